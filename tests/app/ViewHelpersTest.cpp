@@ -1,0 +1,89 @@
+#include "app/ImageOrientationFix.h"
+#include "app/ViewBorder.h"
+#include "app/ViewFrame.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 3 x 2 photo whose pixels are numbered 0..5 in reading order.
+QImage numberedPhoto() {
+    QImage image(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgb(y * 3 + x, 0, 0));
+    return image;
+}
+
+QList<int> pixelNumbers(const QImage& image) {
+    QList<int> numbers;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            numbers << qRed(image.pixel(x, y));
+    return numbers;
+}
+
+} // namespace
+
+TEST(FixedOrientation, TurnsEveryOrientationUpright) {
+    using O = ui::ImageOrientation;
+    struct Case {
+        O orientation;
+        QSize size;
+        QList<int> pixels;
+    };
+    // Stored:  0 1 2
+    //          3 4 5
+    const Case cases[] = {
+        {O::upMirrored, {3, 2}, {2, 1, 0, 5, 4, 3}},    {O::down, {3, 2}, {5, 4, 3, 2, 1, 0}},
+        {O::downMirrored, {3, 2}, {3, 4, 5, 0, 1, 2}},  {O::right, {2, 3}, {3, 0, 4, 1, 5, 2}},
+        {O::left, {2, 3}, {2, 5, 1, 4, 0, 3}},          {O::leftMirrored, {2, 3}, {0, 3, 1, 4, 2, 5}},
+        {O::rightMirrored, {2, 3}, {5, 2, 4, 1, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        QImage upright = fixedOrientation(numberedPhoto(), c.orientation);
+        EXPECT_EQ(upright.size(), c.size) << int(c.orientation);
+        EXPECT_EQ(pixelNumbers(upright), c.pixels) << int(c.orientation);
+        EXPECT_EQ(upright.devicePixelRatio(), 1.0);
+    }
+}
+
+TEST(FixedOrientation, UprightOrEmptyImageComesBackUncopied) {
+    QImage photo = numberedPhoto();
+    EXPECT_EQ(fixedOrientation(photo, ui::ImageOrientation::up).cacheKey(), photo.cacheKey());
+    EXPECT_TRUE(fixedOrientation(QImage(), ui::ImageOrientation::right).isNull());
+}
+
+TEST(ViewBorder, FramesPerSide) {
+    const QSize size(100, 40);
+    BorderOffsets offsets{2, 3, 5, 5};
+    EXPECT_EQ(borderFrame(ViewSide::right, size, 1, {0, 0, 5, 5}), QRect(99, 5, 1, 30));
+    EXPECT_EQ(borderFrame(ViewSide::top, size, 2, offsets), QRect(2, 5, 95, 2));
+    EXPECT_EQ(borderFrame(ViewSide::bottom, size, 2, offsets), QRect(2, 33, 95, 2));
+    EXPECT_EQ(borderFrame(ViewSide::left, size, 2, offsets), QRect(2, 5, 2, 30));
+}
+
+TEST(ViewBorder, ViewBackedBorderFollowsResizeAndFixedOneDoesNot) {
+    QWidget view;
+    view.resize(100, 40);
+    QWidget* fixed = addBorder(&view, ViewSide::bottom, Qt::red, 1);
+    QWidget* following = addViewBackedBorder(&view, ViewSide::bottom, Qt::red, 1);
+    EXPECT_EQ(createBorder(&view, ViewSide::top, Qt::red, 1)->parent(), nullptr);
+    view.show();
+    view.resize(200, 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixed->geometry(), QRect(0, 39, 100, 1));
+    EXPECT_EQ(following->geometry(), QRect(0, 59, 200, 1));
+}
+
+TEST(ViewFrame, ChangingOnePartKeepsTheRest) {
+    QWidget view;
+    view.setGeometry(10, 20, 100, 40);
+    viewframe::setWidth(&view, 50);
+    EXPECT_EQ(view.geometry(), QRect(10, 20, 50, 40));
+    viewframe::setCenterY(&view, 100);
+    EXPECT_EQ(view.geometry(), QRect(10, 80, 50, 40));
+    EXPECT_EQ(viewframe::centerY(&view), 100);
+}
