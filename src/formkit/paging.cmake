@@ -1,0 +1,3 @@
+list(APPEND FORMKIT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/paging/PagerLayout.cpp
+)
