@@ -1,0 +1,5 @@
+brisvane_add_test(ui_widgets_tests SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DatesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FlowLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextMeasureTest.cpp
+)
