@@ -1,0 +1,284 @@
+#include "ui/Http.h"
+
+#include "ui/RunLoop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkRequest>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace ui {
+
+struct HttpHandle::State {
+    QPointer<QNetworkReply> reply;
+    bool cancelled = false;
+    bool finished = false;
+};
+
+void HttpHandle::cancel() {
+    if (!state_ || state_->finished)
+        return;
+    state_->cancelled = true;
+    if (state_->reply)
+        state_->reply->abort();
+}
+
+bool HttpHandle::isActive() const {
+    return state_ && !state_->finished && !state_->cancelled;
+}
+
+HttpPart HttpPart::text(const QString& name, const QString& value) {
+    return {name, {}, {}, value.toUtf8()};
+}
+
+HttpPart HttpPart::file(const QString& name, const QString& fileName, const QString& contentType,
+                        const QByteArray& content) {
+    return {name, fileName, contentType, content};
+}
+
+namespace {
+
+struct Shared {
+    QNetworkAccessManager* manager = nullptr;
+    QNetworkDiskCache* cache = nullptr;
+    qint64 memoryCapacity = 0;
+    double defaultTimeout = 60;
+};
+
+Shared& shared() {
+    static Shared s;
+    return s;
+}
+
+enum class Verb { Get, Post };
+
+void applyCachePolicy(QNetworkRequest& request, Verb verb, CachePolicy policy) {
+    if (verb == Verb::Post) {
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        return;
+    }
+    switch (policy) {
+    case CachePolicy::Default:
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+        break;
+    case CachePolicy::CachedIfPresent: {
+        // Qt's PreferCache still revalidates an entry without expiry; a stored reply is used as it is.
+        const bool stored = shared().cache && shared().cache->metaData(request.url()).isValid();
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             stored ? QNetworkRequest::AlwaysCache : QNetworkRequest::PreferNetwork);
+        break;
+    }
+    case CachePolicy::IgnoreCache:
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        break;
+    }
+}
+
+QNetworkRequest makeRequest(const QUrl& url, Verb verb, const HttpOptions& options) {
+    QNetworkRequest request(url);
+    const double seconds = options.timeoutSeconds >= 0 ? options.timeoutSeconds : shared().defaultTimeout;
+    request.setTransferTimeout(std::max(1, int(std::lround(seconds * 1000))));
+    applyCachePolicy(request, verb, options.cache);
+    for (const auto& [name, value] : options.headers)
+        request.setRawHeader(name, value);
+    return request;
+}
+
+HttpReply readReply(QNetworkReply* reply, bool timedOutByUs) {
+    HttpReply result;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.status = status.isValid() ? status.toInt() : 0;
+    result.error = reply->error();
+    result.errorText = reply->errorString();
+    result.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    result.fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
+    if (reply->isOpen())
+        result.body = reply->readAll();
+    // An HTTP error status still is a reply; only a missing or broken exchange is a transport error.
+    const bool statusArrived = result.status > 0;
+    const bool httpLevelError = result.error >= QNetworkReply::ContentAccessDenied &&
+                                result.error <= QNetworkReply::UnknownContentError;
+    const bool serverSideError = result.error >= QNetworkReply::InternalServerError &&
+                                 result.error <= QNetworkReply::UnknownServerError;
+    result.transportError =
+        result.error != QNetworkReply::NoError && !(statusArrived && (httpLevelError || serverSideError));
+    result.timedOut = timedOutByUs || result.error == QNetworkReply::TimeoutError;
+    if (result.transportError)
+        result.body.clear();
+    return result;
+}
+
+HttpHandle track(QNetworkReply* reply, Http::Completion done, QObject* context) {
+    auto state = std::make_shared<HttpHandle::State>();
+    state->reply = reply;
+    QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    // Any abort we did not ask for is the transfer time-out.
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, state, done = std::move(done), guard, hasContext] {
+                         reply->deleteLater();
+                         if (state->finished)
+                             return;
+                         state->finished = true;
+                         if (state->cancelled)
+                             return;
+                         const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError;
+                         HttpReply result = readReply(reply, timedOut);
+                         if (timedOut)
+                             result.transportError = true;
+                         // Deliver on a later turn, so a reply that fails at once never runs inside the
+                         // caller.
+                         RunLoop::post([done, result = std::move(result), guard, hasContext, state] {
+                             if (state->cancelled || (hasContext && !guard))
+                                 return;
+                             if (done)
+                                 done(result);
+                         });
+                     });
+    return HttpHandle(state);
+}
+
+QByteArray bodyFor(const QList<QPair<QString, QString>>& fields) {
+    return Http::formEncode(fields);
+}
+
+// A quoted header parameter: quotes and line breaks cannot end the value or start a new header.
+QByteArray quotedParameter(const QString& value) {
+    QByteArray out = value.toUtf8();
+    out.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + out + '"';
+}
+
+} // namespace
+
+QNetworkAccessManager* Http::manager() {
+    auto& s = shared();
+    if (!s.manager) {
+        s.manager = new QNetworkAccessManager(QCoreApplication::instance());
+        s.manager->setAutoDeleteReplies(false);
+    }
+    return s.manager;
+}
+
+void Http::setupCache(qint64 memoryBytes, qint64 diskBytes, const QString& directory) {
+    auto& s = shared();
+    const QString dir = directory.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/http"
+                            : directory;
+    QDir().mkpath(dir);
+    auto* cache = new QNetworkDiskCache;
+    cache->setCacheDirectory(dir);
+    cache->setMaximumCacheSize(diskBytes);
+    manager()->setCache(cache); // takes ownership, deletes the previous one
+    s.cache = cache;
+    s.memoryCapacity = memoryBytes;
+}
+
+qint64 Http::cacheMemoryCapacity() {
+    return shared().memoryCapacity;
+}
+qint64 Http::cacheDiskCapacity() {
+    return shared().cache ? shared().cache->maximumCacheSize() : 0;
+}
+
+void Http::clearCache() {
+    if (shared().cache)
+        shared().cache->clear();
+}
+
+void Http::setDefaultTimeout(double seconds) {
+    shared().defaultTimeout = seconds;
+}
+double Http::defaultTimeout() {
+    return shared().defaultTimeout;
+}
+
+QByteArray Http::percentEncode(const QString& text) {
+    static const QByteArray hex = "0123456789ABCDEF";
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() * 3);
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                                b == '-' || b == '.' || b == '_' || b == '~';
+        if (unreserved) {
+            out.append(char(b));
+        } else {
+            out.append('%');
+            out.append(hex[b >> 4]);
+            out.append(hex[b & 0x0F]);
+        }
+    }
+    return out;
+}
+
+QByteArray Http::formEncode(const QList<QPair<QString, QString>>& fields) {
+    QByteArray out;
+    for (const auto& [key, value] : fields) {
+        if (!out.isEmpty())
+            out.append('&');
+        out.append(percentEncode(key));
+        out.append('=');
+        out.append(percentEncode(value));
+    }
+    return out;
+}
+
+HttpHandle Http::get(const QUrl& url, Completion done, const HttpOptions& options, QObject* context) {
+    QNetworkRequest request = makeRequest(url, Verb::Get, options);
+    return track(manager()->get(request), std::move(done), context);
+}
+
+HttpHandle Http::post(const QUrl& url, const QByteArray& body, const QByteArray& contentType, Completion done,
+                      const HttpOptions& options, QObject* context) {
+    QNetworkRequest request = makeRequest(url, Verb::Post, options);
+    if (request.rawHeader("Content-Type").isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    return track(manager()->post(request, body), std::move(done), context);
+}
+
+HttpHandle Http::postForm(const QUrl& url, const QList<QPair<QString, QString>>& fields, Completion done,
+                          const HttpOptions& options, QObject* context) {
+    return post(url, bodyFor(fields), "application/x-www-form-urlencoded; charset=utf-8", std::move(done),
+                options, context);
+}
+
+HttpHandle Http::postJson(const QUrl& url, const QByteArray& json, Completion done,
+                          const HttpOptions& options, QObject* context) {
+    return post(url, json, "application/json", std::move(done), options, context);
+}
+
+HttpHandle Http::postMultipart(const QUrl& url, const QList<HttpPart>& parts, Completion done,
+                               const HttpOptions& options, QObject* context) {
+    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto& part : parts) {
+        QHttpPart item;
+        QByteArray disposition = "form-data; name=" + quotedParameter(part.name);
+        if (!part.fileName.isEmpty()) {
+            disposition += "; filename=" + quotedParameter(part.fileName);
+            item.setHeader(QNetworkRequest::ContentTypeHeader,
+                           part.contentType.isEmpty() ? QStringLiteral("application/octet-stream")
+                                                      : part.contentType);
+        }
+        item.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+        item.setBody(part.content);
+        multi->append(item);
+    }
+    // The access manager writes the Content-Type with the boundary; a caller's own would lose it.
+    HttpOptions withoutType = options;
+    withoutType.headers.removeIf([](const auto& header) { return header.first.toLower() == "content-type"; });
+    QNetworkRequest request = makeRequest(url, Verb::Post, withoutType);
+    QNetworkReply* reply = manager()->post(request, multi);
+    multi->setParent(reply);
+    return track(reply, std::move(done), context);
+}
+
+} // namespace ui
