@@ -2,4 +2,5 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Dates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextMeasure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageLoader.cpp
 )

@@ -3,3 +3,6 @@ brisvane_add_test(ui_widgets_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FlowLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextMeasureTest.cpp
 )
+brisvane_add_test(ui_image_loader_tests SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ImageLoaderTest.cpp
+)
