@@ -1,0 +1,25 @@
+#include "Accounts.h"
+
+namespace devserver {
+namespace {
+
+DemoReply signIn(DemoServer& server, const ApiRequest& request, std::optional<QJsonObject> account) {
+    const auto password = request.param("password");
+    if (!account || password.isEmpty() || account->value("password").toString() != password)
+        return failureReply(0, QStringLiteral("账号或密码错误"));
+    return accounts::signInReply(server, *account);
+}
+
+void registerSignInRoutes(DemoServer& server) {
+    server.api("/main/NotesLogin", [&server](const ApiRequest& request) {
+        return signIn(server, request, accounts::byNotesName(server, request.param("mobile")));
+    });
+    server.api("/main/MobileLogin", [&server](const ApiRequest& request) {
+        return signIn(server, request, accounts::byMobile(server, request.param("mobile")));
+    });
+}
+
+const RegisterRoutes registered(&registerSignInRoutes);
+
+} // namespace
+} // namespace devserver

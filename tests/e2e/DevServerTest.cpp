@@ -1,0 +1,147 @@
+#include "Accounts.h"
+#include "DemoServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+#include <httplib.h>
+
+#include <thread>
+
+using devserver::DemoServer;
+
+namespace {
+
+struct Answer {
+    int status = 0;
+    QJsonObject json;
+};
+
+} // namespace
+
+// The stand-in server with its committed demo data, on a free loopback port in this process.
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        port = server.bind(0);
+        ASSERT_GT(port, 0);
+        thread = std::thread([this] { server.run(); });
+        while (!server.isRunning())
+            std::this_thread::yield();
+    }
+    void TearDown() override {
+        server.stop();
+        thread.join();
+    }
+
+    Answer post(const std::string& path, const QByteArray& body,
+                const char* contentType = "application/x-www-form-urlencoded") {
+        httplib::Client client("127.0.0.1", port);
+        auto result = client.Post(path.c_str(), body.toStdString(), contentType);
+        if (!result)
+            return {};
+        return {result->status, QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object()};
+    }
+
+    DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
+    int port = 0;
+    std::thread thread;
+};
+
+TEST_F(DevServerTest, UnknownPathsAnswerThatTheInterfaceDoesNotExist) {
+    for (const char* path : {"/NotesAPI/main/Nothing", "/NotesAPI", "/lockserver/lock/nothing",
+                             "/other/main/QueryVersion", "/NotesAPImain/QueryVersion"}) {
+        SCOPED_TRACE(path);
+        const auto answer = post(path, "a=1");
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.json, QJsonObject({{"code", 0}, {"msg", "接口不存在"}}));
+    }
+}
+
+TEST_F(DevServerTest, MalformedBodiesGetAJsonErrorAndTheServerKeepsAnswering) {
+    const struct {
+        QByteArray body;
+        const char* contentType;
+    } cases[] = {
+        {"{\"mobile\":", "application/json"},
+        {"[1,2]", "application/json"},
+        {"mobile=%zz&password=1", "application/x-www-form-urlencoded"},
+        {"mobile=%E5%BC", "application/x-www-form-urlencoded"}, // cut inside a UTF-8 sequence
+        {"mobile=1%", "application/x-www-form-urlencoded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.toStdString());
+        const auto answer = post("/NotesAPI/main/NotesLogin", c.body, c.contentType);
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_EQ(answer.json.value("code").toInt(-1), 0);
+        EXPECT_EQ(answer.json.value("msg").toString(), "请求数据格式错误");
+    }
+    EXPECT_EQ(post("/NotesAPI/main/QueryVersion", "edition=ios").json.value("code").toInt(), 1);
+}
+
+TEST_F(DevServerTest, VersionReplySaysTheRunningBuildIsCurrent) {
+    const auto answer = post("/NotesAPI/main/QueryVersion", "edition=ios");
+    EXPECT_EQ(answer.json.value("code").toInt(), 1);
+    const auto version = answer.json.value("version").toObject();
+    EXPECT_TRUE(version.value("v_number").isDouble());
+    EXPECT_LE(version.value("v_number").toInt(), 1);
+    EXPECT_TRUE(version.value("v_address").toString().startsWith("http"));
+    EXPECT_TRUE(version.contains("v_meno"));
+}
+
+TEST_F(DevServerTest, DemoAccountsSignInAndTheirTokensAreKnown) {
+    const struct {
+        std::string path;
+        QByteArray body;
+        const char* contentType;
+        QString username;
+    } cases[] = {
+        {"/NotesAPI/main/NotesLogin", "mobile=zhangwei&password=Demo%402026",
+         "application/x-www-form-urlencoded", "张伟"},
+        {"/NotesAPI/main/MobileLogin", R"({"mobile":"13900139002","password":"Demo@2026"})",
+         "application/json", "李娜"},
+    };
+    QStringList tokens;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto answer = post(c.path, c.body, c.contentType);
+        ASSERT_EQ(answer.json.value("code").toInt(), 1);
+        const auto userinfo = answer.json.value("userinfo").toObject();
+        EXPECT_EQ(userinfo.value("username").toString(), c.username);
+        EXPECT_TRUE(userinfo.value("level").isDouble());
+        EXPECT_EQ(userinfo.value("password").toString(), "Demo@2026");
+        const auto token = userinfo.value("token").toString();
+        ASSERT_FALSE(token.isEmpty());
+        tokens << token;
+
+        devserver::ApiRequest later;
+        later.params.insert("token", token);
+        const auto account = devserver::accounts::signedIn(server, later);
+        ASSERT_TRUE(account);
+        EXPECT_EQ(account->value("userinfo").toObject().value("username").toString(), c.username);
+    }
+    EXPECT_NE(tokens[0], tokens[1]);
+
+    devserver::ApiRequest forged;
+    forged.params.insert("token", "0123456789abcdef0123456789abcdef");
+    EXPECT_FALSE(devserver::accounts::signedIn(server, forged));
+    EXPECT_FALSE(devserver::accounts::signedIn(server, devserver::ApiRequest{}));
+}
+
+TEST_F(DevServerTest, WrongCredentialsAndTheWrongPathAreRefused) {
+    for (const auto& [path, body] : std::initializer_list<std::pair<std::string, QByteArray>>{
+             {"/NotesAPI/main/NotesLogin", "mobile=zhangwei&password=wrong"},
+             {"/NotesAPI/main/NotesLogin", "mobile=zhangwei"},
+             {"/NotesAPI/main/NotesLogin",
+              "mobile=13900139002&password=Demo%402026"}, // a number is no Notes name
+             {"/NotesAPI/main/MobileLogin", "mobile=zhangwei&password=Demo%402026"},
+             {"/NotesAPI/main/MobileLogin", ""},
+         }) {
+        SCOPED_TRACE(body.toStdString());
+        const auto answer = post(path, body);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.json.value("code").toInt(), 0);
+        EXPECT_FALSE(answer.json.contains("userinfo"));
+    }
+}
