@@ -1,0 +1,3 @@
+list(APPEND UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Config.cpp
+)
