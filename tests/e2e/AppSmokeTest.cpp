@@ -1,0 +1,96 @@
+#include "support/FakeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// Starts a binary with a private home, so the user's own settings and stores stay out of it.
+void start(QProcess& process, const QString& program, const QStringList& arguments, const QTemporaryDir& home,
+           const QString& config = {}) {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    env.remove("BRISVANE_DEVSERVER_PORT");
+    if (!config.isEmpty())
+        env.insert("BRISVANE_CONFIG", config);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+}
+
+int announcedPort(QProcess& server) {
+    static const QRegularExpression address("http://127\\.0\\.0\\.1:(\\d+)");
+    QByteArray out;
+    test::spinUntil([&] {
+        out += server.readAllStandardOutput();
+        return address.match(QString::fromUtf8(out)).hasMatch() || server.state() == QProcess::NotRunning;
+    });
+    return address.match(QString::fromUtf8(out)).captured(1).toInt();
+}
+
+QJsonObject post(const QString& url, const QByteArray& form) {
+    QNetworkAccessManager nam;
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    auto* reply = nam.post(request, form);
+    test::spinUntil([&] { return reply->isFinished(); });
+    const auto object = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    return object;
+}
+
+void stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+} // namespace
+
+TEST(AppSmoke, AppStaysUpAgainstTheStandInServer) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+
+    QProcess server;
+    start(server, BRISVANE_DEVSERVER_BIN, {"--port", "0"}, home);
+    const int port = announcedPort(server);
+    ASSERT_GT(port, 0) << server.readAllStandardError().toStdString();
+    const QString api = QString("http://127.0.0.1:%1/NotesAPI").arg(port);
+
+    const auto config = home.filePath("brisvane.ini");
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("[server]\nproduction = %1\ntest = %1\n").arg(api).toUtf8());
+    }
+    QProcess app;
+    start(app, BRISVANE_APP_BIN, {}, home, config);
+    ASSERT_TRUE(app.waitForStarted(5000));
+
+    test::spinUntil([] { return false; }, 2000);
+    EXPECT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+
+    const auto version = post(api + "/main/QueryVersion", "edition=ios");
+    EXPECT_EQ(version.value("code").toInt(), 1);
+    EXPECT_TRUE(version.value("version").isObject());
+    EXPECT_EQ(post(api + "/main/NoSuchPath", "").value("msg").toString(), "接口不存在");
+
+    stop(app);
+    stop(server);
+    const auto appLog = QString::fromUtf8(app.readAllStandardError());
+    EXPECT_FALSE(appLog.contains("built-in defaults")) << appLog.toStdString(); // it read the given settings
+}
