@@ -1,0 +1,7 @@
+# The app core: signed-in user, server requests and replies, record conversion, start-up, helpers.
+list(APPEND APP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AppResponse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JsonModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UrlHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DispatchHelpers.cpp
+)

@@ -1,0 +1,3 @@
+brisvane_add_test(app_core_pure_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/JsonModelTest.cpp ${CMAKE_CURRENT_LIST_DIR}/AppResponseTest.cpp ${CMAKE_CURRENT_LIST_DIR}/UrlHelpersTest.cpp
+  LIBS brisvane_app)
