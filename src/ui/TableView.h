@@ -1,0 +1,306 @@
+#pragma once
+
+// A scrolling list of rows in sections, virtualised so that only the rows in view (plus a small
+// margin) have widgets on screen.
+//
+// Two ways to hand out cells from `TableViewDataSource::cellForRow`:
+//  (a) the caller keeps one cell per row and returns it on every request (refreshing it first);
+//      the table parents it into its viewport while it uses it, never deletes it, and gives it
+//      back (no parent) when the table is destroyed;
+//  (b) the caller registers a factory per identifier and returns `dequeueReusableCell(id)`,
+//      configured for the row on every request; the table owns these cells and reuses the ones
+//      that scrolled out of view (`TableViewCell::prepareForReuse` runs before each reuse).
+// Header and footer views follow the same two ways (`viewForHeader` returning a kept view, or
+// `registerHeaderFooterView` + `dequeueReusableHeaderFooterView`). A view of the first kind
+// that the caller does not keep is leaked when the table lets it go, so keep it.
+//
+//     ui::TableView table(ui::TableView::Style::Plain);
+//     table.registerCell("Person", [] { return new PersonCell; });
+//     table.setDataSource(&screen);   // numberOfRows, cellForRow
+//     table.setDelegate(&screen);     // heights, selection, display events
+//     table.reloadData();
+//
+// Heights: the delegate's answer, else the table's `rowHeight` (44); `automaticDimension`
+// measures the cell when it comes into view (its heightForWidth or size hint), estimated until
+// then. Header and footer heights default to 0; 0 and the least positive double both mean the
+// view is there but takes no room.
+//
+// Selection by touch runs willSelectRow, willDeselectRow / didDeselectRow (of the row selected
+// before), didSelectRow. `selectRow` and `deselectRow` from code send no events.
+// Changes of rows and sections go through `performBatchUpdates` (or begin/endUpdates): deletes
+// name rows as they were before the batch, inserts as they are after it; the data source must
+// already answer the new counts. An empty batch recomputes every height.
+
+#include "ui/IndexPath.h"
+#include "ui/TableGeometry.h"
+#include "ui/TableViewCell.h"
+#include "ui/TableViewDataSource.h"
+#include "ui/TableViewDelegate.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QMarginsF>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+class QPushButton;
+
+namespace ui {
+
+class RefreshControl;
+class SectionIndexBar;
+
+class TableView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    enum class Style { Plain, Grouped };
+    enum class ScrollPosition { None, Top, Middle, Bottom };
+    enum class RowAnimation { None, Automatic, Fade, Top, Bottom, Left, Right, Middle };
+    enum class SeparatorStyle { None, SingleLine };
+    static constexpr double automaticDimension = -1;
+    // Extra band above and below the view in which cells are kept ready.
+    static constexpr double kPreloadMargin = 60;
+
+    explicit TableView(Style style = Style::Plain, QWidget* parent = nullptr);
+    ~TableView() override;
+
+    Style style() const { return style_; }
+    void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
+    void setDelegate(TableViewDelegate* delegate) { delegate_ = delegate; }
+    TableViewDataSource* dataSource() const { return dataSource_; }
+    TableViewDelegate* delegate() const { return delegate_; }
+
+    // Heights
+    double rowHeight() const { return rowHeight_; }
+    void setRowHeight(double height);
+    double estimatedRowHeight() const { return estimatedRowHeight_; }
+    void setEstimatedRowHeight(double height);
+    void setSectionHeaderHeight(double height);
+    void setSectionFooterHeight(double height);
+
+    // Cells and header/footer views
+    using CellFactory = std::function<TableViewCell*()>;
+    using ViewFactory = std::function<QWidget*()>;
+    void registerCell(const QString& identifier, CellFactory factory);
+    TableViewCell* dequeueReusableCell(const QString& identifier);
+    void registerHeaderFooterView(const QString& identifier, ViewFactory factory);
+    QWidget* dequeueReusableHeaderFooterView(const QString& identifier);
+
+    // Data
+    void reloadData();
+    void reloadSections(const QList<int>& sections, RowAnimation animation = RowAnimation::Automatic);
+    void reloadRows(const QList<IndexPath>& rows, RowAnimation animation = RowAnimation::Automatic);
+    void beginUpdates();
+    void endUpdates();
+    void performBatchUpdates(const std::function<void()>& updates);
+    void insertSections(const QList<int>& sections, RowAnimation animation = RowAnimation::Automatic);
+    void deleteSections(const QList<int>& sections, RowAnimation animation = RowAnimation::Automatic);
+    void insertRows(const QList<IndexPath>& rows, RowAnimation animation = RowAnimation::Automatic);
+    void deleteRows(const QList<IndexPath>& rows, RowAnimation animation = RowAnimation::Automatic);
+    int numberOfSections();
+    int numberOfRows(int section);
+
+    // Selection
+    bool allowsSelection() const { return allowsSelection_; }
+    void setAllowsSelection(bool allows) { allowsSelection_ = allows; }
+    std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
+    void selectRow(const std::optional<IndexPath>& path, bool animated = false,
+                   ScrollPosition position = ScrollPosition::None);
+    void deselectRow(const IndexPath& path, bool animated = false);
+
+    // Lookup
+    std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
+    std::optional<IndexPath> indexPathForRowAt(const QPoint& viewportPoint);
+    // The cell on screen for the row, or null.
+    TableViewCell* cellForRow(const IndexPath& path) const;
+    QList<TableViewCell*> visibleCells() const;
+    QList<IndexPath> indexPathsForVisibleRows() const;
+    QRectF rectForRow(const IndexPath& path);
+    QRectF rectForSection(int section);
+    QWidget* headerView(int section) const;
+    QWidget* footerView(int section) const;
+
+    // Scrolling
+    void scrollToRow(const IndexPath& path, ScrollPosition position, bool animated = false);
+    QPointF contentOffset() const { return {0, offsetY_}; }
+    void setContentOffset(const QPointF& offset, bool animated = false);
+    QSizeF contentSize();
+    QMarginsF contentInset() const { return contentInset_; }
+    // Cheap: animate it with ui::animate by calling this on every step.
+    void setContentInset(const QMarginsF& inset);
+    QMarginsF scrollIndicatorInsets() const { return indicatorInsets_; }
+    void setScrollIndicatorInsets(const QMarginsF& insets) { indicatorInsets_ = insets; }
+    void setShowsVerticalScrollIndicator(bool shows) { showsIndicator_ = shows; }
+    bool showsVerticalScrollIndicator() const { return showsIndicator_; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    bool isDragging() const { return dragging_; }
+
+    // Looks
+    void setSeparatorStyle(SeparatorStyle style);
+    SeparatorStyle separatorStyle() const { return separatorStyle_; }
+    void setSeparatorInset(const QMarginsF& inset);
+    QMarginsF separatorInset() const { return separatorInset_; }
+    void setSeparatorColor(const QColor& color);
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const { return background_; }
+    // The table takes the view; its height is the view's height when set.
+    void setTableHeaderView(QWidget* view);
+    QWidget* tableHeaderView() const { return tableHeader_; }
+    void setTableFooterView(QWidget* view);
+    QWidget* tableFooterView() const { return tableFooter_; }
+
+    // Section index along the right edge, titles from the data source.
+    void setSectionIndexHidden(bool hidden);
+    SectionIndexBar* sectionIndexBar() const { return indexBar_; }
+    // Scrolls so the section's top (its header) is at the top of the view.
+    void scrollToSection(int section, bool animated = false);
+
+    // Swipe to delete
+    std::optional<IndexPath> deleteConfirmationRow() const { return swipedRow_; }
+    QPushButton* deleteConfirmationButton() const { return deleteButton_; }
+    void hideDeleteConfirmation();
+
+    // Pull to refresh; the table takes the control.
+    void setRefreshControl(RefreshControl* control);
+    RefreshControl* refreshControl() const { return refreshControl_; }
+
+    // Lays out now instead of on the next turn.
+    void layoutIfNeeded();
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int, int) override {}
+
+    // For tables that keep some of their reusable cells out of the pool for a while.
+    void setCellPinned(TableViewCell* cell, bool pinned);
+
+private:
+    friend class RefreshControl;
+
+    struct Batch {
+        std::set<int> deletedSections;
+        std::set<int> insertedSections;
+        std::set<IndexPath> deletedRows;
+        std::set<IndexPath> insertedRows;
+    };
+    struct SupplementaryKey {
+        int section;
+        bool footer;
+        friend bool operator<(const SupplementaryKey& a, const SupplementaryKey& b) {
+            return a.section != b.section ? a.section < b.section : a.footer < b.footer;
+        }
+    };
+
+    // Geometry
+    void rebuildGeometry();
+    void ensureGeometry();
+    double heightOfRow(const IndexPath& path);
+    double topInset() const;
+    double minOffset() const;
+    double maxOffset();
+    double clampedOffset(double y);
+    void applyOffset(double y);
+
+    // Layout
+    void scheduleLayout();
+    void layoutContent();
+    bool placeCells(double top, double bottom);
+    void placeSupplementaryViews(double top, double bottom);
+    QRect viewportRect(double contentTop, double height) const;
+    void adopt(QWidget* view);
+    TableViewCell* requestCell(const IndexPath& path);
+    void endDisplaying(const IndexPath& path, TableViewCell* cell);
+    void recycle(TableViewCell* cell);
+    void recycleView(QWidget* view);
+    void endAllDisplaying();
+    void styleCell(TableViewCell* cell, const IndexPath& path);
+
+    // Batches
+    void applyBatch(const Batch& batch);
+    std::optional<IndexPath> mapThroughBatch(const Batch& batch, const IndexPath& path) const;
+    std::optional<int> mapSectionThroughBatch(const Batch& batch, int section) const;
+
+    // Touch
+    void pressed(const QPoint& pos);
+    void moved(const QPoint& pos);
+    void released(const QPoint& pos);
+    void setHighlightedRow(const std::optional<IndexPath>& path);
+    void userSelect(const IndexPath& path);
+    bool canSwipe(const IndexPath& path);
+    void showDeleteConfirmation(const IndexPath& path);
+    void finishPull();
+
+    // Section index and refresh control
+    void reloadSectionIndex();
+    void layoutOverlays();
+    QSize viewportSize() const { return contentsRect().size(); }
+    bool isUnmeasured(const IndexPath& path) const;
+    void refreshStateChanged();
+
+    Style style_;
+    TableViewDataSource* dataSource_ = nullptr;
+    TableViewDelegate* delegate_ = nullptr;
+    double rowHeight_ = 44;
+    double estimatedRowHeight_ = 44;
+    double sectionHeaderHeight_ = 0;
+    double sectionFooterHeight_ = 0;
+
+    TableGeometry geometry_;
+    bool geometryValid_ = false;
+    std::vector<std::vector<char>> unmeasured_; // per row: automatic height not measured yet
+    bool layoutScheduled_ = false;
+    bool inLayout_ = false;
+
+    QHash<QString, CellFactory> cellFactories_;
+    QHash<QString, std::vector<QPointer<TableViewCell>>> cellPool_;
+    QHash<QString, ViewFactory> viewFactories_;
+    QHash<QString, std::vector<QPointer<QWidget>>> viewPool_;
+    std::map<IndexPath, QPointer<TableViewCell>> shownCells_;
+    std::map<SupplementaryKey, QPointer<QWidget>> shownViews_;
+    std::vector<QPointer<QWidget>> adopted_;
+    QPointer<QWidget> tableHeader_;
+    QPointer<QWidget> tableFooter_;
+
+    std::optional<IndexPath> selected_;
+    std::optional<IndexPath> highlighted_;
+    bool allowsSelection_ = true;
+
+    std::optional<Batch> batch_;
+    int batchDepth_ = 0;
+
+    double offsetY_ = 0;
+    quint64 offsetAnimation_ = 0;
+    QMarginsF contentInset_;
+    QMarginsF indicatorInsets_;
+    bool showsIndicator_ = true;
+    bool scrollEnabled_ = true;
+
+    SeparatorStyle separatorStyle_ = SeparatorStyle::SingleLine;
+    QMarginsF separatorInset_{15, 0, 0, 0};
+    QColor separatorColor_{200, 199, 204};
+    QColor background_;
+
+    // Touch state
+    bool pressing_ = false;
+    bool dragging_ = false;
+    bool swiping_ = false;
+    bool tapCancelled_ = false;
+    QPoint pressPos_;
+    double pressOffset_ = 0;
+    std::optional<IndexPath> pressedRow_;
+    std::optional<IndexPath> swipedRow_;
+    QPushButton* deleteButton_ = nullptr;
+
+    SectionIndexBar* indexBar_ = nullptr;
+    bool indexHidden_ = false;
+    RefreshControl* refreshControl_ = nullptr;
+};
+
+} // namespace ui

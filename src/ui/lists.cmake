@@ -1,0 +1,7 @@
+list(APPEND UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TableGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TableView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SectionIndexBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RefreshControl.cpp
+)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/TableView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace tabletest {
+
+// Delivers a mouse event to whatever widget of the table's viewport lies under `pos`, as a
+// real touch would, so that it travels up through cells to the table.
+inline void sendMouse(ui::TableView& table, QEvent::Type type, QPoint pos) {
+    QWidget* viewport = table.viewport();
+    QWidget* target = viewport->childAt(pos);
+    if (!target)
+        target = viewport;
+    const QPointF local = target->mapFrom(viewport, pos);
+    const QPointF global = viewport->mapToGlobal(QPointF(pos));
+    const auto buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+inline void tap(ui::TableView& table, QPoint pos) {
+    sendMouse(table, QEvent::MouseButtonPress, pos);
+    sendMouse(table, QEvent::MouseButtonRelease, pos);
+}
+
+// Press at `from`, move there in steps, release.
+inline void drag(ui::TableView& table, QPoint from, QPoint to, int steps = 8) {
+    sendMouse(table, QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= steps; ++i)
+        sendMouse(table, QEvent::MouseMove, from + (to - from) * i / steps);
+    sendMouse(table, QEvent::MouseButtonRelease, to);
+}
+
+// Centre of a row in viewport coordinates.
+inline QPoint rowCentre(ui::TableView& table, const ui::IndexPath& path) {
+    const QRectF rect = table.rectForRow(path);
+    return QPoint(int(rect.center().x()), int(rect.center().y() - table.contentOffset().y()));
+}
+
+} // namespace tabletest

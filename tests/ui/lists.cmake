@@ -1,0 +1,1 @@
+brisvane_add_test(ui_table_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/TableViewTest.cpp)
