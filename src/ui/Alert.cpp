@@ -1,0 +1,298 @@
+#include "ui/Alert.h"
+
+#include "ui/RunLoop.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+constexpr int alertWidth = 270;
+constexpr int sheetMargin = 8;
+constexpr int buttonHeight = 44;
+
+QLabel* plainLabel(const QString& text, int pointSize, bool bold, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+// Button texts are plain: an "&" is shown, never taken as a shortcut mark.
+QString plainButtonText(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QPushButton* actionButton(const QString& title, Alert::ActionStyle style) {
+    auto* button = new QPushButton(plainButtonText(title));
+    button->setObjectName(QStringLiteral("alertAction"));
+    button->setFlat(true);
+    button->setFixedHeight(buttonHeight);
+    button->setCursor(Qt::PointingHandCursor);
+    QFont font = button->font();
+    font.setPixelSize(17);
+    font.setBold(style == Alert::ActionStyle::Cancel);
+    button->setFont(font);
+    const QString colour = style == Alert::ActionStyle::Destructive ? "#ff3b30" : "#007aff";
+    button->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;border-top:1px solid #dcdcdc;"
+                                         "background:transparent;}"
+                                         "QPushButton:pressed{background:#e5e5e5;}")
+                              .arg(colour));
+    return button;
+}
+
+} // namespace
+
+Alert::Alert(const QString& title, const QString& message, Style style)
+    : title_(title), message_(message), style_(style) {
+    setAttribute(Qt::WA_StyledBackground, true);
+    setObjectName(QStringLiteral("alert"));
+    setStyleSheet(QStringLiteral("#alert{background:rgba(0,0,0,102);}"));
+    buildBox();
+    hide();
+}
+
+Alert::~Alert() {
+    if (window_ && window_->currentAlert_ == this) {
+        QPointer<Window> window = window_;
+        window->currentAlert_ = nullptr;
+        RunLoop::post([window] { showNext(window); }, window);
+    }
+}
+
+void Alert::buildBox() {
+    box_ = new QWidget(this);
+    box_->setObjectName(QStringLiteral("alertBox"));
+    box_->setAttribute(Qt::WA_StyledBackground, true);
+    box_->setStyleSheet(QStringLiteral("#alertBox{background:#f7f7f7;border-radius:13px;}"));
+    auto* layout = new QVBoxLayout(box_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(16, 18, 16, 14);
+    texts->setSpacing(4);
+    if (!title_.isEmpty()) {
+        auto* label = plainLabel(title_, style_ == Style::Alert ? 17 : 13, style_ == Style::Alert, box_);
+        label->setObjectName(QStringLiteral("alertTitle"));
+        texts->addWidget(label);
+    }
+    if (!message_.isEmpty()) {
+        auto* label = plainLabel(message_, 13, false, box_);
+        label->setObjectName(QStringLiteral("alertMessage"));
+        texts->addWidget(label);
+    }
+    fieldsLayout_ = new QVBoxLayout;
+    fieldsLayout_->setSpacing(4);
+    texts->addLayout(fieldsLayout_);
+    if (!title_.isEmpty() || !message_.isEmpty())
+        layout->addLayout(texts);
+    else
+        layout->addLayout(fieldsLayout_);
+    buttonsArea_ = new QWidget(box_);
+    layout->addWidget(buttonsArea_);
+}
+
+void Alert::addAction(const QString& title, ActionStyle style, std::function<void()> handler) {
+    actions_.append({title, style, std::move(handler), nullptr});
+}
+
+QLineEdit* Alert::addTextField(const QString& placeholder, const QString& text) {
+    auto* field = new QLineEdit(box_);
+    field->setPlaceholderText(placeholder);
+    field->setText(text);
+    field->setObjectName(QStringLiteral("alertTextField"));
+    fieldsLayout_->addWidget(field);
+    fields_.append(field);
+    return field;
+}
+
+QStringList Alert::actionTitles() const {
+    QStringList titles;
+    for (const auto& action : actions_)
+        titles.append(action.title);
+    return titles;
+}
+
+QList<Alert::ActionStyle> Alert::actionStyles() const {
+    QList<ActionStyle> styles;
+    for (const auto& action : actions_)
+        styles.append(action.style);
+    return styles;
+}
+
+// Builds the action buttons: side by side for an alert with two actions, else one per row; an
+// action sheet shows its cancel action last.
+void Alert::buildButtons() {
+    delete buttonsArea_->layout();
+    for (auto& action : actions_) {
+        delete action.button;
+        action.button = nullptr;
+    }
+    const bool sideBySide = style_ == Style::Alert && actions_.size() == 2;
+    QBoxLayout* buttons = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(buttonsArea_))
+                                     : static_cast<QBoxLayout*>(new QVBoxLayout(buttonsArea_));
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    QList<int> order;
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (style_ == Style::Alert || actions_[i].style != ActionStyle::Cancel)
+            order.append(i);
+    }
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (!order.contains(i))
+            order.append(i);
+    }
+    for (int i : order) {
+        auto* button = actionButton(actions_[i].title, actions_[i].style);
+        button->setParent(buttonsArea_);
+        connect(button, &QPushButton::clicked, this, [this, i] { tapped(i); });
+        buttons->addWidget(button);
+        actions_[i].button = button;
+    }
+}
+
+void Alert::layoutBox() {
+    const int width = style_ == Style::Alert ? alertWidth : this->width() - 2 * sheetMargin;
+    box_->setFixedWidth(width);
+    box_->adjustSize();
+    const int height = box_->sizeHint().height();
+    if (style_ == Style::Alert)
+        box_->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+    else
+        box_->setGeometry(sheetMargin, this->height() - height - 34, width, height);
+}
+
+void Alert::present(ViewController* presenter, std::function<void()> completion) {
+    if (state_ != State::Idle || !presenter || !presenter->isInHierarchy())
+        return;
+    Window* window = presenter->viewWindow();
+    if (!window)
+        window = Window::keyWindow();
+    if (!window)
+        return;
+    presenter_ = presenter;
+    window_ = window;
+    setParent(window);
+    hide();
+    if (window->currentAlert_) {
+        state_ = State::Queued;
+        window->alertQueue_.append(this);
+    } else {
+        showNow(window);
+    }
+    if (completion)
+        RunLoop::post(std::move(completion));
+}
+
+void Alert::showNow(Window* window) {
+    state_ = State::Showing;
+    window->currentAlert_ = this;
+    buildButtons();
+    setGeometry(window->rect());
+    layoutBox();
+    show();
+    raise();
+    if (!fields_.isEmpty())
+        fields_.first()->setFocus();
+}
+
+void Alert::dismiss(std::function<void()> completion) {
+    if (state_ == State::Queued) {
+        if (window_)
+            window_->alertQueue_.removeAll(this);
+        state_ = State::Idle;
+    } else if (state_ == State::Showing) {
+        QPointer<Window> window = window_;
+        finishClose();
+        showNext(window);
+    }
+    if (completion)
+        RunLoop::post(std::move(completion));
+}
+
+void Alert::finishClose() {
+    hide();
+    state_ = State::Idle;
+    if (window_ && window_->currentAlert_ == this)
+        window_->currentAlert_ = nullptr;
+    if (presenter_)
+        setParent(presenter_);
+    else
+        deleteLater();
+}
+
+void Alert::tapped(int index) {
+    if (state_ != State::Showing || index < 0 || index >= actions_.size())
+        return;
+    QPointer<Window> window = window_;
+    auto handler = actions_[index].handler;
+    finishClose();
+    if (handler)
+        handler();
+    showNext(window);
+}
+
+bool Alert::trigger(const QString& actionTitle) {
+    if (state_ != State::Showing)
+        return false;
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].title == actionTitle) {
+            tapped(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Alert::showNext(Window* window) {
+    if (!window || window->currentAlert_)
+        return;
+    while (!window->alertQueue_.isEmpty()) {
+        QPointer<Alert> next = window->alertQueue_.takeFirst();
+        if (!next)
+            continue;
+        if (!next->presenter_ || !next->presenter_->isInHierarchy()) {
+            next->state_ = State::Idle;
+            next->deleteLater();
+            continue;
+        }
+        next->showNow(window);
+        return;
+    }
+}
+
+Alert* Alert::current(Window* window) {
+    if (!window)
+        window = Window::keyWindow();
+    return window ? window->currentAlert_.data() : nullptr;
+}
+
+int Alert::queueLength(Window* window) {
+    if (!window)
+        window = Window::keyWindow();
+    if (!window)
+        return 0;
+    window->alertQueue_.removeAll(nullptr);
+    return int(window->alertQueue_.size());
+}
+
+void Alert::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (state_ == State::Showing)
+        layoutBox();
+}
+
+} // namespace ui

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ui {
+
+class ViewController;
+class Window;
+
+// An alert or action sheet shown over the whole window. One alert shows per window at a time;
+// alerts presented meanwhile wait in order, and one whose presenting screen has left by its turn is
+// discarded. A tap on an action closes the alert, then runs the action's handler.
+//
+// A closed alert stays with its presenter (it can be presented again, fields as they were) and is
+// deleted with it.
+class Alert : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { Alert, ActionSheet };
+    enum class ActionStyle { Default, Cancel, Destructive };
+
+    explicit Alert(const QString& title = {}, const QString& message = {}, Style style = Style::Alert);
+    ~Alert() override;
+
+    void addAction(const QString& title, ActionStyle style = ActionStyle::Default,
+                   std::function<void()> handler = {});
+    QLineEdit* addTextField(const QString& placeholder = {}, const QString& text = {});
+    QList<QLineEdit*> textFields() const { return fields_; }
+
+    // Shows the alert over `presenter`'s window, or queues it behind the alert showing there.
+    // `completion` runs (on a later turn) once the alert shows.
+    void present(ViewController* presenter, std::function<void()> completion = {});
+    // Closes the alert without running any handler (or takes it out of the queue); `completion`
+    // runs on a later turn.
+    void dismiss(std::function<void()> completion = {});
+
+    QString title() const { return title_; }
+    QString message() const { return message_; }
+    Style style() const { return style_; }
+    QStringList actionTitles() const;
+    QList<ActionStyle> actionStyles() const;
+    bool isShowing() const { return state_ == State::Showing; }
+    bool isQueued() const { return state_ == State::Queued; }
+    ViewController* presenter() const { return presenter_; }
+
+    // Acts as a tap on the first action with this title; false when the alert is not showing or has
+    // no such action.
+    bool trigger(const QString& actionTitle);
+
+    // Test hooks: the alert showing in `window` (default: the key window), and how many wait.
+    static Alert* current(Window* window = nullptr);
+    static int queueLength(Window* window = nullptr);
+
+private:
+    enum class State { Idle, Queued, Showing };
+    struct Action {
+        QString title;
+        ActionStyle style;
+        std::function<void()> handler;
+        QPushButton* button;
+    };
+
+    void buildBox();
+    void buildButtons();
+    void layoutBox();
+    void showNow(Window* window);
+    void finishClose();
+    void tapped(int index);
+    static void showNext(Window* window);
+    void resizeEvent(QResizeEvent* event) override;
+
+    QString title_;
+    QString message_;
+    Style style_;
+    QList<Action> actions_;
+    QList<QLineEdit*> fields_;
+    QWidget* box_ = nullptr;
+    QVBoxLayout* fieldsLayout_ = nullptr;
+    QWidget* buttonsArea_ = nullptr;
+    State state_ = State::Idle;
+    QPointer<ViewController> presenter_;
+    QPointer<Window> window_;
+};
+
+} // namespace ui

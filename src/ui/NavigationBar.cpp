@@ -1,0 +1,211 @@
+#include "ui/NavigationBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+constexpr int sideMargin = 8;
+constexpr int itemSpacing = 8;
+
+QString plainButtonText(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QIcon backChevron() {
+    QPixmap pixmap(12, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 122, 255), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(10, 2), QPointF(2, 11), QPointF(10, 20)}));
+    return QIcon(pixmap);
+}
+
+QPushButton* barButton(const QString& text) {
+    auto* button = new QPushButton(plainButtonText(text));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    QFont font = button->font();
+    font.setPixelSize(17);
+    button->setFont(font);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{color:#007aff;border:none;background:transparent;padding:0;}"
+                       "QPushButton:disabled{color:#b0b0b0;}"));
+    return button;
+}
+
+} // namespace
+
+NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("navigationBar"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(
+        QStringLiteral("#navigationBar{background:rgb(248,248,248);border-bottom:1px solid #d0d0d0;}"));
+    row_ = new QWidget(this);
+    auto* layout = new QHBoxLayout(row_);
+    layout->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    layout->setSpacing(0);
+    left_ = new QHBoxLayout;
+    left_->setSpacing(itemSpacing);
+    right_ = new QHBoxLayout;
+    right_->setSpacing(itemSpacing);
+    layout->addLayout(left_);
+    layout->addStretch(1);
+    layout->addLayout(right_);
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("navigationTitle"));
+    title_->setTextFormat(Qt::PlainText);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font = title_->font();
+    font.setPixelSize(17);
+    font.setBold(true);
+    title_->setFont(font);
+}
+
+void NavigationBar::display(NavigationItem* item, const QString& backTitle,
+                            std::function<void()> backAction) {
+    if (item_ != item) {
+        if (item_)
+            disconnect(item_, nullptr, this, nullptr);
+        item_ = item;
+        if (item)
+            connect(item, &NavigationItem::changed, this, &NavigationBar::rebuild);
+    }
+    backTitle_ = backTitle;
+    backAction_ = std::move(backAction);
+    rebuild();
+}
+
+void NavigationBar::setTranslucent(bool translucent) {
+    translucent_ = translucent;
+}
+
+QString NavigationBar::titleText() const {
+    return title_->text();
+}
+
+QString NavigationBar::backButtonTitle() const {
+    return backButton_ && !backButton_->isHidden() ? backTitle_ : QString();
+}
+
+// Custom views belong to their item; when the bar stops showing them they go back, hidden, to it.
+void NavigationBar::releaseCustomViews() {
+    for (auto& view : customViews_) {
+        if (!view)
+            continue;
+        if (auto* owner = qobject_cast<QWidget*>(view->property("ownerScreen").value<QObject*>()))
+            view->setParent(owner);
+        view->hide();
+    }
+    customViews_.clear();
+}
+
+QWidget* NavigationBar::widgetFor(BarButtonItem* item) {
+    switch (item->kind()) {
+    case BarButtonItem::Kind::FixedSpace: {
+        auto* space = new QWidget;
+        space->setFixedWidth(item->width());
+        return space;
+    }
+    case BarButtonItem::Kind::Custom: {
+        QWidget* view = item->customView();
+        if (!view)
+            return nullptr;
+        view->setProperty("ownerScreen", QVariant::fromValue<QObject*>(item_ ? item_->parent() : nullptr));
+        customViews_.append(view);
+        view->show();
+        return view;
+    }
+    case BarButtonItem::Kind::Text:
+    case BarButtonItem::Kind::Image: {
+        auto* button = barButton(item->kind() == BarButtonItem::Kind::Text ? item->title() : QString());
+        button->setObjectName(QStringLiteral("navigationBarItem"));
+        if (item->kind() == BarButtonItem::Kind::Image) {
+            button->setIcon(item->icon());
+            button->setIconSize(QSize(24, 24));
+        }
+        button->setEnabled(item->isEnabled());
+        QPointer<BarButtonItem> guard(item);
+        connect(button, &QPushButton::clicked, this, [guard] {
+            if (guard)
+                guard->trigger();
+        });
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+void NavigationBar::rebuild() {
+    for (auto* layout : {left_, right_}) {
+        while (auto* child = layout->takeAt(0)) {
+            if (QWidget* w = child->widget(); w && !customViews_.contains(w)) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete child;
+        }
+    }
+    releaseCustomViews();
+    backButton_ = nullptr;
+    title_->setText(item_ ? item_->title() : QString());
+    if (!item_) {
+        placeTitle();
+        return;
+    }
+    const auto leftItems = item_->leftItems();
+    if (leftItems.isEmpty() && !backTitle_.isNull() && !item_->hidesBackButton()) {
+        backButton_ = barButton(backTitle_);
+        backButton_->setObjectName(QStringLiteral("navigationBackButton"));
+        backButton_->setIcon(backChevron());
+        backButton_->setIconSize(QSize(12, 22));
+        connect(backButton_, &QPushButton::clicked, this, [this] {
+            if (backAction_)
+                backAction_();
+        });
+        left_->addWidget(backButton_);
+        backButton_->show();
+    }
+    for (auto* item : leftItems) {
+        if (item->isHidden())
+            continue;
+        if (auto* w = widgetFor(item)) {
+            left_->addWidget(w);
+            w->show();
+        }
+    }
+    const auto rightItems = item_->rightItems();
+    // The first right item stands at the right edge, the next ones to its left.
+    for (auto it = rightItems.crbegin(); it != rightItems.crend(); ++it) {
+        if ((*it)->isHidden())
+            continue;
+        if (auto* w = widgetFor(*it)) {
+            right_->addWidget(w);
+            w->show();
+        }
+    }
+    placeTitle();
+}
+
+void NavigationBar::placeTitle() {
+    const int status = height() - rowHeight;
+    row_->setGeometry(0, status, width(), rowHeight);
+    row_->layout()->activate();
+    const int sideWidth =
+        std::max(left_->geometry().right(), width() - right_->geometry().left()) + itemSpacing;
+    const int titleWidth = std::max(0, width() - 2 * std::max(sideWidth, 60));
+    title_->setGeometry((width() - titleWidth) / 2, status, titleWidth, rowHeight);
+    title_->raise();
+}
+
+void NavigationBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeTitle();
+}
+
+} // namespace ui

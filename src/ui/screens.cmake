@@ -1,0 +1,12 @@
+list(APPEND UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BarButtonItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TabBarController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Storyboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Alert.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Toast.cpp
+)

@@ -1,0 +1,199 @@
+#include "ScreenRecorder.h"
+
+#include "ui/Alert.h"
+#include "ui/NavigationController.h"
+#include "ui/RunLoop.h"
+#include "ui/Toast.h"
+#include "ui/Window.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using ui::Alert;
+
+class AlertTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+        ui::Toast::clearHistory();
+        window = std::make_unique<ui::Window>();
+        window->makeKeyAndVisible();
+        root = new ScreenRecorder("Root", &log);
+        nav = new ui::NavigationController(root);
+        window->setRootViewController(nav);
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void settle() {
+        ui::RunLoop::advance(1.0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ScreenRecorder* pushScreen(const QString& name) {
+        auto* vc = new ScreenRecorder(name, &log);
+        nav->push(vc, false);
+        return vc;
+    }
+
+    QStringList log;
+    std::unique_ptr<ui::Window> window;
+    ScreenRecorder* root = nullptr;
+    ui::NavigationController* nav = nullptr;
+};
+
+TEST_F(AlertTest, ActionsInOrderAndTheHandlerRunsAfterTheAlertClosed) {
+    auto* alert = new Alert("登录提示", "账号未绑定手机号，是否前往绑定？");
+    Alert* showingDuringHandler = alert;
+    alert->addAction("取消", Alert::ActionStyle::Cancel);
+    alert->addAction("确认", Alert::ActionStyle::Default, [&] { showingDuringHandler = Alert::current(); });
+    alert->addAction("删除", Alert::ActionStyle::Destructive);
+    alert->present(root);
+
+    ASSERT_EQ(Alert::current(), alert);
+    EXPECT_EQ(alert->title(), "登录提示");
+    EXPECT_EQ(alert->actionTitles(), QStringList({"取消", "确认", "删除"}));
+    EXPECT_EQ(alert->actionStyles(),
+              QList<Alert::ActionStyle>({Alert::ActionStyle::Cancel, Alert::ActionStyle::Default,
+                                         Alert::ActionStyle::Destructive}));
+    EXPECT_FALSE(alert->trigger("没有"));
+    EXPECT_TRUE(alert->trigger("确认"));
+    EXPECT_EQ(showingDuringHandler, nullptr);
+    EXPECT_EQ(Alert::current(), nullptr);
+    EXPECT_FALSE(alert->trigger("确认")) << "a closed alert takes no more taps";
+}
+
+TEST_F(AlertTest, LaterAlertsWaitAndOnesFromAClosedScreenAreDiscarded) {
+    auto* form = pushScreen("Form");
+    QStringList order;
+    auto makeAlert = [&](const QString& title) {
+        auto* alert = new Alert("提示", title);
+        alert->addAction("确定", Alert::ActionStyle::Default, [&order, title] { order.append(title); });
+        return alert;
+    };
+    // Two look-ups of a form fail; the first alert's "确定" closes the form.
+    auto* companyAlert = makeAlert("company");
+    companyAlert->addAction("关闭", Alert::ActionStyle::Default, [form] { form->closeScreen(); });
+    companyAlert->present(form);
+    QPointer<Alert> supervisorAlert = makeAlert("supervisor");
+    supervisorAlert->present(form);
+    auto* rootAlert = makeAlert("root");
+    rootAlert->present(root);
+    EXPECT_EQ(Alert::current(), companyAlert);
+    EXPECT_EQ(Alert::queueLength(), 2);
+
+    companyAlert->trigger("关闭");
+    EXPECT_EQ(Alert::current(), rootAlert) << "the form's queued alert is dropped with the form";
+    EXPECT_EQ(Alert::queueLength(), 0);
+    settle();
+    EXPECT_TRUE(supervisorAlert.isNull());
+    rootAlert->trigger("确定");
+    EXPECT_EQ(order, QStringList({"root"}));
+}
+
+TEST_F(AlertTest, AnAlertPresentedByAHandlerShowsBeforeTheQueuedOnes) {
+    auto* second = new Alert("second");
+    second->addAction("确定");
+    auto* first = new Alert("first");
+    first->addAction("确定", Alert::ActionStyle::Default, [&] {
+        auto* followUp = new Alert("follow-up");
+        followUp->addAction("确定");
+        followUp->present(root);
+    });
+    first->present(root);
+    second->present(root);
+    first->trigger("确定");
+    ASSERT_NE(Alert::current(), nullptr);
+    EXPECT_EQ(Alert::current()->title(), "follow-up");
+    Alert::current()->trigger("确定");
+    EXPECT_EQ(Alert::current(), second);
+}
+
+TEST_F(AlertTest, AShowingAlertOutlivesThePopOfItsPresenter) {
+    auto* scanner = pushScreen("Scanner");
+    bool acknowledged = false;
+    auto* alert = new Alert("提示", "该锁已被废弃");
+    alert->addAction("确定", Alert::ActionStyle::Default, [&] { acknowledged = true; });
+    alert->present(scanner);
+    nav->pop();
+    settle();
+    EXPECT_EQ(nav->topViewController(), root);
+    ASSERT_EQ(Alert::current(), alert);
+    EXPECT_TRUE(alert->isVisible());
+    alert->trigger("确定");
+    EXPECT_TRUE(acknowledged);
+    settle();
+}
+
+TEST_F(AlertTest, TextFieldsAreReadInTheHandlerAndADismissedAlertComesBackAsLeft) {
+    auto* dialog = new Alert("新增家庭成员/社会关系");
+    auto* relation = dialog->addTextField("家庭成员关系");
+    dialog->addTextField("姓        氏", "王");
+    QString readBack;
+    dialog->addAction("确认", Alert::ActionStyle::Default, [&] {
+        readBack = dialog->textFields().at(1)->text();
+        dialog->present(root); // shown again with what was typed
+    });
+    dialog->addAction("取消", Alert::ActionStyle::Cancel);
+    dialog->present(root);
+    EXPECT_EQ(relation->placeholderText(), "家庭成员关系");
+    dialog->textFields().at(1)->setText("李");
+    dialog->trigger("确认");
+    EXPECT_EQ(readBack, "李");
+    ASSERT_EQ(Alert::current(), dialog);
+    EXPECT_EQ(dialog->textFields().at(1)->text(), "李");
+}
+
+TEST_F(AlertTest, AnAlertWithoutActionsIsClosedByCode) {
+    auto* waiting = new Alert("", "正在开锁…");
+    waiting->present(root);
+    EXPECT_EQ(Alert::current(), waiting);
+    int completions = 0;
+    waiting->dismiss([&] { ++completions; });
+    EXPECT_EQ(Alert::current(), nullptr);
+    EXPECT_EQ(completions, 0) << "the completion runs on a later turn";
+    settle();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AlertTest, MarkupInAlertsAndToastsIsShownAsText) {
+    const QString markup = "<b>粗体</b> &amp; <a href='x'>链接</a>";
+    auto* alert = new Alert(markup, markup);
+    alert->addAction("确定");
+    alert->present(root);
+    const auto labels = alert->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    for (auto* label : labels) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), markup);
+    }
+
+    ui::Toast::show(root, markup);
+    auto* toast = root->findChild<QLabel*>("toast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->textFormat(), Qt::PlainText);
+    EXPECT_EQ(toast->text(), markup);
+}
+
+TEST_F(AlertTest, ToastsAreRecordedInOrderAndGoAwayByThemselves) {
+    ui::Toast::show(nullptr, "nowhere");
+    ui::Toast::show(root, "请输入账号");
+    ui::Toast::show(root, "请输入密码");
+    EXPECT_EQ(ui::Toast::history(), QStringList({"请输入账号", "请输入密码"}));
+    EXPECT_EQ(ui::Toast::showing(root), "请输入密码") << "a new toast replaces the one shown";
+    EXPECT_EQ(root->findChildren<QLabel*>("toast").size(), 1);
+
+    ui::RunLoop::advance(1.9);
+    EXPECT_EQ(ui::Toast::showing(root), "请输入密码");
+    settle();
+    EXPECT_TRUE(ui::Toast::showing(root).isNull());
+    EXPECT_TRUE(root->findChildren<QLabel*>("toast").isEmpty());
+}
+
+} // namespace

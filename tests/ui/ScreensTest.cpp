@@ -1,0 +1,282 @@
+#include "ScreenRecorder.h"
+
+#include "ui/NavigationController.h"
+#include "ui/RunLoop.h"
+#include "ui/Storyboard.h"
+#include "ui/TabBarController.h"
+#include "ui/Window.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using ui::NavigationController;
+using ui::PresentationStyle;
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+        window = std::make_unique<ui::Window>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ScreenRecorder* screen(const QString& name) { return new ScreenRecorder(name, &log); }
+    NavigationController* stackWithRoot(ScreenRecorder* root) {
+        auto* nav = new NavigationController(root);
+        window->setRootViewController(nav);
+        return nav;
+    }
+    QStringList takeLog() { return std::exchange(log, {}); }
+    static void settle() {
+        ui::RunLoop::advance(1.0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList log;
+    std::unique_ptr<ui::Window> window;
+};
+
+TEST_F(ScreensTest, FirstShowLoadsOnceAndAppears) {
+    auto* a = screen("A");
+    stackWithRoot(a);
+    EXPECT_EQ(takeLog(), QStringList({"A.load", "A.willAppear", "A.didAppear"}));
+    EXPECT_TRUE(a->isAppeared());
+    EXPECT_EQ(window->size(), QSize(375, 812));
+}
+
+TEST_F(ScreensTest, AnimatedPushAndPopFireEventsInOrder) {
+    auto* a = screen("A");
+    auto* nav = stackWithRoot(a);
+    takeLog();
+
+    QPointer<ScreenRecorder> b = screen("B");
+    nav->push(b);
+    EXPECT_EQ(takeLog(), QStringList({"B.load", "A.willDisappear", "B.willAppear"}));
+    ui::RunLoop::advance(0.1);
+    EXPECT_TRUE(log.isEmpty()) << "the did-events wait for the end of the slide";
+    ui::RunLoop::advance(0.3);
+    EXPECT_EQ(takeLog(), QStringList({"A.didDisappear", "B.didAppear"}));
+    EXPECT_EQ(b->pos(), QPoint(0, 0));
+
+    nav->pop();
+    EXPECT_EQ(takeLog(), QStringList({"B.willDisappear", "A.willAppear"}));
+    settle();
+    EXPECT_EQ(takeLog(), QStringList({"B.didDisappear", "A.didAppear"}));
+    EXPECT_TRUE(b.isNull()) << "a popped screen is deleted";
+    EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>{a});
+}
+
+TEST_F(ScreensTest, PushDuringARunningPopCompletesThePopFirst) {
+    auto* a = screen("A");
+    auto* nav = stackWithRoot(a);
+    nav->push(screen("B"), false);
+    takeLog();
+    nav->pop();
+    auto* c = screen("C");
+    nav->push(c);
+    settle();
+    EXPECT_EQ(takeLog(),
+              QStringList({"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear", "C.load",
+                           "A.willDisappear", "C.willAppear", "A.didDisappear", "C.didAppear"}));
+    EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, c}));
+}
+
+TEST_F(ScreensTest, StackOperations) {
+    auto* a = screen("A");
+    auto* nav = stackWithRoot(a);
+    auto* b = screen("B");
+    auto* c = screen("C");
+    auto* d = screen("D");
+    for (auto* vc : {b, c, d})
+        nav->push(vc, false);
+    EXPECT_EQ(nav->topViewController(), d);
+    EXPECT_EQ(d->navigationController(), nav);
+
+    nav->removeViewController(c);
+    EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, b, d}));
+    EXPECT_TRUE(d->isAppeared()) << "removing a middle screen leaves the top alone";
+    EXPECT_EQ(nav->navigationBar()->backButtonTitle(), "返回");
+
+    nav->popTo(b, false);
+    EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, b}));
+    nav->popTo(screen("not on the stack"), false);
+    EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, b}));
+
+    nav->popToRoot(false);
+    nav->pop(false);
+    EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>{a}) << "the root is never popped";
+    EXPECT_TRUE(nav->navigationBar()->backButtonTitle().isNull());
+}
+
+TEST_F(ScreensTest, BackButtonShowsTheLowerScreensBackTitleAndPops) {
+    auto* a = screen("A");
+    auto* nav = stackWithRoot(a);
+    a->navigationItem()->setBackTitle("列表");
+    auto* b = screen("B");
+    nav->push(b, false);
+    EXPECT_EQ(nav->navigationBar()->titleText(), "B");
+    EXPECT_EQ(nav->navigationBar()->backButtonTitle(), "列表");
+
+    b->navigationItem()->setLeftItem(ui::BarButtonItem::text("关闭"));
+    EXPECT_TRUE(nav->navigationBar()->backButtonTitle().isNull()) << "left items replace the back button";
+    b->navigationItem()->setLeftItems({});
+
+    nav->navigationBar()->backButton()->click();
+    settle();
+    EXPECT_EQ(nav->topViewController(), a);
+}
+
+TEST_F(ScreensTest, RightItemsCanBeRetitledAndHidden) {
+    auto* a = screen("A");
+    auto* nav = stackWithRoot(a);
+    int taps = 0;
+    auto* edit = ui::BarButtonItem::text("编辑", [&] { ++taps; });
+    a->navigationItem()->setRightItems(
+        {edit, ui::BarButtonItem::fixedSpace(25), ui::BarButtonItem::text("扫码")});
+    auto barButtons = [&] {
+        QStringList texts;
+        for (auto* button : nav->navigationBar()->findChildren<QPushButton*>("navigationBarItem")) {
+            if (!button->isHidden())
+                texts.append(button->text());
+        }
+        texts.sort();
+        return texts;
+    };
+    EXPECT_EQ(barButtons(), QStringList({"扫码", "编辑"}));
+    edit->setTitle("保存");
+    edit->setHidden(false);
+    EXPECT_EQ(barButtons(), QStringList({"保存", "扫码"}));
+    edit->trigger();
+    EXPECT_EQ(taps, 1);
+    edit->setHidden(true);
+    EXPECT_EQ(barButtons(), QStringList({"扫码"}));
+}
+
+TEST_F(ScreensTest, CloseScreenPopsOnlyOnceAndOnlyWhileOnTheStack) {
+    auto* a = screen("A");
+    auto* nav = stackWithRoot(a);
+    auto* b = screen("B");
+    nav->push(b, false);
+    nav->push(screen("C"), false);
+
+    // Two closes in a row (say a double tap during the animation) must not pop A's stack further.
+    EXPECT_TRUE(b->closeScreen());
+    EXPECT_FALSE(b->closeScreen());
+    settle();
+    EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>{a});
+    EXPECT_FALSE(a->closeScreen()) << "the root has nothing below it";
+
+    auto* loose = screen("loose");
+    EXPECT_FALSE(loose->closeScreen()) << "a screen without a stack stays";
+    EXPECT_EQ(loose->navigationController(), nullptr);
+    delete loose;
+}
+
+TEST_F(ScreensTest, FullScreenPresentAndDismissWithCompletion) {
+    auto* a = screen("A");
+    auto* nav = stackWithRoot(a);
+    takeLog();
+    QPointer<ScreenRecorder> m = screen("M");
+    int presented = 0;
+    a->present(m, PresentationStyle::FullScreen, true, [&] { ++presented; });
+    EXPECT_EQ(takeLog(), QStringList({"M.load", "A.willDisappear", "M.willAppear"}));
+    settle();
+    EXPECT_EQ(takeLog(), QStringList({"A.didDisappear", "M.didAppear"}));
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(a->presentedViewController(), m);
+    EXPECT_EQ(m->presentingViewController(), nav);
+    EXPECT_EQ(window->topViewController(), m);
+    EXPECT_FALSE(nav->isVisible());
+
+    int dismissed = 0;
+    m->dismiss(true, [&] { ++dismissed; });
+    EXPECT_EQ(takeLog(), QStringList({"M.willDisappear", "A.willAppear"}));
+    EXPECT_EQ(dismissed, 0);
+    settle();
+    EXPECT_EQ(takeLog(), QStringList({"M.didDisappear", "A.didAppear"}));
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_TRUE(m.isNull());
+    EXPECT_TRUE(nav->isVisible());
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+}
+
+TEST_F(ScreensTest, OverContextKeepsThePresenterShownAndDismissingThePresenterClosesTheChain) {
+    auto* a = screen("A");
+    auto* nav = stackWithRoot(a);
+    takeLog();
+    QPointer<ScreenRecorder> picker = screen("P");
+    a->present(picker, PresentationStyle::OverContext);
+    QPointer<ScreenRecorder> sheet = screen("S");
+    picker->present(sheet, PresentationStyle::OverContext, false);
+    settle();
+    EXPECT_TRUE(nav->isVisible());
+    EXPECT_FALSE(log.contains("A.willDisappear"));
+
+    takeLog();
+    a->dismiss(false);
+    settle();
+    EXPECT_TRUE(picker.isNull());
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_FALSE(log.contains("A.willAppear"));
+}
+
+TEST_F(ScreensTest, TabsSwitchWithEventsAndHideTheBarForScreensThatAsk) {
+    auto* tabs = new ui::TabBarController;
+    auto* home = screen("Home");
+    auto* nav = new NavigationController(home);
+    auto* work = screen("Work");
+    tabs->addTab(nav, "首页");
+    tabs->addTab(work, "工作台");
+    window->setRootViewController(tabs);
+    EXPECT_EQ(takeLog(), QStringList({"Home.load", "Home.willAppear", "Home.didAppear"}));
+
+    tabs->tabButton(1)->click();
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(takeLog(), QStringList({"Home.willDisappear", "Work.load", "Work.willAppear",
+                                      "Home.didDisappear", "Work.didAppear"}));
+
+    tabs->setSelectedIndex(0);
+    auto* detail = screen("Detail");
+    detail->setHidesBottomBarWhenPushed(true);
+    nav->push(detail, false);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_EQ(detail->tabBarController(), tabs);
+    EXPECT_EQ(detail->height(), window->height());
+    nav->pop(false);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+TEST_F(ScreensTest, StoryboardMakesScreensByIdentifier) {
+    ui::Storyboard board;
+    board.add<NavigationController>("Nav");
+    EXPECT_EQ(board.instantiate("Missing"), nullptr);
+    std::unique_ptr<ui::ViewController> made(board.instantiate("Nav"));
+    EXPECT_NE(qobject_cast<NavigationController*>(made.get()), nullptr);
+    EXPECT_EQ(board.instantiateAs<ui::TabBarController>("Nav"), nullptr)
+        << "a screen of another type gives null";
+}
+
+TEST_F(ScreensTest, ReplacingTheRootDeletesTheOldOne) {
+    QPointer<ScreenRecorder> a = screen("A");
+    window->setRootViewController(a);
+    auto* b = screen("B");
+    window->setRootViewController(b);
+    settle();
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b->isAppeared());
+    EXPECT_EQ(takeLog(), QStringList({"A.load", "A.willAppear", "A.didAppear", "A.willDisappear",
+                                      "A.didDisappear", "B.load", "B.willAppear", "B.didAppear"}));
+}
+
+} // namespace
