@@ -1,0 +1,381 @@
+#include "ui/Button.h"
+
+#include "ui/Style.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+bool guardEnabled = false;
+
+// The states whose values a button in the given condition shows, best first.
+std::vector<Button::State> lookUpOrder(bool enabled, bool highlighted, bool selected) {
+    using S = Button::State;
+    if (!enabled)
+        return selected ? std::vector{S::Disabled, S::Selected, S::Normal}
+                        : std::vector{S::Disabled, S::Normal};
+    if (highlighted)
+        return selected ? std::vector{S::Highlighted, S::Selected, S::Normal}
+                        : std::vector{S::Highlighted, S::Normal};
+    return selected ? std::vector{S::Selected, S::Normal} : std::vector{S::Normal};
+}
+
+bool hasValue(const QString& value) {
+    return !value.isNull();
+}
+bool hasValue(const QColor& value) {
+    return value.isValid();
+}
+bool hasValue(const QPixmap& value) {
+    return !value.isNull();
+}
+
+QPointF halfOffset(const QMarginsF& insets) {
+    return QPointF((insets.left() - insets.right()) / 2, (insets.top() - insets.bottom()) / 2);
+}
+
+QSizeF logicalSize(const QPixmap& pixmap) {
+    return pixmap.isNull() ? QSizeF() : QSizeF(pixmap.size()) / pixmap.devicePixelRatio();
+}
+
+} // namespace
+
+Button::Button(QWidget* parent) : QAbstractButton(parent) {
+    setFont(Style::systemFont(15));
+    looks_.titleColors[State::Normal] = Qt::white;
+    connect(this, &QAbstractButton::pressed, this, &Button::touchBegan);
+    connect(this, &QAbstractButton::clicked, this, &Button::touchEndedInside);
+}
+
+Button::~Button() {
+    if (resetTimer_)
+        RunLoop::cancel(resetTimer_);
+}
+
+Button* Button::systemButton(const QString& title, QWidget* parent) {
+    auto* button = new Button(parent);
+    button->setTitle(title);
+    button->setTitleColor(Style::systemBlue());
+    QColor pressed = Style::systemBlue();
+    pressed.setAlphaF(0.2f);
+    button->setTitleColor(pressed, State::Highlighted);
+    button->setTitleColor(Style::systemGray(), State::Disabled);
+    return button;
+}
+
+template <class V> V Button::lookUp(const std::map<State, V>& values, State state) {
+    auto it = values.find(state);
+    return it == values.end() ? V() : it->second;
+}
+
+void Button::setTitle(const QString& title, State state) {
+    looks_.titles[state] = title.isNull() ? QString("") : title;
+    if (state == State::Normal)
+        setText(title);
+    updateGeometry();
+    update();
+}
+
+QString Button::title(State state) const {
+    return lookUp(looks_.titles, state);
+}
+
+void Button::setTitleColor(const QColor& color, State state) {
+    looks_.titleColors[state] = color;
+    update();
+}
+
+QColor Button::titleColor(State state) const {
+    return lookUp(looks_.titleColors, state);
+}
+
+void Button::setImage(const QPixmap& image, State state) {
+    looks_.images[state] = image;
+    updateGeometry();
+    update();
+}
+
+QPixmap Button::image(State state) const {
+    return lookUp(looks_.images, state);
+}
+
+void Button::setBackgroundImage(const QPixmap& image, State state) {
+    looks_.backgroundImages[state] = image;
+    update();
+}
+
+Button::State Button::currentState() const {
+    return lookUpOrder(isEnabled(), isDown(), selected_).front();
+}
+
+QString Button::currentTitle() const {
+    for (auto state : lookUpOrder(isEnabled(), isDown(), selected_))
+        if (auto v = title(state); hasValue(v))
+            return v;
+    return QString("");
+}
+
+QColor Button::currentTitleColor() const {
+    for (auto state : lookUpOrder(isEnabled(), isDown(), selected_))
+        if (auto v = titleColor(state); hasValue(v))
+            return v;
+    return Qt::white;
+}
+
+QPixmap Button::currentImage() const {
+    for (auto state : lookUpOrder(isEnabled(), isDown(), selected_))
+        if (auto v = image(state); hasValue(v))
+            return v;
+    return {};
+}
+
+QPixmap Button::currentBackgroundImage() const {
+    for (auto state : lookUpOrder(isEnabled(), isDown(), selected_))
+        if (auto v = lookUp(looks_.backgroundImages, state); hasValue(v))
+            return v;
+    return {};
+}
+
+void Button::setBackgroundColor(const QColor& color) {
+    backgroundColor_ = color;
+    update();
+}
+
+void Button::setSelected(bool selected) {
+    selected_ = selected;
+    update();
+}
+
+void Button::setCornerRadius(double radius) {
+    cornerRadius_ = std::max(0.0, radius);
+    update();
+}
+
+void Button::setBorder(double width, const QColor& color) {
+    borderWidth_ = std::max(0.0, width);
+    borderColor_ = color;
+    update();
+}
+
+void Button::setScale(double scale) {
+    scale_ = scale;
+    update();
+}
+
+void Button::setContentAlignment(Qt::Alignment alignment) {
+    contentAlignment_ = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Button::setContentInsets(const QMarginsF& insets) {
+    contentInsets_ = insets;
+    updateGeometry();
+    update();
+}
+
+void Button::setImageInsets(const QMarginsF& insets) {
+    imageInsets_ = insets;
+    update();
+}
+
+void Button::setTitleInsets(const QMarginsF& insets) {
+    titleInsets_ = insets;
+    update();
+}
+
+// ---- target-action ----
+
+void Button::addAction(QObject* target, const QString& name, std::function<void()> action, Event event) {
+    auto& list = actions_[event];
+    auto same = std::find_if(list.begin(), list.end(), [&](const ActionEntry& e) {
+        return e.hasTarget == (target != nullptr) && e.target == target && e.name == name;
+    });
+    if (same != list.end()) {
+        same->run = std::move(action);
+        return;
+    }
+    list.push_back(ActionEntry{target, target != nullptr, name, std::move(action)});
+}
+
+void Button::removeActions(QObject* target) {
+    for (auto& [event, list] : actions_)
+        std::erase_if(list, [target](const ActionEntry& e) { return e.target == target; });
+}
+
+void Button::removeAllActions() {
+    actions_.clear();
+}
+
+int Button::actionCount(Event event) const {
+    auto it = actions_.find(event);
+    if (it == actions_.end())
+        return 0;
+    return int(std::count_if(it->second.begin(), it->second.end(),
+                             [](const ActionEntry& e) { return !e.hasTarget || e.target; }));
+}
+
+void Button::sendActions(Event event) {
+    if (!tapAllowed())
+        return;
+    QPointer<Button> alive(this);
+    if (deliver(event, alive) && alive)
+        markDelivered();
+}
+
+void Button::tap() {
+    const bool hiddenByCode = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (!isEnabled() || hiddenByCode)
+        return;
+    QPointer<Button> alive(this);
+    touchBegan();
+    if (alive)
+        touchEndedInside();
+}
+
+void Button::touchBegan() {
+    if (delivering_ && guardEnabled)
+        return; // a tap from inside a handler of this button
+    touchAllowed_ = tapAllowed();
+    if (!touchAllowed_)
+        return;
+    QPointer<Button> alive(this);
+    if (deliver(Event::TouchDown, alive) && alive)
+        markDelivered();
+}
+
+void Button::touchEndedInside() {
+    if (delivering_ && guardEnabled)
+        return;
+    if (!touchAllowed_)
+        return;
+    touchAllowed_ = false;
+    QPointer<Button> alive(this);
+    if (deliver(Event::TouchUpInside, alive) && alive)
+        markDelivered();
+}
+
+bool Button::tapAllowed() const {
+    if (!guardEnabled)
+        return true;
+    return !delivering_ && !unavailable_;
+}
+
+bool Button::deliver(Event event, const QPointer<Button>& alive) {
+    auto it = actions_.find(event);
+    if (it == actions_.end() || it->second.empty())
+        return false;
+    const auto entries = it->second; // handlers may add or remove actions
+    bool ran = false;
+    delivering_ = true;
+    for (const auto& entry : entries) {
+        if (!alive)
+            return ran;
+        if (entry.hasTarget && !entry.target)
+            continue;
+        ran = true;
+        entry.run();
+    }
+    if (alive)
+        delivering_ = false;
+    return ran;
+}
+
+void Button::markDelivered() {
+    if (!guardEnabled || exempt_)
+        return;
+    unavailable_ = true;
+    if (resetTimer_)
+        RunLoop::cancel(resetTimer_);
+    resetTimer_ = RunLoop::after(
+        std::max(0.0, eventInterval_),
+        [this] {
+            unavailable_ = false;
+            resetTimer_ = 0;
+        },
+        this);
+}
+
+void Button::setRepeatTapGuardEnabled(bool enabled) {
+    guardEnabled = enabled;
+}
+bool Button::isRepeatTapGuardEnabled() {
+    return guardEnabled;
+}
+
+// ---- drawing ----
+
+QRectF Button::contentRect() const {
+    return QRectF(rect()).marginsRemoved(contentInsets_);
+}
+
+QSize Button::sizeHint() const {
+    const QSizeF image = logicalSize(currentImage());
+    const QString title = currentTitle();
+    const QFontMetricsF fm(font());
+    const double titleWidth = title.isEmpty() ? 0 : fm.horizontalAdvance(title);
+    const double titleHeight = title.isEmpty() ? 0 : fm.height();
+    const double w = image.width() + titleWidth + contentInsets_.left() + contentInsets_.right();
+    const double h = std::max(image.height(), titleHeight) + contentInsets_.top() + contentInsets_.bottom();
+    return QSizeF(w, h).toSize().expandedTo(QSize(1, 1));
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!qFuzzyCompare(scale_, 1.0)) {
+        const QPointF centre = QRectF(rect()).center();
+        p.translate(centre);
+        p.scale(scale_, scale_);
+        p.translate(-centre);
+    }
+    const QRectF frame =
+        QRectF(rect()).adjusted(borderWidth_ / 2, borderWidth_ / 2, -borderWidth_ / 2, -borderWidth_ / 2);
+    QPainterPath outline;
+    outline.addRoundedRect(frame, cornerRadius_, cornerRadius_);
+    if (cornerRadius_ > 0)
+        p.setClipPath(outline);
+    if (backgroundColor_.isValid() && backgroundColor_.alpha() > 0)
+        p.fillPath(outline, backgroundColor_);
+    if (const QPixmap background = currentBackgroundImage(); !background.isNull())
+        p.drawPixmap(rect(), background);
+
+    const QPixmap image = currentImage();
+    const QSizeF imageSize = logicalSize(image);
+    const QString title = currentTitle();
+    const QFontMetricsF fm(font());
+    const QRectF area = contentRect();
+    const double titleRoom = std::max(0.0, area.width() - imageSize.width());
+    const QString shownTitle = fm.elidedText(title, Qt::ElideRight, titleRoom);
+    const double titleWidth = shownTitle.isEmpty() ? 0 : fm.horizontalAdvance(shownTitle);
+    const double total = imageSize.width() + titleWidth;
+    double x = area.left() + (area.width() - total) / 2;
+    if (contentAlignment_ & Qt::AlignLeft)
+        x = area.left();
+    else if (contentAlignment_ & Qt::AlignRight)
+        x = area.right() - total;
+
+    if (!image.isNull()) {
+        const QRectF target(QPointF(x, area.center().y() - imageSize.height() / 2) + halfOffset(imageInsets_),
+                            imageSize);
+        p.drawPixmap(target, image, QRectF(image.rect()));
+    }
+    if (!shownTitle.isEmpty()) {
+        const QRectF target(QPointF(x + imageSize.width(), area.top()) + halfOffset(titleInsets_),
+                            QSizeF(titleWidth + 1, area.height()));
+        p.setPen(currentTitleColor());
+        p.setFont(font());
+        p.drawText(target, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownTitle);
+    }
+    if (borderWidth_ > 0) {
+        p.setClipping(false);
+        p.setPen(QPen(borderColor_, borderWidth_));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(outline);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,120 @@
+#include "ui/ImageView.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui {
+
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QPixmap ImageView::imageNamed(const QString& name) {
+    if (name.isEmpty())
+        return {};
+    const QString base = QStringLiteral(":/images/") + name;
+    const QStringList candidates{base, base + ".png", base + "@2x.png", base + "@3x.png", base + ".jpg"};
+    for (const QString& path : candidates) {
+        if (!QFile::exists(path))
+            continue;
+        QPixmap image(path);
+        if (image.isNull())
+            continue;
+        if (path.endsWith("@2x.png"))
+            image.setDevicePixelRatio(2);
+        else if (path.endsWith("@3x.png"))
+            image.setDevicePixelRatio(3);
+        return image;
+    }
+    return {};
+}
+
+void ImageView::setImage(const QPixmap& image) {
+    image_ = image;
+    updateGeometry();
+    update();
+}
+
+void ImageView::setImageNamed(const QString& name) {
+    setImage(imageNamed(name));
+}
+
+void ImageView::setContentMode(ContentMode mode) {
+    mode_ = mode;
+    update();
+}
+
+void ImageView::setCornerRadius(double radius) {
+    radius_ = std::max(0.0, radius);
+    update();
+}
+
+void ImageView::setClipsToBounds(bool clips) {
+    clips_ = clips;
+    update();
+}
+
+void ImageView::setBackgroundColor(const QColor& color) {
+    background_ = color;
+    update();
+}
+
+void ImageView::setUserInteractionEnabled(bool enabled) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+void ImageView::setOnTap(std::function<void()> onTap) {
+    onTap_ = std::move(onTap);
+    if (onTap_)
+        setUserInteractionEnabled(true);
+}
+
+QSize ImageView::sizeHint() const {
+    if (image_.isNull())
+        return QSize(0, 0);
+    return (QSizeF(image_.size()) / image_.devicePixelRatio()).toSize();
+}
+
+QRectF ImageView::imageRect() const {
+    const QRectF bounds(rect());
+    const QSizeF natural = QSizeF(image_.size()) / image_.devicePixelRatio();
+    if (natural.isEmpty() || mode_ == ContentMode::ScaleToFill)
+        return bounds;
+    QSizeF size = natural;
+    if (mode_ == ContentMode::AspectFit)
+        size = natural.scaled(bounds.size(), Qt::KeepAspectRatio);
+    else if (mode_ == ContentMode::AspectFill)
+        size = natural.scaled(bounds.size(), Qt::KeepAspectRatioByExpanding);
+    return QRectF(bounds.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), radius_, radius_);
+    if (clips_ || radius_ > 0)
+        p.setClipPath(outline);
+    if (background_.isValid() && background_.alpha() > 0)
+        p.fillPath(outline, background_);
+    if (!image_.isNull())
+        p.drawPixmap(imageRect(), image_, QRectF(image_.rect()));
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool tapped = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (tapped && onTap_)
+        onTap_();
+}
+
+} // namespace ui

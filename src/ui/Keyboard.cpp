@@ -1,0 +1,148 @@
+#include "ui/Keyboard.h"
+
+#include "ui/Style.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+constexpr int defaultInputViewHeight = 216;
+
+QWidget* inputViewOf(QWidget* control) {
+    if (auto* field = qobject_cast<TextField*>(control))
+        return field->inputView();
+    if (auto* view = qobject_cast<TextView*>(control))
+        return view->inputView();
+    return nullptr;
+}
+
+QWidget* accessoryOf(QWidget* control) {
+    if (auto* field = qobject_cast<TextField*>(control))
+        return field->inputAccessoryView();
+    if (auto* view = qobject_cast<TextView*>(control))
+        return view->inputAccessoryView();
+    return nullptr;
+}
+
+int preferredHeight(QWidget* view, int fallback) {
+    if (!view)
+        return 0;
+    if (view->height() > 0 && view->testAttribute(Qt::WA_Resized))
+        return view->height();
+    const int hint = view->sizeHint().height();
+    return hint > 0 ? hint : fallback;
+}
+
+} // namespace
+
+Keyboard* Keyboard::instance() {
+    static QPointer<Keyboard> keyboard;
+    if (!keyboard) {
+        keyboard = new Keyboard;
+        keyboard->setParent(QCoreApplication::instance());
+    }
+    return keyboard;
+}
+
+void Keyboard::inject(const QRectF& endFrame, double duration) {
+    instance()->announce(endFrame, duration);
+}
+
+void Keyboard::announce(const QRectF& endFrame, double duration) {
+    frame_ = endFrame;
+    visible_ = endFrame.height() > 0 && endFrame.top() < Style::screenHeight();
+    emit willChangeFrame(endFrame, duration);
+    if (visible_)
+        emit willShow(endFrame, duration);
+    else
+        emit willHide(endFrame, duration);
+}
+
+QWidget* Keyboard::firstResponder(QWidget* window) {
+    QWidget* editing = instance()->editing_;
+    if (editing && window && editing->window() == window->window())
+        return editing;
+    return nullptr;
+}
+
+bool Keyboard::endEditing(QWidget* view, bool force) {
+    QWidget* editing = instance()->editing_;
+    if (!editing || !view || (editing != view && !view->isAncestorOf(editing)))
+        return true;
+    if (auto* field = qobject_cast<TextField*>(editing))
+        return field->resignFirstResponder(force);
+    if (auto* textView = qobject_cast<TextView*>(editing))
+        return textView->resignFirstResponder(force);
+    editing->clearFocus();
+    return true;
+}
+
+void Keyboard::editingBegan(QWidget* control) {
+    if (editing_ && editing_ != control)
+        hidePanel();
+    editing_ = control;
+    QWidget* input = inputViewOf(control);
+    QWidget* accessory = accessoryOf(control);
+    if (input || accessory)
+        showPanel(control, input, accessory);
+}
+
+void Keyboard::editingEnded(QWidget* control) {
+    if (editing_ != control)
+        return;
+    editing_ = nullptr;
+    hidePanel();
+}
+
+void Keyboard::showPanel(QWidget* control, QWidget* inputView, QWidget* accessory) {
+    QWidget* window = control->window();
+    auto* panel = new QWidget(window);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Style::rgb(209, 212, 217));
+    panel->setPalette(palette);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const int height = preferredHeight(accessory, 44) + preferredHeight(inputView, defaultInputViewHeight);
+    for (QWidget* part : {accessory, inputView}) {
+        if (!part)
+            continue;
+        part->setParent(panel);
+        layout->addWidget(part);
+        part->show();
+    }
+    panel->setGeometry(0, window->height() - height, window->width(), height);
+    panel->show();
+    panel->raise();
+    panel_ = panel;
+    panelOwner_ = control;
+    connect(control, &QObject::destroyed, panel, [this] { hidePanel(); });
+    announce(QRectF(panel->geometry()), defaultDuration);
+}
+
+void Keyboard::hidePanel() {
+    if (!panel_)
+        return;
+    QWidget* panel = panel_;
+    QWidget* owner = panelOwner_;
+    const QRectF gone(0, panel->parentWidget()->height(), panel->width(), panel->height());
+    // The input views belong to their control: hand them back, or let them go with a control
+    // that is gone.
+    if (owner) {
+        for (QWidget* part : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            part->hide();
+            part->setParent(owner);
+        }
+    }
+    panel_ = nullptr;
+    panelOwner_ = nullptr;
+    panel->deleteLater();
+    announce(gone, defaultDuration);
+}
+
+} // namespace ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMarginsF>
+#include <QSizeF>
+#include <QString>
+
+namespace ui {
+
+// Colours, fonts and layout constants shared by every screen. The layout values are read once, on
+// first use, from the screen size (375 x 812 unless set before that first use).
+class Style {
+public:
+    // Colours
+    static QColor rgb(int red, int green, int blue, double alpha = 1.0);
+    static QColor white(double level, double alpha = 1.0);
+    // "#RRGGBB" or "RRGGBB" (also with "0x"); an unreadable text gives clear.
+    static QColor hex(const QString& text, double opacity = 1.0);
+    // A colour the resources name; a name that is no colour gives `fallback`.
+    static QColor named(const QString& name, const QColor& fallback);
+
+    static QColor accentColor();         // 242, 77, 51
+    static QColor buttonBlueColor();     // 45, 123, 246
+    static QColor backgroundGrayColor(); // 240, 241, 244
+    static QColor headerGrayColor();     // 211, 211, 211
+    static QColor highlightRedColor();   // 255, 5, 0
+    static QColor systemBlue();
+    static QColor systemRed();
+    static QColor systemGray(); // white 0.5
+    static QColor lightGray();  // white 2/3
+    static QColor darkGray();   // white 1/3
+    static QColor groupedBackground();
+
+    // Fonts
+    static QString systemFontFamily();
+    static QFont systemFont(double size);
+    static QFont boldSystemFont(double size);
+    // A font by the name screens use; "PingFangSC-Light" maps to the CJK face (Light, else Regular),
+    // any name that is not installed to the system font.
+    static QFont font(const QString& name, double size);
+    static QFont systemFont17() { return systemFont(17); }
+    static QFont systemFont16() { return systemFont(16); }
+    static QFont systemFont13() { return systemFont(13); }
+    static constexpr double fontSize16 = 16.0;
+    static constexpr double fontSize15 = 15.0;
+
+    // Layout
+    static void setScreenSize(const QSizeF& size); // before first use; tests may call it again
+    static double screenWidth();
+    static double screenHeight();
+    static bool isIPhoneX();
+    static double navigationBarHeight(); // 88 when 812 high, else 64
+    static double statusBarHeight();     // 44 when 812 high, else 20
+    static double navyh();               // status bar + 44
+    static QMarginsF safeAreaInsets();
+};
+
+} // namespace ui

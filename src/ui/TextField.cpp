@@ -1,0 +1,371 @@
+#include "ui/TextField.h"
+
+#include "ui/Keyboard.h"
+#include "ui/Label.h"
+#include "ui/Style.h"
+#include "ui/TextChange.h"
+#include "ui/TextLimit.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QStyleOptionFrame>
+
+namespace ui {
+namespace {
+
+QString cssColor(const QColor& c) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
+}
+
+bool endsEditing(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+Qt::EnterKeyType enterKeyType(TextField::ReturnKey key) {
+    switch (key) {
+    case TextField::ReturnKey::Done:
+        return Qt::EnterKeyDone;
+    case TextField::ReturnKey::Next:
+        return Qt::EnterKeyNext;
+    case TextField::ReturnKey::Search:
+        return Qt::EnterKeySearch;
+    case TextField::ReturnKey::Send:
+        return Qt::EnterKeySend;
+    case TextField::ReturnKey::Go:
+        return Qt::EnterKeyGo;
+    case TextField::ReturnKey::Default:
+        break;
+    }
+    return Qt::EnterKeyDefault;
+}
+
+} // namespace
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    setFont(Style::systemFont(17));
+    placeholder_ = new Label(this);
+    placeholder_->setFont(font());
+    placeholder_->setTextColor(Style::rgb(199, 199, 205));
+    placeholder_->hide();
+    applyLook();
+    connect(this, &QLineEdit::textEdited, this, &TextField::userEdited);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (!handlingEdit_)
+            accepted_ = now;
+        refreshPlaceholder();
+    });
+}
+
+TextField::~TextField() = default;
+
+// ---- placeholder and look ----
+
+void TextField::setPlaceholder(const QString& text) {
+    placeholder_->setText(text);
+    refreshPlaceholder();
+}
+
+void TextField::setStyledPlaceholder(const StyledText& text) {
+    placeholder_->setStyledText(text);
+    refreshPlaceholder();
+}
+
+QString TextField::placeholder() const {
+    return placeholder_->text();
+}
+
+void TextField::setPlaceholderColor(const QColor& color) {
+    placeholder_->setTextColor(color);
+}
+
+void TextField::setTextColor(const QColor& color) {
+    textColor_ = color;
+    applyLook();
+}
+
+void TextField::setBackgroundColor(const QColor& color) {
+    background_ = color;
+    applyLook();
+}
+
+void TextField::setBorder(double width, const QColor& color) {
+    borderWidth_ = std::max(0.0, width);
+    borderColor_ = color;
+    applyLook();
+}
+
+void TextField::setCornerRadius(double radius) {
+    radius_ = std::max(0.0, radius);
+    applyLook();
+}
+
+void TextField::applyLook() {
+    QString css = QStringLiteral("QLineEdit{background:%1;").arg(cssColor(background_));
+    if (borderWidth_ > 0 && borderColor_.isValid())
+        css += QStringLiteral("border:%1px solid %2;").arg(borderWidth_).arg(cssColor(borderColor_));
+    else
+        css += QStringLiteral("border:none;");
+    css += QStringLiteral("border-radius:%1px;").arg(radius_);
+    if (textColor_)
+        css += QStringLiteral("color:%1;").arg(cssColor(*textColor_));
+    css += QLatin1Char('}');
+    setStyleSheet(css);
+}
+
+void TextField::refreshPlaceholder() {
+    placeholder_->setFont(font());
+    placeholder_->setAlignment(alignment() & Qt::AlignHorizontal_Mask);
+    placeholder_->setVisible(text().isEmpty() && preedit_.isEmpty() && !placeholder_->text().isEmpty());
+}
+
+void TextField::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    area = area.marginsRemoved(textMargins()).adjusted(2, 0, -2, 0); // the line edit's own text margin
+    placeholder_->setGeometry(area);
+}
+
+void TextField::setUserInteractionEnabled(bool enabled) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+bool TextField::isUserInteractionEnabled() const {
+    return !testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// ---- text changes ----
+
+void TextField::setTextLimit(int limit, std::function<void(int)> onLimit) {
+    limit_ = limit;
+    onLimit_ = std::move(onLimit);
+}
+
+void TextField::updateText(const QString& text) {
+    if (this->text() == text)
+        return;
+    const int caret = cursorPosition();
+    setText(text);
+    setCursorPosition(std::min<int>(caret, int(text.size())));
+}
+
+QString TextField::displayedText() const {
+    if (preedit_.isEmpty())
+        return text();
+    QString shown = text();
+    return shown.insert(cursorPosition(), preedit_);
+}
+
+void TextField::userEdited(const QString& now) {
+    if (handlingEdit_)
+        return;
+    handlingEdit_ = true;
+    const QString before = accepted_;
+    if (shouldChange_) {
+        const TextChange change = TextChange::between(before, now);
+        if (!shouldChange_(change.start, change.length, change.replacement)) {
+            // The hook may have set a text of its own; only a text it left alone is put back.
+            if (text() == now) {
+                setText(before);
+                setCursorPosition(change.start + change.length);
+            }
+            accepted_ = text();
+            handlingEdit_ = false;
+            refreshPlaceholder();
+            return;
+        }
+    }
+    applyLimit();
+    accepted_ = text();
+    handlingEdit_ = false;
+    refreshPlaceholder();
+    emit editingChanged();
+}
+
+bool TextField::applyLimit() {
+    if (isComposing() || !TextLimit::exceeds(text(), limit_))
+        return false;
+    updateText(TextLimit::truncated(text(), limit_));
+    if (onLimit_)
+        onLimit_(limit_);
+    return true;
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event) {
+    const QString previous = preedit_;
+    const QString committed = text();
+    preedit_ = event->preeditString();
+    QLineEdit::inputMethodEvent(event);
+    refreshPlaceholder();
+    // A commit changes the text and goes through userEdited; a composition that only changed
+    // its marked letters is an editing change of its own.
+    if (text() == committed && preedit_ != previous)
+        emit editingChanged();
+}
+
+// ---- keys ----
+
+bool TextField::acceptsTyped(const QString& typed) const {
+    auto allowed = [this](QChar c) {
+        switch (keyboardType_) {
+        case KeyboardType::Number:
+            return c.isDigit();
+        case KeyboardType::Decimal:
+            return c.isDigit() || c == QLatin1Char('.');
+        case KeyboardType::Phone:
+            return c.isDigit() || QStringLiteral("+*#,; ").contains(c);
+        default:
+            return true;
+        }
+    };
+    return std::all_of(typed.begin(), typed.end(), allowed);
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn) {
+        if (shouldReturn_ && !shouldReturn_()) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (printable && !acceptsTyped(typed)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::setKeyboardType(KeyboardType type) {
+    keyboardType_ = type;
+    Qt::InputMethodHints hints =
+        inputMethodHints() &
+        ~(Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhDialableCharactersOnly |
+          Qt::ImhEmailCharactersOnly | Qt::ImhUrlCharactersOnly);
+    switch (type) {
+    case KeyboardType::Number:
+        hints |= Qt::ImhDigitsOnly;
+        break;
+    case KeyboardType::Decimal:
+        hints |= Qt::ImhFormattedNumbersOnly;
+        break;
+    case KeyboardType::Phone:
+        hints |= Qt::ImhDialableCharactersOnly;
+        break;
+    case KeyboardType::Email:
+        hints |= Qt::ImhEmailCharactersOnly;
+        break;
+    case KeyboardType::Url:
+        hints |= Qt::ImhUrlCharactersOnly;
+        break;
+    case KeyboardType::Default:
+        break;
+    }
+    setInputMethodHints(hints);
+}
+
+QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnterKeyType)
+        return int(enterKeyType(returnKey_));
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TextField::setSecureTextEntry(bool secure) {
+    setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::setClearButtonMode(ClearButtonMode mode) {
+    clearMode_ = mode;
+    refreshClearButton();
+}
+
+void TextField::refreshClearButton() {
+    setClearButtonEnabled(clearMode_ == ClearButtonMode::Always ||
+                          (clearMode_ == ClearButtonMode::WhileEditing && editing_));
+}
+
+void TextField::setInputView(QWidget* view) {
+    if (inputView_ && inputView_ != view)
+        inputView_->deleteLater();
+    inputView_ = view;
+    if (view) {
+        view->hide();
+        view->setParent(this);
+    }
+}
+
+void TextField::setInputAccessoryView(QWidget* view) {
+    if (accessoryView_ && accessoryView_ != view)
+        accessoryView_->deleteLater();
+    accessoryView_ = view;
+    if (view) {
+        view->hide();
+        view->setParent(this);
+    }
+}
+
+// ---- focus ----
+
+bool TextField::becomeFirstResponder() {
+    if (editing_)
+        return true;
+    if (shouldBegin_ && !shouldBegin_())
+        return false;
+    setFocus(Qt::OtherFocusReason);
+    if (!editing_) {
+        // The window is not active (tests, a hidden window): editing still begins.
+        editing_ = true;
+        refreshClearButton();
+        emit didBeginEditing();
+        Keyboard::instance()->editingBegan(this);
+    }
+    return true;
+}
+
+bool TextField::resignFirstResponder(bool force) {
+    if (!editing_)
+        return true;
+    if (!force && shouldEnd_ && !shouldEnd_())
+        return false;
+    editing_ = false;
+    clearFocus();
+    refreshClearButton();
+    emit didEndEditing();
+    Keyboard::instance()->editingEnded(this);
+    return true;
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+    if (editing_ || !endsEditing(event->reason())) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    if (shouldBegin_ && !shouldBegin_()) {
+        clearFocus();
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+    editing_ = true;
+    refreshClearButton();
+    emit didBeginEditing();
+    Keyboard::instance()->editingBegan(this);
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!editing_ || !endsEditing(event->reason()))
+        return;
+    editing_ = false;
+    refreshClearButton();
+    emit didEndEditing();
+    Keyboard::instance()->editingEnded(this);
+}
+
+} // namespace ui

@@ -1,0 +1,335 @@
+#include "ui/TextView.h"
+
+#include "ui/Keyboard.h"
+#include "ui/Label.h"
+#include "ui/Style.h"
+#include "ui/TextChange.h"
+#include "ui/TextLimit.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+QString cssColor(const QColor& c) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
+}
+
+bool endsEditing(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void adoptHidden(QWidget* owner, QPointer<QWidget>& slot, QWidget* view) {
+    if (slot && slot != view)
+        slot->deleteLater();
+    slot = view;
+    if (view) {
+        view->hide();
+        view->setParent(owner);
+    }
+}
+
+} // namespace
+
+TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
+    setFont(Style::systemFont(16));
+    setFrameShape(QFrame::NoFrame);
+    document()->setDocumentMargin(0);
+    placeholder_ = new Label(this);
+    placeholder_->setFont(font());
+    placeholder_->setTextColor(Style::rgb(199, 199, 205));
+    placeholder_->setNumberOfLines(0);
+    placeholder_->hide();
+    applyLook();
+    setTextInsets(insets_);
+    connect(this, &QPlainTextEdit::textChanged, this, &TextView::contentChanged);
+}
+
+TextView::~TextView() = default;
+
+// ---- text ----
+
+void TextView::setTextQuietly(const QString& text, int caret) {
+    quiet_ = true;
+    setPlainText(text);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(caret, 0, int(document()->characterCount() - 1)));
+    setTextCursor(cursor);
+    accepted_ = toPlainText();
+    quiet_ = false;
+    refreshPlaceholder();
+    followContentHeight();
+}
+
+void TextView::setText(const QString& text) {
+    setTextQuietly(text, int(text.size()));
+}
+
+void TextView::updateText(const QString& text) {
+    if (toPlainText() == text)
+        return;
+    setTextQuietly(text, textCursor().position());
+}
+
+void TextView::contentChanged() {
+    if (quiet_)
+        return;
+    const QString now = toPlainText();
+    if (now == accepted_) {
+        refreshPlaceholder();
+        return; // only the composition changed
+    }
+    if (shouldChange_) {
+        const TextChange change = TextChange::between(accepted_, now);
+        const QString before = accepted_;
+        quiet_ = true; // a text the hook sets itself is taken as it is
+        const bool allowed = shouldChange_(change.start, change.length, change.replacement);
+        quiet_ = false;
+        if (!allowed) {
+            if (toPlainText() == now)
+                setTextQuietly(before, change.start + change.length);
+            else
+                setTextQuietly(toPlainText(), textCursor().position());
+            return;
+        }
+    }
+    applyLimit();
+    accepted_ = toPlainText();
+    refreshPlaceholder();
+    followContentHeight();
+    if (!isComposing())
+        emit didChange();
+}
+
+void TextView::setTextLimit(int limit, std::function<void(int)> onLimit) {
+    limit_ = limit;
+    onLimit_ = std::move(onLimit);
+}
+
+void TextView::applyLimit() {
+    if (isComposing() || !TextLimit::exceeds(toPlainText(), limit_))
+        return;
+    setTextQuietly(TextLimit::truncated(toPlainText(), limit_), textCursor().position());
+    if (onLimit_)
+        onLimit_(limit_);
+}
+
+void TextView::inputMethodEvent(QInputMethodEvent* event) {
+    const QString previous = preedit_;
+    preedit_ = event->preeditString();
+    QPlainTextEdit::inputMethodEvent(event);
+    // A commit has gone through contentChanged while `preedit_` was already the new one; when
+    // the composition just ended without a change of text, the text still settles here.
+    if (preedit_.isEmpty() && !previous.isEmpty()) {
+        applyLimit();
+        accepted_ = toPlainText();
+    }
+    refreshPlaceholder();
+}
+
+// ---- placeholder, counter and look ----
+
+void TextView::setPlaceholder(const QString& text) {
+    placeholder_->setText(text);
+    refreshPlaceholder();
+}
+
+void TextView::setStyledPlaceholder(const StyledText& text) {
+    placeholder_->setStyledText(text);
+    refreshPlaceholder();
+}
+
+QString TextView::placeholder() const {
+    return placeholder_->text();
+}
+
+void TextView::setPlaceholderColor(const QColor& color) {
+    placeholder_->setTextColor(color);
+}
+
+Label* TextView::counterLabel() {
+    if (!counter_) {
+        counter_ = new Label(this);
+        counter_->setFont(Style::systemFont(12));
+        counter_->setTextColor(Style::lightGray());
+        counter_->setAlignment(Qt::AlignRight);
+        counter_->setWidthFollowsText(true);
+        counter_->show();
+        placeChildren();
+    }
+    return counter_;
+}
+
+void TextView::refreshPlaceholder() {
+    placeholder_->setVisible(toPlainText().isEmpty() && preedit_.isEmpty() &&
+                             !placeholder_->text().isEmpty());
+}
+
+void TextView::placeChildren() {
+    const QSizeF hint = placeholder_->sizeThatFits(std::max(0.0, width() - insets_.left() - insets_.right()));
+    placeholder_->setGeometry(
+        QRectF(insets_.left(), insets_.top(), width() - insets_.left() - insets_.right(), hint.height())
+            .toRect());
+    if (counter_) {
+        const QSize size = counter_->sizeHint();
+        counter_->setGeometry(width() - 5 - size.width(), height() - 2 - size.height(), size.width(),
+                              size.height());
+    }
+}
+
+void TextView::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    placeChildren();
+    followContentHeight();
+}
+
+void TextView::setTextColor(const QColor& color) {
+    textColor_ = color;
+    applyLook();
+}
+
+void TextView::setBackgroundColor(const QColor& color) {
+    background_ = color;
+    applyLook();
+}
+
+void TextView::setBorder(double width, const QColor& color) {
+    borderWidth_ = std::max(0.0, width);
+    borderColor_ = color;
+    applyLook();
+}
+
+void TextView::setCornerRadius(double radius) {
+    radius_ = std::max(0.0, radius);
+    applyLook();
+}
+
+void TextView::applyLook() {
+    QString css = QStringLiteral("QPlainTextEdit{background:%1;").arg(cssColor(background_));
+    if (borderWidth_ > 0 && borderColor_.isValid())
+        css += QStringLiteral("border:%1px solid %2;").arg(borderWidth_).arg(cssColor(borderColor_));
+    else
+        css += QStringLiteral("border:none;");
+    css += QStringLiteral("border-radius:%1px;").arg(radius_);
+    if (textColor_)
+        css += QStringLiteral("color:%1;").arg(cssColor(*textColor_));
+    css += QLatin1Char('}');
+    setStyleSheet(css);
+}
+
+void TextView::setTextInsets(const QMarginsF& insets) {
+    insets_ = insets;
+    setViewportMargins(int(std::round(insets.left())), int(std::round(insets.top())),
+                       int(std::round(insets.right())), int(std::round(insets.bottom())));
+    placeChildren();
+    followContentHeight();
+}
+
+void TextView::setScrollEnabled(bool enabled) {
+    scrollEnabled_ = enabled;
+    setVerticalScrollBarPolicy(enabled ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    followContentHeight();
+}
+
+double TextView::contentHeight() const {
+    double height = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        height += blockBoundingRect(block).height();
+    return std::ceil(height + insets_.top() + insets_.bottom() + 2 * document()->documentMargin());
+}
+
+QSize TextView::sizeHint() const {
+    QSize hint = QPlainTextEdit::sizeHint();
+    if (!scrollEnabled_)
+        hint.setHeight(int(contentHeight()));
+    return hint;
+}
+
+void TextView::followContentHeight() {
+    if (scrollEnabled_)
+        return;
+    updateGeometry();
+    const int wanted = int(contentHeight());
+    if (height() != wanted)
+        resize(width(), wanted);
+    verticalScrollBar()->setValue(0);
+}
+
+void TextView::setUserInteractionEnabled(bool enabled) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    viewport()->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+bool TextView::isUserInteractionEnabled() const {
+    return !testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TextView::setInputView(QWidget* view) {
+    adoptHidden(this, inputView_, view);
+}
+void TextView::setInputAccessoryView(QWidget* view) {
+    adoptHidden(this, accessoryView_, view);
+}
+
+// ---- focus ----
+
+void TextView::beginEditing() {
+    editing_ = true;
+    emit didBeginEditing();
+    Keyboard::instance()->editingBegan(this);
+}
+
+void TextView::endEditing() {
+    editing_ = false;
+    emit didEndEditing();
+    Keyboard::instance()->editingEnded(this);
+}
+
+bool TextView::becomeFirstResponder() {
+    if (editing_)
+        return true;
+    if (shouldBegin_ && !shouldBegin_())
+        return false;
+    setFocus(Qt::OtherFocusReason);
+    if (!editing_)
+        beginEditing(); // the window is not active: editing still begins
+    return true;
+}
+
+bool TextView::resignFirstResponder(bool force) {
+    if (!editing_)
+        return true;
+    if (!force && shouldEnd_ && !shouldEnd_())
+        return false;
+    editing_ = false;
+    clearFocus();
+    editing_ = true;
+    endEditing();
+    return true;
+}
+
+void TextView::focusInEvent(QFocusEvent* event) {
+    if (editing_ || !endsEditing(event->reason())) {
+        QPlainTextEdit::focusInEvent(event);
+        return;
+    }
+    if (shouldBegin_ && !shouldBegin_()) {
+        clearFocus();
+        return;
+    }
+    QPlainTextEdit::focusInEvent(event);
+    beginEditing();
+}
+
+void TextView::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (editing_ && endsEditing(event->reason()))
+        endEditing();
+}
+
+} // namespace ui

@@ -1,0 +1,92 @@
+#include "ui/UrlOpener.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+
+namespace ui {
+namespace {
+
+struct State {
+    bool testBackend = false;
+    QList<QUrl> opened;
+    QList<QUrl> refused;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+bool isWebPage(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+// "tel:123", "tel://123", "tel:+86 138-0000"; the number holds at least one digit.
+bool isPhoneCall(const QUrl& url) {
+    if (url.scheme().toLower() != QLatin1String("tel") || url.hasQuery() || url.hasFragment() ||
+        !url.userInfo().isEmpty() || url.port() != -1)
+        return false;
+    const QString number = url.host(QUrl::FullyDecoded) + url.path(QUrl::FullyDecoded);
+    static const QRegularExpression allowed(QStringLiteral("^[0-9+\\- ]*[0-9][0-9+\\- ]*$"));
+    return allowed.match(number).hasMatch();
+}
+
+bool isSettings(const QUrl& url) {
+    return url == UrlOpener::settingsUrl();
+}
+
+} // namespace
+
+QUrl UrlOpener::settingsUrl() {
+    return QUrl(QStringLiteral("app-settings:"));
+}
+
+bool UrlOpener::isAllowed(const QUrl& url) {
+    return url.isValid() && (isWebPage(url) || isPhoneCall(url) || isSettings(url));
+}
+
+bool UrlOpener::canOpen(const QUrl& url) {
+    if (!isAllowed(url))
+        return false;
+    // A desktop has no settings page for the app.
+    return state().testBackend || !isSettings(url);
+}
+
+bool UrlOpener::open(const QUrl& url) {
+    auto& s = state();
+    if (!canOpen(url)) {
+        if (s.testBackend)
+            s.refused.append(url);
+        return false;
+    }
+    if (s.testBackend) {
+        s.opened.append(url);
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void UrlOpener::useTestBackend() {
+    state().testBackend = true;
+    clearRecords();
+}
+
+void UrlOpener::useSystemBackend() {
+    state().testBackend = false;
+    clearRecords();
+}
+
+QList<QUrl> UrlOpener::opened() {
+    return state().opened;
+}
+QList<QUrl> UrlOpener::refused() {
+    return state().refused;
+}
+
+void UrlOpener::clearRecords() {
+    state().opened.clear();
+    state().refused.clear();
+}
+
+} // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace ui {
+
+// Opens addresses outside the app: web pages (http and https with a host), phone calls ("tel:"
+// or "tel://" with digits, "+", "-" and spaces only) and the app's settings page. Anything else
+// is refused. The test backend records instead of opening.
+class UrlOpener {
+public:
+    static QUrl settingsUrl(); // "app-settings:"
+
+    // Whether the address is of a kind the app opens and something here can open it.
+    static bool canOpen(const QUrl& url);
+    // Answers whether the address was opened.
+    static bool open(const QUrl& url);
+    static bool openSettings() { return open(settingsUrl()); }
+
+    // Test backend: records opened and refused addresses.
+    static void useTestBackend();
+    static void useSystemBackend();
+    static QList<QUrl> opened();
+    static QList<QUrl> refused();
+    static void clearRecords();
+
+private:
+    static bool isAllowed(const QUrl& url);
+};
+
+} // namespace ui

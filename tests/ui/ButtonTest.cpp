@@ -1,0 +1,144 @@
+#include "ui/Button.h"
+#include "ui/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+using ui::Button;
+using ui::RunLoop;
+
+class ButtonGuardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunLoop::useVirtualClock(QDateTime(QDate(2026, 3, 16), QTime(9, 0), Qt::UTC));
+        Button::setRepeatTapGuardEnabled(true);
+    }
+    void TearDown() override {
+        Button::setRepeatTapGuardEnabled(false);
+        RunLoop::useWallClock();
+    }
+    QObject owner;
+};
+
+TEST_F(ButtonGuardTest, TapsAtZeroOneAndThreeSecondsDeliverTheFirstAndThird) {
+    Button button;
+    QList<qint64> deliveredAt;
+    const auto start = RunLoop::now();
+    button.addAction(&owner, "submit", [&] { deliveredAt << start.msecsTo(RunLoop::now()); });
+
+    button.tap();
+    RunLoop::advance(1);
+    button.tap();
+    RunLoop::advance(2);
+    button.tap();
+
+    EXPECT_EQ(deliveredAt, QList<qint64>({0, 3000}));
+}
+
+TEST_F(ButtonGuardTest, RealMouseClicksAreGuardedToo) {
+    Button button;
+    button.resize(80, 40);
+    button.show();
+    int taps = 0;
+    button.addAction(&owner, "tap", [&] { ++taps; });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+    RunLoop::advance(3);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(ButtonGuardTest, EveryActionOfOneTapIsDeliveredTouchDownAndUpAlike) {
+    Button button;
+    QStringList calls;
+    button.addAction(
+        &owner, "down", [&] { calls << "down"; }, Button::Event::TouchDown);
+    button.addAction(&owner, "first", [&] { calls << "first"; });
+    button.addAction(&owner, "second", [&] { calls << "second"; });
+
+    button.tap();
+    button.tap();
+
+    EXPECT_EQ(calls, QStringList({"down", "first", "second"}));
+}
+
+TEST_F(ButtonGuardTest, TapSentFromInsideAHandlerIsDroppedEvenWhenExempt) {
+    for (bool exempt : {false, true}) {
+        Button button;
+        button.setRepeatTapGuardExempt(exempt);
+        int taps = 0;
+        button.addAction(&owner, "tap", [&] {
+            ++taps;
+            button.sendActions(Button::Event::TouchUpInside);
+        });
+        button.tap();
+        EXPECT_EQ(taps, 1) << "exempt " << exempt;
+    }
+}
+
+TEST_F(ButtonGuardTest, ExemptButtonDeliversEveryTap) {
+    Button button;
+    button.setRepeatTapGuardExempt(true);
+    int taps = 0;
+    button.addAction(&owner, "tap", [&] { ++taps; });
+    for (int i = 0; i < 4; ++i)
+        button.tap();
+    EXPECT_EQ(taps, 4);
+}
+
+TEST_F(ButtonGuardTest, ButtonDeletedByItsOwnActionOrBeforeTheResetIsSafe) {
+    auto* button = new Button;
+    int later = 0;
+    button->addAction(&owner, "close", [&] { delete button; });
+    button->addAction(&owner, "after", [&] { ++later; });
+    button->tap();
+    EXPECT_EQ(later, 0); // the button went away: its remaining actions do not run
+    RunLoop::advance(5); // the pending reset finds nothing
+
+    auto* other = new Button;
+    other->addAction(&owner, "tap", [] {});
+    other->tap();
+    delete other;
+    RunLoop::advance(5);
+}
+
+TEST(ButtonTest, SameTargetAndActionAddedTwiceKeepsOneAndGoesWithItsTarget) {
+    struct Cell : QObject {
+        int taps = 0;
+        void tapped() { ++taps; }
+        void other() {}
+    };
+    Button button;
+    auto* cell = new Cell;
+    button.addTarget(cell, &Cell::tapped);
+    button.addTarget(cell, &Cell::tapped); // a reused cell configures again
+    button.addTarget(cell, &Cell::other);
+    EXPECT_EQ(button.actionCount(Button::Event::TouchUpInside), 2);
+    button.tap();
+    EXPECT_EQ(cell->taps, 1);
+
+    delete cell;
+    EXPECT_EQ(button.actionCount(Button::Event::TouchUpInside), 0);
+    button.tap(); // no crash, nothing to run
+}
+
+TEST(ButtonTest, LooksFallBackToTheNormalStateAndDisabledButtonIgnoresTaps) {
+    Button button;
+    button.setTitle("提交");
+    button.setTitleColor(Qt::blue);
+    button.setTitleColor(Qt::gray, Button::State::Disabled);
+    button.setTitle("已选", Button::State::Selected);
+    EXPECT_EQ(button.currentTitle(), "提交");
+    button.setSelected(true);
+    EXPECT_EQ(button.currentTitle(), "已选");
+    EXPECT_EQ(button.currentTitleColor(), QColor(Qt::blue));
+
+    int taps = 0;
+    button.addAction(nullptr, "tap", [&] { ++taps; });
+    button.setEnabled(false);
+    EXPECT_EQ(button.currentTitleColor(), QColor(Qt::gray));
+    button.tap();
+    EXPECT_EQ(taps, 0);
+}
