@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/Alert.h"
+#include "ui/ViewController.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 namespace ui {
-
-class Alert;
-class ViewController;
 
 // The app's top-level window: a phone-sized screen area with one replaceable root screen, the
 // screens presented over it, and overlays (alerts, lock screens) above everything.

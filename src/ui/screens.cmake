@@ -9,4 +9,6 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Storyboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Alert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Toast.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BusyIndicator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LockOverlay.cpp
 )

@@ -2,4 +2,5 @@ brisvane_add_test(ui_screens_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorder.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreensTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlertTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FeedbackTest.cpp
 )
