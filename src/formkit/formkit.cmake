@@ -2,4 +2,20 @@ list(APPEND FORMKIT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OptionGroupLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewMaker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseHeaderFooterView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SectionMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelButtonMoreCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelButtonMoreRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelButtonCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelButtonRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelFormTitleCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelTitleCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelTitleRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelPerCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelFormablePer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelRowMaker.cpp
 )
