@@ -5,3 +5,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SectionIndexBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefreshControl.cpp
 )
+list(APPEND UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ExpandableCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExpandableTableView.cpp
+)
