@@ -1,0 +1,181 @@
+#include "support/TestHome.h"
+#include "ui/Device.h"
+#include "ui/Files.h"
+#include "ui/NotificationCenter.h"
+#include "ui/Preferences.h"
+#include "ui/SecureStore.h"
+#include "ui/Style.h"
+#include "ui/UrlOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+using ui::Files;
+using ui::NotificationCenter;
+using ui::Preferences;
+using ui::SecureStore;
+using ui::UrlOpener;
+
+class StoresTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Preferences::setLocation(home.preferencesFile());
+        SecureStore::useMemoryBackend();
+        Files::setDocumentsPath(home.documentsDir());
+    }
+    void TearDown() override {
+        Preferences::setLocation({});
+        Files::setDocumentsPath({});
+    }
+    test::TestHome home;
+};
+
+TEST_F(StoresTest, PreferencesKeepEachKindAcrossReopeningAndWrongKindReadsAbsent) {
+    Preferences::setText("mobile", "13800000000");
+    Preferences::setText("islogin", "@true"); // a text that looks like a marker stays text
+    Preferences::setInteger("level", 5);
+    Preferences::setText("asn", "");
+    ASSERT_TRUE(Preferences::flush());
+
+    Preferences::setLocation(home.preferencesFile()); // read back from the file
+    EXPECT_EQ(Preferences::text("mobile"), "13800000000");
+    EXPECT_EQ(Preferences::text("islogin"), "@true");
+    EXPECT_EQ(Preferences::integer("level"), 5);
+    EXPECT_EQ(Preferences::text("asn"), "");
+    EXPECT_EQ(Preferences::text("level"), std::nullopt);
+    EXPECT_EQ(Preferences::integer("mobile"), std::nullopt);
+    EXPECT_EQ(Preferences::text("missing"), std::nullopt);
+
+    Preferences::remove("mobile");
+    EXPECT_FALSE(Preferences::contains("mobile"));
+}
+
+TEST_F(StoresTest, PreferencesValueOfAnotherKindWrittenByHandReadsAbsent) {
+    {
+        QSettings file(home.preferencesFile(), QSettings::IniFormat);
+        file.setValue("islogin", QStringList{"a", "b"});
+        file.setValue("level", "five");
+    }
+    Preferences::setLocation(home.preferencesFile());
+    EXPECT_EQ(Preferences::text("islogin"), std::nullopt);
+    EXPECT_EQ(Preferences::integer("level"), std::nullopt);
+}
+
+TEST_F(StoresTest, SecureStoreAddUpdateDeleteRoundTrip) {
+    EXPECT_FALSE(SecureStore::update("token", "t0")); // nothing to update yet
+    EXPECT_TRUE(SecureStore::add("token", "t1"));
+    EXPECT_FALSE(SecureStore::add("token", "t2")); // already there
+    EXPECT_EQ(SecureStore::read("token"), "t1");
+    EXPECT_TRUE(SecureStore::update("token", "t3"));
+    EXPECT_TRUE(SecureStore::set("password", "p"));
+    EXPECT_EQ(SecureStore::read("token"), "t3");
+    EXPECT_TRUE(SecureStore::remove("token"));
+    EXPECT_EQ(SecureStore::read("token"), std::nullopt);
+    EXPECT_EQ(SecureStore::read("password"), "p");
+    EXPECT_TRUE(SecureStore::isUsingMemory());
+}
+
+TEST_F(StoresTest, AtomicWriteSavesWholeFilesAndReportsFailures) {
+    const QString path = Files::documentPath("lists/agents.archive");
+    ASSERT_TRUE(Files::write(path, "first"));
+    ASSERT_TRUE(Files::write(path, "second"));
+    EXPECT_EQ(Files::read(path), QByteArray("second"));
+
+    // A folder where the file should go.
+    QDir(home.documentsDir()).mkpath("taken");
+    const auto blocked = Files::write(Files::documentPath("taken"), "data");
+    EXPECT_FALSE(blocked.ok);
+    EXPECT_FALSE(blocked.error.isEmpty());
+
+    // A file where a parent folder should go.
+    const auto noFolder = Files::write(path + "/child", "data");
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_EQ(Files::read(path), QByteArray("second"));
+
+    // A read-only folder: the old content stays.
+    const QString locked = home.documentsDir() + "/locked";
+    ASSERT_TRUE(Files::write(locked + "/a.txt", "old"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(locked).isWritable()) { // not when running as root
+        const auto denied = Files::write(locked + "/a.txt", "new");
+        EXPECT_FALSE(denied.ok);
+        EXPECT_EQ(Files::read(locked + "/a.txt"), QByteArray("old"));
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(UrlOpenerTest, OpensOnlyWebPagesCleanPhoneNumbersAndSettings) {
+    UrlOpener::useTestBackend();
+    const QList<std::pair<QString, bool>> cases = {
+        {"https://example.com/page?x=1", true},
+        {"http://example.com", true},
+        {"tel:13800000000", true},
+        {"tel://13800000000", true},
+        {"tel:+86 138-0000-0000", true},
+        {"app-settings:", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"tel:138abc", false},
+        {"tel:", false},
+        {"https://", false},
+        {"ftp://example.com", false},
+    };
+    for (const auto& [text, allowed] : cases) {
+        const QUrl url(text);
+        EXPECT_EQ(UrlOpener::canOpen(url), allowed) << text.toStdString();
+        EXPECT_EQ(UrlOpener::open(url), allowed) << text.toStdString();
+    }
+    EXPECT_EQ(UrlOpener::opened().size(), 6);
+    EXPECT_EQ(UrlOpener::refused().size(), 6);
+    EXPECT_EQ(UrlOpener::refused().first(), QUrl("file:///etc/passwd"));
+    UrlOpener::useSystemBackend();
+}
+
+TEST(NotificationCenterTest, DeliversSynchronouslyBySenderAndForgetsDestroyedObservers) {
+    NotificationCenter::startRecording();
+    QObject picker;
+    QObject otherPicker;
+    QStringList heard;
+    auto* anyObserver = new QObject;
+    QObject oneObserver;
+    NotificationCenter::observe(anyObserver, "CloseOpen", [&](const auto& n) { heard << "any:" + n.text; });
+    NotificationCenter::observe(
+        &oneObserver, "CloseOpen", [&](const auto& n) { heard << "one:" + n.text; }, &picker);
+
+    NotificationCenter::post("CloseOpen", &picker, "a");
+    NotificationCenter::post("CloseOpen", &otherPicker, "b");
+    NotificationCenter::post("Other", &picker, "c");
+    EXPECT_EQ(heard, QStringList({"any:a", "one:a", "any:b"}));
+
+    delete anyObserver;
+    NotificationCenter::remove(&oneObserver, "CloseOpen");
+    NotificationCenter::post("CloseOpen", &picker, QMap<QString, QString>{{"plate", "沪A"}});
+    EXPECT_EQ(heard.size(), 3);
+
+    const auto recorded = NotificationCenter::recorded();
+    ASSERT_EQ(recorded.size(), 4);
+    EXPECT_EQ(recorded.last().info.value("plate"), "沪A");
+    NotificationCenter::stopRecording();
+}
+
+TEST(StyleTest, NavigationBarHeightFollowsTheScreenHeight) {
+    for (auto [height, bar] : {std::pair{812.0, 88.0}, {667.0, 64.0}, {896.0, 64.0}}) {
+        ui::Style::setScreenSize(QSizeF(375, height));
+        EXPECT_EQ(ui::Style::navigationBarHeight(), bar) << height;
+    }
+    ui::Style::setScreenSize(QSizeF(375, 812));
+    EXPECT_EQ(ui::Style::hex("#F24D33"), ui::Style::accentColor());
+    EXPECT_EQ(ui::Style::named("no such colour", Qt::red), QColor(Qt::red));
+}
+
+TEST(DeviceTest, ValuesAreInjectableAndResettable) {
+    ui::Device::setInfo({"iPhone12,1", "Test phone", "16.4", "2.0.0", "7"});
+    EXPECT_EQ(ui::Device::modelIdentifier(), "iPhone12,1");
+    EXPECT_EQ(ui::Device::buildNumber(), "7");
+    ui::Device::reset();
+    EXPECT_EQ(ui::Device::appVersion(), QString(BRISVANE_VERSION));
+}

@@ -1,0 +1,281 @@
+#include "ui/Keyboard.h"
+#include "ui/Label.h"
+#include "ui/TextField.h"
+#include "ui/TextLimit.h"
+#include "ui/TextView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using ui::Keyboard;
+using ui::Label;
+using ui::TextField;
+using ui::TextView;
+
+namespace {
+
+void compose(QWidget* target, const QString& preedit) {
+    QInputMethodEvent event(preedit, {});
+    QApplication::sendEvent(target, &event);
+}
+
+void commit(QWidget* target, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(target, &event);
+}
+
+// The lowest row holding a clearly red pixel, or -1.
+int lowestRedRow(const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                return y;
+        }
+    return -1;
+}
+
+} // namespace
+
+TEST(LabelTest, MarkupShowsAsItsOwnCharacters) {
+    Label label;
+    label.setText("<b>x</b>");
+    label.resize(300, 30);
+    EXPECT_EQ(label.shownText(), "<b>x</b>");
+    const QFontMetricsF metrics(label.font());
+    EXPECT_NEAR(label.sizeHint().width(), metrics.horizontalAdvance("<b>x</b>"), 1.0);
+}
+
+TEST(LabelTest, OverflowIsCutAtTheTailAndTextColourCanBeUnset) {
+    Label label("一二三四五六七八九十一二三四五六七八九十");
+    label.resize(100, 30);
+    const QString shown = label.shownText();
+    EXPECT_TRUE(shown.endsWith("…"));
+    EXPECT_TRUE(label.text().startsWith(shown.chopped(1)));
+
+    label.setNumberOfLines(0);
+    EXPECT_EQ(label.shownText(), label.text());
+    EXPECT_GT(label.heightForWidth(100), label.heightForWidth(1000));
+
+    EXPECT_FALSE(label.textColor().has_value());
+    label.setTextColor(Qt::black);
+    EXPECT_EQ(label.textColor(), QColor(Qt::black));
+    label.unsetTextColor();
+    EXPECT_FALSE(label.textColor().has_value());
+}
+
+TEST(LabelTest, StyledRunWithNegativeBaselineOffsetPaintsThreePointsLower) {
+    auto lowestStar = [](double offset) {
+        Label label;
+        label.setStyledText(
+            ui::StyledText().append("名称", QColor(0, 0, 255)).append("*", QColor(255, 0, 0), {}, offset));
+        label.resize(120, 40);
+        QImage image(label.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        return lowestRedRow(image);
+    };
+    const int plain = lowestStar(0);
+    ASSERT_GE(plain, 0);
+    EXPECT_EQ(lowestStar(-3), plain + 3);
+}
+
+struct LimitCase {
+    const char* name;
+    int limit;
+    QString pasted;
+    QString expected;
+    bool reported;
+};
+
+TEST(TextLimitTest, PasteIsCutByVisibleCharactersInFieldAndView) {
+    const QString family = QString::fromUtf8("👨‍👩‍👧");
+    const QString flags = QString::fromUtf8("🇨🇳🇺🇸");
+    const QString accented = QString("e") + QChar(0x0301);
+    const std::vector<LimitCase> cases = {
+        {"exact fit", 5, "12345", "12345", false},
+        {"over the limit", 5, "1234567", "12345", true},
+        {"family sequence kept whole", 2, "a" + family + "b", "a" + family, true},
+        {"flags not split", 1, flags, flags.left(4), true},
+        {"flag after an emoji sequence kept whole", 2, family + flags, family + flags.left(4), true},
+        {"combining mark stays", 1, accented + "x", accented, true},
+        {"no limit", 0, "1234567", "1234567", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<int> reports;
+        TextField field;
+        field.setTextLimit(c.limit, [&](int limit) { reports << limit; });
+        field.insert(c.pasted);
+        EXPECT_EQ(field.text(), c.expected);
+        EXPECT_EQ(reports, c.reported ? QList<int>{c.limit} : QList<int>{});
+
+        reports.clear();
+        TextView view;
+        view.setTextLimit(c.limit, [&](int limit) { reports << limit; });
+        view.insertPlainText(c.pasted);
+        EXPECT_EQ(view.text(), c.expected);
+        EXPECT_EQ(reports, c.reported ? QList<int>{c.limit} : QList<int>{});
+    }
+    EXPECT_EQ(ui::TextLimit::count(family + flags + accented), 4);
+}
+
+TEST(TextLimitTest, CompositionIsNeverCutOnlyTheCommittedText) {
+    TextField field;
+    TextView view;
+    for (QWidget* control : {static_cast<QWidget*>(&field), static_cast<QWidget*>(&view)}) {
+        QList<int> reports;
+        QString reported;
+        if (control == &field) {
+            field.setTextLimit(3, [&](int limit) { reports << limit; });
+            QObject::connect(&field, &TextField::editingChanged, [&] { reported = field.text(); });
+            field.insert("ab");
+        } else {
+            view.setTextLimit(3, [&](int limit) { reports << limit; });
+            QObject::connect(&view, &TextView::didChange, [&] { reported = view.text(); });
+            view.insertPlainText("ab");
+        }
+        auto text = [&] { return control == &field ? field.text() : view.text(); };
+
+        compose(control, "zhongwen");
+        EXPECT_EQ(text(), "ab");
+        EXPECT_TRUE(reports.isEmpty());
+        if (control == &field) {
+            EXPECT_TRUE(field.isComposing());
+            EXPECT_EQ(field.markedText(), "zhongwen");
+        } else {
+            EXPECT_TRUE(view.isComposing());
+        }
+
+        commit(control, "中文");
+        EXPECT_EQ(text(), "ab中");
+        EXPECT_EQ(reports, QList<int>{3});
+        EXPECT_EQ(reported, "ab中");
+    }
+}
+
+TEST(TextFieldTest, ShouldChangeSeesTheEditAndCanRefuseIt) {
+    TextField field;
+    field.setText("abc");
+    QList<std::tuple<int, int, QString>> asked;
+    field.setShouldChangeText([&](int start, int length, const QString& replacement) {
+        asked.append({start, length, replacement});
+        return !replacement.contains('x');
+    });
+    QSignalSpy changed(&field, &TextField::editingChanged);
+
+    field.setCursorPosition(1);
+    field.insert("Z");
+    EXPECT_EQ(field.text(), "aZbc");
+    field.end(false);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    EXPECT_EQ(field.text(), "aZb");
+    field.insert("x");
+    EXPECT_EQ(field.text(), "aZb");
+    EXPECT_EQ(field.cursorPosition(), 3);
+
+    EXPECT_EQ(asked, (QList<std::tuple<int, int, QString>>{{1, 0, "Z"}, {3, 1, ""}, {3, 0, "x"}}));
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(TextFieldTest, UpdateTextWritesOnlyADifferentTextAndKeepsTheCaret) {
+    TextField field;
+    field.setText("hello");
+    field.setCursorPosition(2);
+    QSignalSpy written(&field, &QLineEdit::textChanged);
+    field.updateText("hello");
+    EXPECT_EQ(written.count(), 0);
+    field.updateText("hello world");
+    EXPECT_EQ(field.cursorPosition(), 2);
+    field.updateText("h");
+    EXPECT_EQ(field.cursorPosition(), 1);
+}
+
+TEST(TextViewTest, RefusedReturnLeavesTheTextAndAHookMaySetTextItself) {
+    TextView view;
+    view.setText("line");
+    int endRequests = 0;
+    view.setShouldChangeText([&](int, int, const QString& replacement) {
+        if (replacement == "\n") {
+            ++endRequests;
+            return false;
+        }
+        if (replacement == "!") {
+            view.updateText("replaced");
+            return false;
+        }
+        return true;
+    });
+    view.moveCursor(QTextCursor::End);
+    QTest::keyClick(view.viewport(), Qt::Key_Return);
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(view.text(), "line");
+    EXPECT_GE(endRequests, 1);
+
+    view.insertPlainText("!");
+    EXPECT_EQ(view.text(), "replaced");
+}
+
+TEST(TextViewTest, PlaceholderFollowsTheTextAndViewGrowsWhenNotScrolling) {
+    TextView view;
+    view.resize(200, 40);
+    view.setPlaceholder("请输入原因");
+    view.show();
+    EXPECT_TRUE(view.placeholderLabel()->isVisible());
+    view.insertPlainText("a");
+    EXPECT_FALSE(view.placeholderLabel()->isVisible());
+    view.setText("");
+    EXPECT_TRUE(view.placeholderLabel()->isVisible());
+
+    view.setScrollEnabled(false);
+    const int oneLine = view.height();
+    view.setText("1\n2\n3\n4");
+    EXPECT_GT(view.height(), oneLine);
+    EXPECT_EQ(view.height(), int(view.contentHeight()));
+}
+
+TEST(KeyboardTest, InjectedFramesAndInputViewPanelAnnounceShowAndHide) {
+    QList<std::pair<QString, QRectF>> events;
+    QObject receiver;
+    auto* keyboard = Keyboard::instance();
+    QObject::connect(keyboard, &Keyboard::willShow, &receiver, [&](const QRectF& f, double) {
+        events.append({"show", f});
+    });
+    QObject::connect(keyboard, &Keyboard::willHide, &receiver, [&](const QRectF& f, double) {
+        events.append({"hide", f});
+    });
+
+    Keyboard::inject(QRectF(0, 476, 375, 336), 0.25);
+    Keyboard::inject(QRectF(0, 812, 375, 336), 0.25);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0], std::make_pair(QString("show"), QRectF(0, 476, 375, 336)));
+    EXPECT_EQ(events[1].first, "hide");
+
+    events.clear();
+    QWidget window;
+    window.resize(375, 812);
+    auto* field = new TextField(&window);
+    auto* wheel = new QWidget;
+    wheel->setFixedHeight(216);
+    field->setInputView(wheel);
+    window.show();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_EQ(Keyboard::firstResponder(&window), field);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0], std::make_pair(QString("show"), QRectF(0, 812 - 216, 375, 216)));
+    EXPECT_TRUE(wheel->isVisible());
+
+    field->setShouldEndEditing([] { return false; });
+    EXPECT_FALSE(Keyboard::endEditing(&window));
+    EXPECT_TRUE(Keyboard::endEditing(&window, true));
+    EXPECT_EQ(Keyboard::firstResponder(&window), nullptr);
+    EXPECT_EQ(events.last().first, "hide");
+    EXPECT_EQ(wheel->parentWidget(), field);
+    EXPECT_FALSE(wheel->isVisible());
+}
