@@ -1,12 +1,12 @@
 #include "ui/Alert.h"
 
 #include "ui/RunLoop.h"
+#include "ui/TextField.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -109,9 +109,9 @@ void Alert::addAction(const QString& title, ActionStyle style, std::function<voi
     actions_.append({title, style, std::move(handler), nullptr});
 }
 
-QLineEdit* Alert::addTextField(const QString& placeholder, const QString& text) {
-    auto* field = new QLineEdit(box_);
-    field->setPlaceholderText(placeholder);
+TextField* Alert::addTextField(const QString& placeholder, const QString& text) {
+    auto* field = new TextField(box_);
+    field->setPlaceholder(placeholder);
     field->setText(text);
     field->setObjectName(QStringLiteral("alertTextField"));
     fieldsLayout_->addWidget(field);

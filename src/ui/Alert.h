@@ -6,12 +6,12 @@
 
 #include <functional>
 
-class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
 namespace ui {
 
+class TextField;
 class ViewController;
 class Window;
 
@@ -32,8 +32,9 @@ public:
 
     void addAction(const QString& title, ActionStyle style = ActionStyle::Default,
                    std::function<void()> handler = {});
-    QLineEdit* addTextField(const QString& placeholder = {}, const QString& text = {});
-    QList<QLineEdit*> textFields() const { return fields_; }
+    // Fields show in the order they are added; the first takes the focus when the alert shows.
+    TextField* addTextField(const QString& placeholder = {}, const QString& text = {});
+    QList<TextField*> textFields() const { return fields_; }
 
     // Shows the alert over `presenter`'s window, or queues it behind the alert showing there.
     // `completion` runs (on a later turn) once the alert shows.
@@ -81,7 +82,7 @@ private:
     QString message_;
     Style style_;
     QList<Action> actions_;
-    QList<QLineEdit*> fields_;
+    QList<TextField*> fields_;
     QWidget* box_ = nullptr;
     QVBoxLayout* fieldsLayout_ = nullptr;
     QWidget* buttonsArea_ = nullptr;

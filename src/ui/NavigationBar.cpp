@@ -1,9 +1,11 @@
 #include "ui/NavigationBar.h"
 
+#include "ui/Button.h"
+#include "ui/Style.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 namespace ui {
 namespace {
@@ -11,30 +13,19 @@ namespace {
 constexpr int sideMargin = 8;
 constexpr int itemSpacing = 8;
 
-QString plainButtonText(QString text) {
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-QIcon backChevron() {
+QPixmap backChevron() {
     QPixmap pixmap(12, 22);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 122, 255), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Style::systemBlue(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({QPointF(10, 2), QPointF(2, 11), QPointF(10, 20)}));
-    return QIcon(pixmap);
+    return pixmap;
 }
 
-QPushButton* barButton(const QString& text) {
-    auto* button = new QPushButton(plainButtonText(text));
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    QFont font = button->font();
-    font.setPixelSize(17);
-    button->setFont(font);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton{color:#007aff;border:none;background:transparent;padding:0;}"
-                       "QPushButton:disabled{color:#b0b0b0;}"));
+Button* barButton(const QString& text) {
+    auto* button = Button::systemButton(text);
+    button->setFont(Style::systemFont(17));
     return button;
 }
 
@@ -125,13 +116,11 @@ QWidget* NavigationBar::widgetFor(BarButtonItem* item) {
     case BarButtonItem::Kind::Image: {
         auto* button = barButton(item->kind() == BarButtonItem::Kind::Text ? item->title() : QString());
         button->setObjectName(QStringLiteral("navigationBarItem"));
-        if (item->kind() == BarButtonItem::Kind::Image) {
-            button->setIcon(item->icon());
-            button->setIconSize(QSize(24, 24));
-        }
+        if (item->kind() == BarButtonItem::Kind::Image)
+            button->setImage(item->icon().pixmap(QSize(24, 24)));
         button->setEnabled(item->isEnabled());
         QPointer<BarButtonItem> guard(item);
-        connect(button, &QPushButton::clicked, this, [guard] {
+        button->addAction(this, QStringLiteral("trigger"), [guard] {
             if (guard)
                 guard->trigger();
         });
@@ -162,9 +151,8 @@ void NavigationBar::rebuild() {
     if (leftItems.isEmpty() && !backTitle_.isNull() && !item_->hidesBackButton()) {
         backButton_ = barButton(backTitle_);
         backButton_->setObjectName(QStringLiteral("navigationBackButton"));
-        backButton_->setIcon(backChevron());
-        backButton_->setIconSize(QSize(12, 22));
-        connect(backButton_, &QPushButton::clicked, this, [this] {
+        backButton_->setImage(backChevron());
+        backButton_->addAction(this, QStringLiteral("back"), [this] {
             if (backAction_)
                 backAction_();
         });

@@ -9,9 +9,10 @@
 
 class QLabel;
 class QHBoxLayout;
-class QPushButton;
 
 namespace ui {
+
+class Button;
 
 // The bar at the top of a navigation stack: the status bar strip, then a 44-point row with the
 // left items (or the back button), the title, and the right items of the top screen.
@@ -34,7 +35,7 @@ public:
     QString titleText() const;
     // The back button's title, or a null text when the bar shows none.
     QString backButtonTitle() const;
-    QPushButton* backButton() const { return backButton_; }
+    Button* backButton() const { return backButton_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,7 +54,7 @@ private:
     QWidget* row_;
     QHBoxLayout* left_;
     QHBoxLayout* right_;
-    QPushButton* backButton_ = nullptr;
+    Button* backButton_ = nullptr;
     QList<QPointer<QWidget>> customViews_;
 };
 

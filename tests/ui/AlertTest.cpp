@@ -3,12 +3,12 @@
 #include "ui/Alert.h"
 #include "ui/NavigationController.h"
 #include "ui/RunLoop.h"
+#include "ui/TextField.h"
 #include "ui/Toast.h"
 #include "ui/Window.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -142,7 +142,7 @@ TEST_F(AlertTest, TextFieldsAreReadInTheHandlerAndADismissedAlertComesBackAsLeft
     });
     dialog->addAction("取消", Alert::ActionStyle::Cancel);
     dialog->present(root);
-    EXPECT_EQ(relation->placeholderText(), "家庭成员关系");
+    EXPECT_EQ(relation->placeholder(), "家庭成员关系");
     dialog->textFields().at(1)->setText("李");
     dialog->trigger("确认");
     EXPECT_EQ(readBack, "李");

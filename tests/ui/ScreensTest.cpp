@@ -1,5 +1,6 @@
 #include "ScreenRecorder.h"
 
+#include "ui/Button.h"
 #include "ui/NavigationController.h"
 #include "ui/RunLoop.h"
 #include "ui/Storyboard.h"
@@ -7,7 +8,6 @@
 #include "ui/Window.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QTimeZone>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -132,7 +132,7 @@ TEST_F(ScreensTest, BackButtonShowsTheLowerScreensBackTitleAndPops) {
     EXPECT_TRUE(nav->navigationBar()->backButtonTitle().isNull()) << "left items replace the back button";
     b->navigationItem()->setLeftItems({});
 
-    nav->navigationBar()->backButton()->click();
+    nav->navigationBar()->backButton()->tap();
     settle();
     EXPECT_EQ(nav->topViewController(), a);
 }
@@ -146,9 +146,9 @@ TEST_F(ScreensTest, RightItemsCanBeRetitledAndHidden) {
         {edit, ui::BarButtonItem::fixedSpace(25), ui::BarButtonItem::text("扫码")});
     auto barButtons = [&] {
         QStringList texts;
-        for (auto* button : nav->navigationBar()->findChildren<QPushButton*>("navigationBarItem")) {
+        for (auto* button : nav->navigationBar()->findChildren<ui::Button*>("navigationBarItem")) {
             if (!button->isHidden())
-                texts.append(button->text());
+                texts.append(button->title());
         }
         texts.sort();
         return texts;
