@@ -1,7 +1,13 @@
+#include "CodeReading.h"
+#include "app/CodeImages.h"
 #include "app/ImageOrientationFix.h"
+#include "app/PictureLoading.h"
 #include "app/ViewBorder.h"
 #include "app/ViewFrame.h"
+#include "support/FakeServer.h"
+#include "ui/ImageView.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -86,4 +92,38 @@ TEST(ViewFrame, ChangingOnePartKeepsTheRest) {
     viewframe::setCenterY(&view, 100);
     EXPECT_EQ(view.geometry(), QRect(10, 80, 50, 40));
     EXPECT_EQ(viewframe::centerY(&view), 100);
+}
+
+TEST(LoadPicture, ShowsAPictureAndKeepsTheOldOneWhenTheTransferFails) {
+    test::FakeServer server;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    numberedPhoto().save(&buffer, "PNG");
+    server.reply("/pic.png", test::FakeReply::raw(png, "image/png"));
+    server.reply("/page", test::FakeReply::raw("<html></html>"));
+    server.reply("/gone", test::FakeReply::connectionDropped());
+
+    ui::ImageView view;
+    loadPicture(&view, server.baseUrl() + "/pic.png");
+    ASSERT_TRUE(test::spinUntil([&] { return !view.image().isNull(); }));
+    EXPECT_EQ(view.image().size(), QSize(3, 2));
+
+    loadPicture(&view, server.baseUrl() + "/gone");
+    loadPicture(&view, "file:///etc/hostname");
+    ASSERT_TRUE(server.waitForRequests(2));
+    test::spinUntil([] { return false; }, 300); // the failed transfer comes back meanwhile
+    EXPECT_FALSE(view.image().isNull());
+
+    loadPicture(&view, server.baseUrl() + "/page");
+    EXPECT_TRUE(test::spinUntil([&] { return view.image().isNull(); }));
+}
+
+TEST(CodeImages, QrCodeWithLogoStillReads) {
+    QImage logo(30, 30, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    const QImage qr = makeQrImage("https://example.com/员工/0042", 300, logo);
+    EXPECT_EQ(qr.size(), QSize(300, 300));
+    EXPECT_EQ(readCode(qr, ZXing::BarcodeFormat::QRCode), "https://example.com/员工/0042");
+    EXPECT_TRUE(makeCode128Image("x", QSize()).isNull());
 }
