@@ -349,3 +349,48 @@ TEST_F(TableFixture, TwentyThousandRowsKeepAScreenfulOfCells) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TableFixture, SelfSizingRowsTakeTheirCellsHeight) {
+    struct Sized : Rows {
+        std::optional<double> heightForRow(TableView&, const IndexPath&) override {
+            return TableView::automaticDimension;
+        }
+    } sized;
+    sized.sections = {{"one line", QString("many\nlines\nof\ntext\nhere\nand\nmore"), "one line"}};
+    table.setDataSource(&sized);
+    table.setDelegate(&sized);
+    table.setEstimatedRowHeight(44);
+    table.reloadData();
+    const QRect tall = table.cellForRow({0, 1})->geometry();
+    EXPECT_GT(tall.height(), 100);
+    EXPECT_EQ(table.cellForRow({0, 2})->geometry().top(), tall.bottom() + 1);
+}
+
+TEST_F(TableFixture, DisplayEventsPairUpAndPlainHeadersStayInView) {
+    struct Watch : Rows {
+        int shown = 0;
+        QWidget header;
+        std::optional<double> heightForHeader(TableView&, int) override { return 30; }
+        QWidget* viewForHeader(TableView&, int section) override { return section == 0 ? &header : nullptr; }
+        void willDisplayCell(TableView&, TableViewCell&, const IndexPath&) override { ++shown; }
+        void didEndDisplayingCell(TableView&, TableViewCell&, const IndexPath&) override { --shown; }
+    } watch;
+    watch.sections = {numbered(100), numbered(5)};
+    table.setDataSource(&watch);
+    table.setDelegate(&watch);
+    table.reloadData();
+    table.setContentOffset({0, 1000});
+    EXPECT_EQ(watch.header.geometry().top(), 0); // pinned while its section fills the view
+    table.setContentOffset({0, 3000});
+    int onScreen = 0;
+    for (TableViewCell* cell : table.viewport()->findChildren<TableViewCell*>())
+        onScreen += !cell->isHidden();
+    EXPECT_EQ(watch.shown, onScreen);
+    EXPECT_LE(onScreen - int(table.visibleCells().size()), 4); // the ready margin
+    table.setDataSource(nullptr);
+    table.setDelegate(nullptr);
+}
+
+} // namespace
