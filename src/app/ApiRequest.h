@@ -44,9 +44,15 @@ ui::HttpHandle sendApiRequest(const QString& path, const QJsonObject& parameters
 ui::HttpHandle sendApiRequestJSON(const QString& path, const QJsonObject& parameters, ApiSuccess success,
                                   ApiFailure failure, QObject* context = nullptr);
 
+// As sendApiRequest, but the stored token is not added (a sign-in with another user's account).
+ui::HttpHandle sendApiRequestWithoutStoredToken(const QString& path, const QJsonObject& parameters,
+                                                ApiSuccess success, ApiFailure failure,
+                                                QObject* context = nullptr);
+
 // The caller's parameters with the device fields and "mobile"/"token" added as above; for screens
 // that post through ui::Http themselves (own time-outs, uploads).
-QJsonObject withCommonParameters(const QJsonObject& parameters);
+enum class StoredToken { Add, Omit };
+QJsonObject withCommonParameters(const QJsonObject& parameters, StoredToken storedToken = StoredToken::Add);
 QList<QPair<QString, QString>> formFields(const QJsonObject& parameters);
 
 // Turns a reply into one success (code 1) or failure call, as described above.

@@ -4,4 +4,8 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/JsonModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UrlHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DispatchHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/User.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceModelName.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ApiRequest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccountModel.cpp
 )

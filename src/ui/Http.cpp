@@ -101,14 +101,10 @@ HttpReply readReply(QNetworkReply* reply, bool timedOutByUs) {
     result.fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
     if (reply->isOpen())
         result.body = reply->readAll();
-    // An HTTP error status still is a reply; only a missing or broken exchange is a transport error.
-    const bool statusArrived = result.status > 0;
-    const bool httpLevelError = result.error >= QNetworkReply::ContentAccessDenied &&
-                                result.error <= QNetworkReply::UnknownContentError;
-    const bool serverSideError = result.error >= QNetworkReply::InternalServerError &&
-                                 result.error <= QNetworkReply::UnknownServerError;
-    result.transportError =
-        result.error != QNetworkReply::NoError && !(statusArrived && (httpLevelError || serverSideError));
+    // An error status (4xx, 5xx) still is a reply with its body; any other error means the exchange
+    // itself failed (refused, reset, time-out, TLS, a body that could not be decoded).
+    const bool errorStatus = result.status >= 400;
+    result.transportError = result.error != QNetworkReply::NoError && !errorStatus;
     result.timedOut = timedOutByUs || result.error == QNetworkReply::TimeoutError;
     if (result.transportError)
         result.body.clear();
