@@ -190,7 +190,9 @@ void ViewController::present(ViewController* vc, PresentationStyle style, bool a
             guardHost->finishTransition_ = nullptr;
         }
         if (guardHost && coversHost) {
-            guardHost->hide();
+            // A screen shown as a window of its own holds its modals, so it stays visible.
+            if (!guardHost->isWindow())
+                guardHost->hide();
             guardHost->endAppearanceTransition();
         }
         if (guardVc)

@@ -86,7 +86,8 @@ void Window::setRootViewController(ViewController* vc) {
         }
     }
     if (old) {
-        old->hide();
+        for (ViewController* vc = old; vc; vc = vc->presented_)
+            vc->hide();
         old->deleteLater();
     }
 }

@@ -7,7 +7,10 @@
 #include "ui/TabBarController.h"
 #include "ui/Window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -255,6 +258,43 @@ TEST_F(ScreensTest, TabsSwitchWithEventsAndHideTheBarForScreensThatAsk) {
     EXPECT_EQ(detail->height(), window->height());
     nav->pop(false);
     EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+class TapCounter : public ui::ViewController {
+public:
+    QList<int> counts;
+    QWidget* lastHit = nullptr;
+
+protected:
+    void touchesBegan(QWidget* hit, const QPoint&, int tapCount) override {
+        counts.append(tapCount);
+        lastHit = hit;
+    }
+};
+
+TEST_F(ScreensTest, TouchesOutsideFieldsEndEditingAndCountQuickTaps) {
+    auto* screen = new TapCounter;
+    window->setRootViewController(screen);
+    auto* logo = new QLabel("logo", screen);
+    logo->setGeometry(100, 100, 80, 80);
+    logo->show();
+    auto* field = new QLineEdit(screen);
+    field->setGeometry(20, 300, 200, 30);
+    field->show();
+    QApplication::setActiveWindow(window.get());
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(screen->lastHit, logo);
+    for (int i = 0; i < 4; ++i) {
+        ui::RunLoop::advance(0.2);
+        QTest::mouseClick(logo, Qt::LeftButton);
+    }
+    ui::RunLoop::advance(0.8); // too slow: counting starts again
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(screen->counts, QList<int>({1, 2, 3, 4, 5, 1}));
 }
 
 TEST_F(ScreensTest, StoryboardMakesScreensByIdentifier) {
