@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+class Alert;
+}
+
+namespace test {
+
+// Drives the real widgets of a test the way a user would: find, tap, type, read what is shown.
+// Searches run over the given window, or over every top-level window when none is given; shown
+// widgets come before hidden ones. Failing steps answer an AssertionResult that says why, so a test
+// writes ASSERT_TRUE(driver.tap("登录")).
+class Driver {
+public:
+    explicit Driver(QWidget* window = nullptr) : window_(window) {}
+
+    // The text a widget shows (button title, label, field text), or a null text for other widgets.
+    static QString textOf(const QWidget* widget);
+
+    // Widgets showing exactly `text`; shown ones first.
+    QList<QWidget*> findAll(const QString& text) const;
+    QWidget* find(const QString& text) const;
+    template <class T> T* find(const QString& text) const {
+        for (auto* w : findAll(text))
+            if (auto* t = qobject_cast<T*>(w))
+                return t;
+        return nullptr;
+    }
+    // By object name (and type); shown ones first.
+    template <class T = QWidget> T* byName(const QString& objectName) const {
+        for (auto* w : ordered(widgets()))
+            if (w->objectName() == objectName)
+                if (auto* t = qobject_cast<T*>(w))
+                    return t;
+        return nullptr;
+    }
+    // Every widget of type T, shown ones first.
+    template <class T> QList<T*> all() const {
+        QList<T*> found;
+        for (auto* w : ordered(widgets()))
+            if (auto* t = qobject_cast<T*>(w))
+                found.append(t);
+        return found;
+    }
+
+    // A finger tap at the widget's centre: fails when the widget is hidden or something else (an
+    // alert, an overlay) lies on top there. Buttons take their real press/click path, so the
+    // repeat-tap guard applies.
+    ::testing::AssertionResult tap(QWidget* widget);
+    ::testing::AssertionResult tap(const QString& text);
+
+    // Focuses the field and types the text key by key (its change hooks see every key); "\n" is
+    // Return and "\b" is Backspace.
+    ::testing::AssertionResult type(QWidget* field, const QString& text);
+    // Input-method composition: marked text (preedit) steps, then the committed text.
+    static void preedit(QWidget* field, const QString& marked);
+    static void commit(QWidget* field, const QString& text);
+    static void compose(QWidget* field, const QStringList& preeditSteps, const QString& committed);
+
+    // Toasts shown so far, in order (ui::Toast keeps them), and forgetting them.
+    static QStringList toasts();
+    static QString lastToast();
+    static void clearToasts();
+
+    // The alert or action sheet on show, and a tap on one of its actions.
+    ui::Alert* alert() const;
+    ::testing::AssertionResult tapAlertAction(const QString& title);
+    ::testing::AssertionResult fillAlertField(int index, const QString& text);
+
+    // Virtual clock: timers, delays, animations and the repeat-tap guard move on `seconds`, with
+    // Qt events processed along the way.
+    static void advance(double seconds);
+    // Processes pending events (queued callbacks, deferred deletes) without moving the clock.
+    static void settle();
+    // Spins the event loop until `done()` or `timeoutMs` real milliseconds (network replies).
+    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+
+    // Keyboard frames as the phone would announce them.
+    void showKeyboard(double height = 336, double duration = 0.25) const;
+    void hideKeyboard(double duration = 0.25) const;
+
+    // Writes the window's image to $BRISVANE_TEST_OUTPUT/<name>.png (default build/test-output).
+    QString screenshot(const QString& name, QWidget* window = nullptr) const;
+
+private:
+    QList<QWidget*> widgets() const;
+    static QList<QWidget*> ordered(const QList<QWidget*>& widgets);
+    QWidget* targetWindow() const;
+
+    QWidget* window_;
+};
+
+} // namespace test
