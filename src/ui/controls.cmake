@@ -15,3 +15,4 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ActivityIndicator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Hairline.cpp
 )
+list(APPEND UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/TapRecognizer.cpp)

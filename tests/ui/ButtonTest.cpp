@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 #include "ui/RunLoop.h"
+#include "ui/TapRecognizer.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,33 @@ TEST(ButtonTest, LooksFallBackToTheNormalStateAndDisabledButtonIgnoresTaps) {
     EXPECT_EQ(button.currentTitleColor(), QColor(Qt::gray));
     button.tap();
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(ButtonGuardTest, TapRecognizerSeesTapsWithoutTakingThemFromChildren) {
+    QWidget view;
+    view.resize(200, 200);
+    auto* button = new Button(&view);
+    button->setGeometry(10, 10, 80, 40);
+    int buttonTaps = 0;
+    button->addAction(&owner, "tap", [&] { ++buttonTaps; });
+    int viewTaps = 0;
+    int fiveTaps = 0;
+    new ui::TapRecognizer(&view, [&](const QPoint&) { ++viewTaps; });
+    new ui::TapRecognizer(
+        &view, [&](const QPoint&) { ++fiveTaps; }, 5);
+    view.show();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(buttonTaps, 1);
+    EXPECT_EQ(viewTaps, 1);
+
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(fiveTaps, 1); // the button tap was the first of five
+    RunLoop::advance(1);
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(150, 150));
+        RunLoop::advance(0.5); // too slow: each tap starts a new count
+    }
+    EXPECT_EQ(fiveTaps, 1);
 }
