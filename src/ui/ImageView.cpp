@@ -14,19 +14,32 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
 QPixmap ImageView::imageNamed(const QString& name) {
     if (name.isEmpty())
         return {};
-    const QString base = QStringLiteral(":/images/") + name;
-    const QStringList candidates{base, base + ".png", base + "@2x.png", base + "@3x.png", base + ".jpg"};
-    for (const QString& path : candidates) {
-        if (!QFile::exists(path))
-            continue;
-        QPixmap image(path);
-        if (image.isNull())
-            continue;
-        if (path.endsWith("@2x.png"))
-            image.setDevicePixelRatio(2);
-        else if (path.endsWith("@3x.png"))
-            image.setDevicePixelRatio(3);
-        return image;
+    // "x" finds x, x.png, x@2x.png, x@3x.png, x.jpg; "x.png" also finds x@2x.png and x@3x.png.
+    QString stem = name;
+    QString extension = QStringLiteral(".png");
+    for (const QString& known : {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".JPG")}) {
+        if (name.endsWith(known)) {
+            stem = name.chopped(known.size());
+            extension = known;
+        }
+    }
+    for (const QString& folder : {QStringLiteral(":/"), QStringLiteral(":/images/")}) {
+        const QString base = folder + stem;
+        const QList<std::pair<QString, qreal>> candidates{{folder + name, 1},
+                                                          {base + extension, 1},
+                                                          {base + "@2x" + extension, 2},
+                                                          {base + "@3x" + extension, 3},
+                                                          {base + ".jpg", 1},
+                                                          {base + ".JPG", 1}};
+        for (const auto& [path, ratio] : candidates) {
+            if (!QFile::exists(path))
+                continue;
+            QPixmap image(path);
+            if (image.isNull())
+                continue;
+            image.setDevicePixelRatio(ratio);
+            return image;
+        }
     }
     return {};
 }

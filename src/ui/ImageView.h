@@ -17,8 +17,8 @@ public:
 
     explicit ImageView(QWidget* parent = nullptr);
 
-    // An image of the app's resources by name (":/images/<name>", with or without ".png",
-    // "@2x.png", "@3x.png" or ".jpg"); a missing name gives a null image.
+    // An image of the app's resources by name (under ":/" or ":/images/", with or without
+    // ".png", "@2x.png", "@3x.png" or ".jpg"); a missing name gives a null image.
     static QPixmap imageNamed(const QString& name);
 
     void setImage(const QPixmap& image);

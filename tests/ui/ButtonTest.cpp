@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 #include "ui/RunLoop.h"
+#include "ui/Switch.h"
 #include "ui/TapRecognizer.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +172,16 @@ TEST_F(ButtonGuardTest, TapRecognizerSeesTapsWithoutTakingThemFromChildren) {
         RunLoop::advance(0.5); // too slow: each tap starts a new count
     }
     EXPECT_EQ(fiveTaps, 1);
+}
+
+TEST(SwitchTest, ReportsOnlyTheUsersFlips) {
+    ui::Switch toggle;
+    QList<bool> reported;
+    QObject::connect(&toggle, &ui::Switch::valueChanged, [&](bool on) { reported << on; });
+    toggle.setOn(true);
+    EXPECT_TRUE(toggle.isOn());
+    toggle.show();
+    QTest::mouseClick(&toggle, Qt::LeftButton);
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_EQ(reported, QList<bool>{false});
 }
