@@ -7,6 +7,30 @@ list(APPEND FORMKIT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseRowMaker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FormMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelFooterView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelHeaderView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LabelHeaderFooterMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonFooterView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonHeaderFooterMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckButtonCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckButtonRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RadioButtonCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RadioButtonRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckGroupView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RadioGroupView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SwitchCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SwitchRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextViewScanCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextViewScanRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextViewRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFieldButtonCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFieldButtonRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFieldCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFieldRowMaker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelButtonMoreCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelButtonMoreRowMaker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelButtonCell.cpp

@@ -31,6 +31,7 @@ protected:
     void show() {
         table->reloadData();
         window->show();
+        QApplication::setActiveWindow(window.get());
         table->layoutIfNeeded();
         QApplication::processEvents();
     }

@@ -1,0 +1,116 @@
+#include "formkit/CheckGroupView.h"
+
+#include "formkit/OptionGroupLayout.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Style.h"
+#include "ui/TextMeasure.h"
+
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcOptionGroups)
+
+namespace formkit {
+
+namespace {
+
+QJsonObject makeItem(const QString& title, int index, bool selected) {
+    QJsonObject item;
+    item.insert(QStringLiteral("is_selected"), selected);
+    item.insert(QStringLiteral("value"), title);
+    item.insert(QStringLiteral("id"), index);
+    return item;
+}
+
+} // namespace
+
+CheckGroupView::CheckGroupView(QWidget* parent)
+    : QWidget(parent), content_titleFont(ui::Style::systemFont(16)) {}
+
+void CheckGroupView::makeCheckGroupJSONData(const QStringList& titles, const QStringList& selected) {
+    for (int i = 0; i < titles.size(); ++i)
+        checkGroupJSONData.append(makeItem(titles.at(i), i, selected.contains(titles.at(i))));
+}
+
+void CheckGroupView::makeSelectedCheckGroupJSONData(const QStringList& titles) {
+    for (int i = 0; i < titles.size(); ++i)
+        checkGroupJSONData.append(makeItem(titles.at(i), i, true));
+}
+
+void CheckGroupView::layoutCheckButtons(const QStringList& titles, const QStringList& selected) {
+    checkGroupJSONData = QJsonArray();
+    makeCheckGroupJSONData(titles, selected);
+    qCDebug(lcOptionGroups).nospace() << "viewx = " << x() << " , viewy = " << y();
+    layoutButtons(titles, true);
+}
+
+void CheckGroupView::layoutSelectedCheckButtons(const QStringList& titles) {
+    checkGroupJSONData = QJsonArray();
+    makeSelectedCheckGroupJSONData(titles);
+    layoutButtons(titles, false);
+}
+
+void CheckGroupView::layoutButtons(const QStringList& titles, bool tappable) {
+    // A second layout replaces the first.
+    for (const auto& button : butAry)
+        delete button.data();
+    butAry.clear();
+    viewY = y();
+    viewX = x();
+    viewWidth = ui::Style::screenWidth() - 112;
+    if (titles.isEmpty())
+        return;
+
+    QList<double> widths;
+    for (const QString& title : titles)
+        widths.append(ui::TextMeasure::width(title, content_titleFont, butHeight) + 25);
+    const OptionGroupLayout::Result placed = OptionGroupLayout::place(widths, viewWidth);
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* button = new ui::Button(this);
+        const bool selected =
+            checkGroupJSONData.at(i).toObject().value(QStringLiteral("is_selected")).toBool();
+        button->setSelected(selected);
+        button->setImage(ui::ImageView::imageNamed(selected ? "checkedfilled.png" : "uncheckedfilled.png"));
+        button->setTitle(titles.at(i));
+        button->setTitleColor(ui::Style::hex("#000000", 1));
+        button->setTitleColor(ui::Style::hex("#000000", 1), ui::Button::State::Selected);
+        button->setTag(i);
+        button->setCornerRadius(butCornerRadius);
+        if (tappable)
+            button->addTarget(this, &CheckGroupView::senderEventWithSender);
+        button->setFont(content_titleFont);
+        button->setGeometry(placed.frames.at(i).toRect());
+        button->show();
+        butAry.append(button);
+    }
+    setGeometry(int(viewX), int(viewY), int(viewWidth), int(placed.height));
+    contentHeight_ = placed.height;
+    emit contentHeightChanged(contentHeight_);
+}
+
+void CheckGroupView::senderEventWithSender(ui::Button* button) {
+    toggleTappedButton(button);
+}
+
+void CheckGroupView::toggleTappedButton(ui::Button* button) {
+    const int tag = button->tag();
+    if (tag < 0 || tag >= butAry.size() || tag >= checkGroupJSONData.size() || !butAry.at(tag))
+        return;
+    ui::Button* tapped = butAry.at(tag);
+    const bool select = !tapped->isSelected();
+    tapped->setSelected(select);
+    tapped->setImage(ui::ImageView::imageNamed(select ? "checkedfilled.png" : "uncheckedfilled.png"));
+    QJsonObject item = checkGroupJSONData.at(tag).toObject();
+    item.insert(QStringLiteral("is_selected"), select);
+    checkGroupJSONData.replace(tag, item);
+}
+
+QStringList CheckGroupView::refreshCheckGroupvalue() {
+    checkGroupvalue.clear();
+    for (const auto& item : checkGroupJSONData)
+        checkGroupvalue.append(item.toObject().value(QStringLiteral("is_selected")).toBool() ? "1" : "0");
+    return checkGroupvalue;
+}
+
+} // namespace formkit
