@@ -1,6 +1,7 @@
 #include "ui/ImageLoader.h"
 
 #include "ui/Http.h"
+#include "ui/ImageView.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,6 +24,10 @@ bool ImageLoader::isAllowed(const QUrl& url) {
 
 void ImageLoader::load(const QString& address, QLabel* label) {
     load(address, label, [label](const QImage& image) { label->setPixmap(QPixmap::fromImage(image)); });
+}
+
+void ImageLoader::load(const QString& address, ImageView* view) {
+    load(address, view, [view](const QImage& image) { view->setImage(QPixmap::fromImage(image)); });
 }
 
 void ImageLoader::load(const QString& address, QObject* view, Apply apply) {

@@ -14,6 +14,8 @@
 
 namespace ui {
 
+class ImageView;
+
 // Loads pictures from web addresses into image views, through a memory and a disk cache. Only
 // http and https addresses are fetched; anything else (file:, data:, a bare path) is refused and
 // leaves the view as it is. The newest request for a view wins: an older download that finishes
@@ -29,6 +31,7 @@ public:
     // applied before this returns.
     void load(const QString& address, QObject* view, Apply apply);
     void load(const QString& address, QLabel* label);
+    void load(const QString& address, ImageView* view);
     // Any view with setImage(QImage).
     template <class View> void load(const QString& address, View* view) {
         load(address, view, [view](const QImage& image) { view->setImage(image); });

@@ -1,4 +1,5 @@
 #include "ui/ImageLoader.h"
+#include "ui/ImageView.h"
 
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QLabel>
 
 namespace {
 
@@ -93,17 +93,17 @@ TEST_F(ImageLoaderTest, LoadsOnceThenServesFromMemoryAndDisk) {
 
 TEST_F(ImageLoaderTest, NewestRequestForAViewWins) {
     server.reply("/slow.png", test::FakeReply::raw(png(Qt::green), "image/png").held());
-    QLabel label;
-    loader.load(url("/slow.png"), &label);
+    ui::ImageView photo;
+    loader.load(url("/slow.png"), &photo);
     ASSERT_TRUE(server.waitForHeld("/slow.png"));
-    loader.load(url("/blue.png"), &label);
-    ASSERT_TRUE(test::spinUntil([&] { return !label.pixmap().isNull(); }));
+    loader.load(url("/blue.png"), &photo);
+    ASSERT_TRUE(test::spinUntil([&] { return !photo.image().isNull(); }));
 
     server.release("/slow.png");
     RecordingView other; // a view that asked for the slow picture still gets it
     loader.load(url("/slow.png"), &other);
     ASSERT_TRUE(test::spinUntil([&] { return !other.shown.isEmpty(); }));
-    EXPECT_EQ(label.pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(photo.image().toImage().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(ImageLoaderTest, FailedLoadsChangeNothingAndCacheNothing) {
