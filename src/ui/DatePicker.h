@@ -23,6 +23,7 @@ public:
     void setMaximumDate(const QDateTime& date) { wheel_->setMaximumDate(date); }
     void setCyclic(bool cyclic) { wheel_->setCyclic(cyclic); }
     void setShowsUnits(bool shows) { wheel_->setShowsUnits(shows); }
+    void setUnits(const QStringList& units) { wheel_->setUnits(units); }
     void setCustomValues(const QStringList& values) { wheel_->setCustomValues(values); }
     // Preselects a date in the mode's form, with "-" or "/"; a text that does not read leaves the
     // default: now, within the bounds. Set the bounds first.

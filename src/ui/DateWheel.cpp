@@ -84,6 +84,11 @@ void DateWheel::setShowsUnits(bool shows) {
         wheels_[column]->setUnit(shows && customValues_.isEmpty() ? unitOf(int(fields_[column])) : QString());
 }
 
+void DateWheel::setUnits(const QStringList& units) {
+    for (int column = 0; column < wheels_.size(); ++column)
+        wheels_[column]->setUnit(units.value(column));
+}
+
 void DateWheel::setCustomValues(const QStringList& values) {
     if (mode_ != Mode::Year)
         return;

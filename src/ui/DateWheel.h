@@ -37,6 +37,8 @@ public:
     void setMaximumDate(const QDateTime& date);
     void setCyclic(bool cyclic);
     void setShowsUnits(bool shows);
+    // One unit text per wheel, left to right; an empty text shows bare numbers on that wheel.
+    void setUnits(const QStringList& units);
     // The one wheel of the year mode shows these texts instead of years (quarters "1" to "4").
     // The answer's year is the chosen text read as a whole number, absent when it is none.
     void setCustomValues(const QStringList& values);

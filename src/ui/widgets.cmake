@@ -12,4 +12,5 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CollectionView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PagedTitleBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PagedTabView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SearchBar.cpp
 )
