@@ -1,10 +1,51 @@
+#include "app/AppConstants.h"
+#include "app/AppDelegate.h"
+#include "app/SingleInstance.h"
 #include "ui/Config.h"
-#include "ui/ViewController.h"
+#include "ui/Device.h"
+#include "ui/Label.h"
+#include "ui/SecureStore.h"
+#include "ui/Storyboard.h"
 #include "ui/Window.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QCryptographicHash>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+
+namespace {
+
+// The sign-in hand-over address among the arguments ("brisvane://login?mobile=…&token=…").
+QString handOverArgument(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QStringLiteral("brisvane:"), Qt::CaseInsensitive))
+            return argument;
+    }
+    return {};
+}
+
+// One instance per user and data folder.
+QString instanceName() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QStringLiteral("brisvane-") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(data.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// The initial screen: the sign-in screen, or a plain placeholder while it is not registered.
+ui::ViewController* initialScreen() {
+    if (ui::ViewController* login = mainStoryboard().instantiate(QStringLiteral("LoginViewController")))
+        return login;
+    auto* first = new ui::ViewController;
+    auto* layout = new QVBoxLayout(first);
+    auto* name = new ui::Label(QStringLiteral("Brisvane"), first);
+    name->setObjectName("appName");
+    name->setAlignment(Qt::AlignCenter);
+    layout->addWidget(name);
+    return first;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,16 +53,20 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(BRISVANE_VERSION);
     ui::Config::load();
 
+    const QString handOver = handOverArgument(QApplication::arguments());
+    SingleInstance instance(instanceName());
+    if (instance.forwardToRunning(handOver))
+        return 0;
+
+    ui::SecureStore::useSystemBackend();
     ui::Window window;
-    // A plain first screen with the app's name, until the sign-in screen takes its place.
-    auto* first = new ui::ViewController;
-    auto* layout = new QVBoxLayout(first);
-    auto* name = new QLabel("Brisvane");
-    name->setObjectName("appName");
-    name->setTextFormat(Qt::PlainText);
-    name->setAlignment(Qt::AlignCenter);
-    layout->addWidget(name);
-    window.setRootViewController(first);
+    window.setRootViewController(initialScreen());
+    AppDelegate delegate(&window);
+    delegate.didFinishLaunching();
     window.makeKeyAndVisible();
+
+    instance.listen([&delegate](const QString& address) { delegate.openURL(address); });
+    if (!handOver.isEmpty())
+        delegate.openURL(handOver);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "app/JsonModel.h"
 
 #include "app/AppResponse.h"
+#include "app/ModelReply.h"
 
 bool readReplyCode(const QJsonValue& value, qint64& out) {
     const auto code = AppResponse::readCode(value);
@@ -12,4 +13,8 @@ bool readReplyCode(const QJsonValue& value, qint64& out) {
 bool readReplyCode(const QJsonValue& value, std::optional<qint64>& out) {
     out = AppResponse::readCode(value);
     return out.has_value();
+}
+
+QString dataErrorMessage() {
+    return QStringLiteral("数据错误!!!");
 }

@@ -9,3 +9,9 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ApiRequest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountModel.cpp
 )
+list(APPEND APP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ToastHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppConstants.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
+)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// One running app per user: a second start hands its sign-in address to the running one over a
+// local socket (owner-only access) and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString& name, QObject* parent = nullptr);
+
+    // True when another instance is running and has received `address` (which may be empty).
+    bool forwardToRunning(const QString& address, int timeoutMs = 1000);
+
+    // Becomes the running instance; each forwarded address goes to `receive`.
+    bool listen(std::function<void(const QString&)> receive);
+
+private:
+    QString name_;
+    QLocalServer server_;
+    std::function<void(const QString&)> receive_;
+};
