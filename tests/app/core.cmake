@@ -4,3 +4,9 @@ brisvane_add_test(app_core_pure_tests
 brisvane_add_test(app_core_request_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ApiRequestTest.cpp
   LIBS brisvane_app)
+brisvane_add_test(app_core_account_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/UserTest.cpp ${CMAKE_CURRENT_LIST_DIR}/AccountModelTest.cpp
+  LIBS brisvane_app)
+brisvane_add_test(app_core_launch_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppDelegateTest.cpp
+  LIBS brisvane_app)

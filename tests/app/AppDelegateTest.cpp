@@ -1,0 +1,146 @@
+#include "CoreFixture.h"
+
+#include "app/AppDelegate.h"
+#include "app/SingleInstance.h"
+#include "ui/Button.h"
+#include "ui/Storyboard.h"
+#include "ui/Window.h"
+
+#include <QSignalSpy>
+
+using test::FakeReply;
+
+class AppDelegateTest : public CoreFixture {
+protected:
+    ui::Window window;
+    AppDelegate delegate{&window};
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        ui::Storyboard::main().add("TabbarViewController", [] {
+            auto* tabs = new ui::ViewController;
+            tabs->setObjectName("tabs");
+            return tabs;
+        });
+        auto* first = new ui::ViewController;
+        first->setObjectName("initial");
+        window.setRootViewController(first);
+    }
+    void TearDown() override {
+        ui::Storyboard::main().remove("TabbarViewController");
+        ui::Button::setRepeatTapGuardEnabled(false);
+        CoreFixture::TearDown();
+    }
+    QString root() const { return window.rootViewController()->objectName(); }
+};
+
+TEST_F(AppDelegateTest, LaunchRestoresOnlyAnExactSessionOfThisVersion) {
+    const struct {
+        std::optional<QString> islogin;
+        std::optional<QString> verson;
+        const char* root;
+    } cases[] = {
+        {std::nullopt, "1.0.0", "initial"}, {"TRUE", "1.0.0", "initial"},      {"1", "1.0.0", "initial"},
+        {"true", "0.9.0", "initial"},       {"true", std::nullopt, "initial"}, {"true", "1.0.0", "tabs"},
+    };
+    for (const auto& c : cases) {
+        auto* first = new ui::ViewController;
+        first->setObjectName("initial");
+        window.setRootViewController(first);
+        User::shared().setIslogin(c.islogin);
+        User::shared().setVerson(c.verson);
+        User::resetShared(); // restored from the stores as at a new launch
+        EXPECT_TRUE(delegate.didFinishLaunching());
+        EXPECT_EQ(root(), c.root) << c.islogin.value_or("-").toStdString() << " "
+                                  << c.verson.value_or("-").toStdString();
+    }
+    EXPECT_TRUE(ui::Button::isRepeatTapGuardEnabled());
+    EXPECT_EQ(ui::Http::cacheDiskCapacity(), 20 * 1024 * 1024);
+}
+
+TEST_F(AppDelegateTest, HandOverAnswersAndIgnoresAsItsHostAndQuerySay) {
+    const std::pair<const char*, bool> cases[] = {
+        {"brisvane://login?mobile=13800138001", false},
+        {"brisvane://login?token=t", false},
+        {"brisvane://login", false},
+        {"brisvane://Login?mobile=13800138001&token=t", true},
+        {"brisvane://other?mobile=13800138001&token=t", true},
+        {"brisvane:login?mobile=13800138001&token=t", true},
+    };
+    for (const auto& [address, answer] : cases)
+        EXPECT_EQ(delegate.openURL(address), answer) << address;
+    test::spinUntil([] { return false; }, 50);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(root(), "initial");
+    EXPECT_FALSE(User::shared().mobile());
+}
+
+TEST_F(AppDelegateTest, RejectedTokenChangesNothingAndKeepsTheSession) {
+    User::shared().setMobile("13800138001");
+    User::shared().setToken("mine");
+    User::shared().setIslogin("true");
+    server.replyJson(api("/common/getDeptManager"), {{"code", 9}, {"msg", "账号在其他设备登录"}});
+    QSignalSpy finished(&delegate, &AppDelegate::handOverFinished);
+    EXPECT_TRUE(delegate.openURL("brisvane://login?mobile=13900139002&token=forged"));
+    ASSERT_TRUE(test::spinUntil([&] { return finished.size() == 1; }));
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    const auto check = server.lastRequest(api("/common/getDeptManager"));
+    EXPECT_EQ(check->param("mobile"), "13900139002");
+    EXPECT_EQ(check->param("token"), "forged");
+    EXPECT_EQ(User::shared().mobile(), "13800138001");
+    EXPECT_EQ(User::shared().token(), "mine");
+    EXPECT_EQ(User::shared().islogin(), "true");
+    EXPECT_EQ(root(), "initial");
+}
+
+TEST_F(AppDelegateTest, AcceptedTokenOfAnotherUserClearsTheOldProfileFirst) {
+    User::shared().setMobile("13800138001");
+    User::shared().setUsername("张伟");
+    User::shared().setOu1("华东制造");
+    User::shared().setJobnumber("A10023");
+    User::shared().setIslogin("true");
+    User::shared().setVerson("1.0.0");
+    server.replyJson(api("/common/getDeptManager"), {{"code", 1}});
+    QSignalSpy finished(&delegate, &AppDelegate::handOverFinished);
+    // The last "token" counts; "+" stays a plus sign.
+    delegate.openURL("brisvane://login?mobile=13900139002&token=first&token=a%2Bb+c");
+    ASSERT_TRUE(test::spinUntil([&] { return finished.size() == 1; }));
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    const User& user = User::shared();
+    EXPECT_EQ(user.mobile(), "13900139002");
+    EXPECT_EQ(user.token(), "a+b+c");
+    EXPECT_FALSE(user.username());
+    EXPECT_FALSE(user.ou1());
+    EXPECT_FALSE(user.jobnumber());
+    EXPECT_EQ(user.islogin(), "true");
+    EXPECT_EQ(user.verson(), "1.0.0");
+    EXPECT_EQ(root(), "tabs");
+}
+
+TEST_F(AppDelegateTest, SameUsersHandOverKeepsTheProfile) {
+    User::shared().setMobile("13800138001");
+    User::shared().setUsername("张伟");
+    server.replyJson(api("/common/getDeptManager"), {{"code", 1}});
+    QSignalSpy finished(&delegate, &AppDelegate::handOverFinished);
+    delegate.openURL("brisvane://login?mobile=13800138001&token=fresh");
+    ASSERT_TRUE(test::spinUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(User::shared().username(), "张伟");
+    EXPECT_EQ(User::shared().token(), "fresh");
+}
+
+TEST(SingleInstance, SecondStartForwardsItsAddressToTheRunningOne) {
+    const QString name = QStringLiteral("brisvane-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance running(name);
+    SingleInstance second(name);
+    EXPECT_FALSE(second.forwardToRunning("brisvane://login?mobile=1&token=2", 100));
+    QStringList received;
+    ASSERT_TRUE(running.listen([&](const QString& address) { received << address; }));
+    bool forwarded = false;
+    // The running side answers on the event loop, so connect from a queued task.
+    QMetaObject::invokeMethod(
+        qApp, [&] { forwarded = second.forwardToRunning("brisvane://login?mobile=1&token=2", 2000); },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(test::spinUntil([&] { return !received.isEmpty(); }));
+    EXPECT_TRUE(forwarded);
+    EXPECT_EQ(received, QStringList{"brisvane://login?mobile=1&token=2"});
+}
