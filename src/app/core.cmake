@@ -15,3 +15,6 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
 )
+
+# Registers the brisvane:// scheme with the desktop (see README).
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/brisvane.desktop DESTINATION share/applications)
