@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace ui {
+class TableView;
+class ViewController;
+} // namespace ui
+
+namespace formkit {
+
+// What the paged containers keep with each child screen and its list: the list that scrolls the
+// child's content (`qzr_scrollView`), the list's offset as the container last saw it
+// (`qzr_upOffset`), and a per-list closure run after each scroll step of that list (`qzr_handle`).
+// Entries go away with their screen or list.
+class PagerChildLists {
+public:
+    static ui::TableView* qzr_scrollView(const ui::ViewController* child);
+    static void setQzr_scrollView(ui::ViewController* child, ui::TableView* list);
+
+    static std::optional<QString> qzr_upOffset(const ui::ViewController* child);
+    static void setQzr_upOffset(ui::ViewController* child, const std::optional<QString>& offset);
+
+    using Handle = std::function<void(ui::TableView*)>;
+    static void setQzr_handle(ui::TableView* list, Handle handle);
+    static bool hasQzr_handle(ui::TableView* list);
+    // A child's list reports each scroll step here (from its table delegate's didScroll).
+    static void didScroll(ui::TableView* list);
+};
+
+} // namespace formkit

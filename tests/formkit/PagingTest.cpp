@@ -1,0 +1,199 @@
+#include "formkit/paging/PagerAdvancedManager.h"
+#include "formkit/paging/PagerChildLists.h"
+#include "formkit/paging/PagerLayout.h"
+#include "formkit/paging/PagerTitleView.h"
+#include "formkit/paging/PagerView.h"
+#include "ui/Button.h"
+#include "ui/RunLoop.h"
+#include "ui/TableView.h"
+#include "ui/ViewController.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace formkit;
+
+namespace {
+
+class PagingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+        host = std::make_unique<ui::ViewController>();
+        host->resize(375, 812);
+    }
+    void TearDown() override {
+        host.reset();
+        ui::RunLoop::useWallClock();
+    }
+    QList<ui::ViewController*> children(int count, bool withLists) {
+        QList<ui::ViewController*> list;
+        for (int i = 0; i < count; ++i) {
+            auto* child = new ui::ViewController(host.get());
+            if (withLists) {
+                auto* table = new ui::TableView(ui::TableView::Style::Plain, child);
+                table->setGeometry(0, 0, 375, 812);
+                PagerChildLists::setQzr_scrollView(child, table);
+            }
+            list << child;
+        }
+        return list;
+    }
+
+    std::unique_ptr<ui::ViewController> host;
+};
+
+TEST(PagerLayoutTest, DefaultsAndTheFollowMarker) {
+    PagerLayout layout;
+    EXPECT_EQ(layout.sliderWidth, 40.01010101);
+    EXPECT_TRUE(layout.sliderFollowsTitle());
+    layout.sliderWidth = 40;
+    EXPECT_FALSE(layout.sliderFollowsTitle());
+    layout.titleColor.reset();
+    layout.titleSelectColor.reset();
+    EXPECT_EQ(layout.effectiveTitleColor(), QColor(0, 0, 0));
+    EXPECT_EQ(layout.effectiveTitleSelectColor(), QColor(255, 0, 0));
+    EXPECT_EQ(layout.sliderHeight, 44);
+    EXPECT_TRUE(layout.isHovered);
+    EXPECT_FALSE(layout.isSinglePageView);
+}
+
+TEST(PagerTitleBlendTest, PicksSourceTargetAndProgress) {
+    struct Case {
+        double offset, start, width;
+        int count;
+        std::optional<PagerTitleView::Blend> blend;
+    };
+    const Case cases[] = {
+        {187.5, 0, 375, 3, PagerTitleView::Blend{0, 1, 0.5}},         // forward, half a page
+        {187.5, 375, 375, 3, PagerTitleView::Blend{1, 0, 0.5}},       // backward, half a page
+        {0, 0, 375, 3, PagerTitleView::Blend{0, 1, 0.5 / 375}},       // clamped to 0.5 at the start
+        {900, 0, 375, 3, PagerTitleView::Blend{1, 2, 1 - 0.5 / 375}}, // clamped before the last page
+        {100, 0, 375, 1, std::nullopt},                               // one title: nothing to blend
+        {100, 0, 0, 3, std::nullopt},                                 // no width: no division
+    };
+    for (const Case& c : cases) {
+        const auto blend = PagerTitleView::blendAt(c.offset, c.start, c.width, c.count);
+        ASSERT_EQ(blend.has_value(), c.blend.has_value()) << c.offset;
+        if (!blend)
+            continue;
+        EXPECT_EQ(blend->source, c.blend->source) << c.offset;
+        EXPECT_EQ(blend->target, c.blend->target) << c.offset;
+        EXPECT_NEAR(blend->progress, c.blend->progress, 1e-9) << c.offset;
+    }
+}
+
+TEST_F(PagingTest, HalfAPageBlendsColoursSizesAndSlider) {
+    auto layout = std::make_shared<PagerLayout>();
+    PagerView page(QRect(0, 0, 375, 600), host.get(), children(3, false), {"签核中", "", "我的"}, layout);
+    PagerTitleView* bar = page.pageTitleView();
+    ASSERT_EQ(bar->qzr_buttons.size(), 3);
+    EXPECT_EQ(bar->qzr_textWidths.at(1), 60); // an empty title
+    EXPECT_EQ(bar->qzr_lineWidths.at(1), 60);
+
+    QList<int> selected;
+    page.didSelectIndexBlock = [&](PagerView*, int index) { selected << index; };
+    page.scrollView()->setContentOffset(QPointF(187.5, 0));
+    const QColor half = QColor::fromRgbF(127.5f / 255, 0, 0, 1);
+    EXPECT_EQ(bar->qzr_buttons.at(0)->currentTitleColor(), half);
+    EXPECT_EQ(bar->qzr_buttons.at(1)->currentTitleColor(), half);
+    EXPECT_NEAR(bar->qzr_buttons.at(0)->scale(), 1.1, 1e-9);
+    EXPECT_NEAR(bar->qzr_buttons.at(1)->scale(), 1.1, 1e-9);
+
+    // Past the middle the next page is the current one: it is loaded and reported.
+    page.scrollView()->setContentOffset(QPointF(375, 0));
+    EXPECT_EQ(bar->qzr_currentIndex, 1);
+    EXPECT_EQ(selected, QList<int>{1});
+    EXPECT_EQ(host->childViewControllers().size(), 2);
+
+    // An index past the titles selects the first one.
+    bar->scrollToIndex(3);
+    EXPECT_EQ(bar->qzr_currentIndex, 0);
+    EXPECT_EQ(page.scrollView()->contentOffset().x(), 0);
+}
+
+TEST_F(PagingTest, SingleTitleAndEvenWidths) {
+    auto single = std::make_shared<PagerLayout>();
+    PagerView one(QRect(0, 0, 375, 600), host.get(), children(1, false), {"唯一"}, single);
+    one.scrollView()->setContentOffset(QPointF(50, 0)); // nothing to blend with: no change, no crash
+    EXPECT_EQ(one.pageTitleView()->qzr_buttons.first()->currentTitleColor(), QColor(255, 0, 0));
+
+    auto even = std::make_shared<PagerLayout>();
+    even->isAverage = true;
+    PagerTitleView bar(QRect(0, 0, 375, 44), {"一", "二", "三", "四"}, even);
+    bar.sliderScrollView()->setParent(&bar);
+    bar.sliderLineView()->setParent(bar.sliderScrollView()->contentView());
+    bar.layoutTitleButtons();
+    for (double width : bar.qzr_textWidths)
+        EXPECT_DOUBLE_EQ(width, 66.25);
+}
+
+class RecordingDelegate : public PagerAdvancedScrollViewDelegate {
+public:
+    void qzr_scrollViewOffsetY(double offset) override { offsets << offset; }
+    QList<double> offsets;
+};
+
+TEST_F(PagingTest, HoveringHeaderFollowsTheCurrentList) {
+    auto layout = std::make_shared<PagerLayout>();
+    const QList<ui::ViewController*> pages = children(2, true);
+    PagerAdvancedManager manager(QRect(0, 0, 375, 812), pages, {"一", "二"}, host.get(), layout, nullptr, [] {
+        auto* header = new QWidget;
+        header->resize(375, 200);
+        return header;
+    });
+    RecordingDelegate delegate;
+    manager.delegate = &delegate;
+    manager.hoverY = 64;
+    EXPECT_TRUE(layout->isSinglePageView);
+    EXPECT_EQ(manager.kHeaderHeight, 200);
+    ui::TableView* first = PagerChildLists::qzr_scrollView(pages.at(0));
+    ui::TableView* second = PagerChildLists::qzr_scrollView(pages.at(1));
+    EXPECT_EQ(first->contentInset().top(), 244);
+    EXPECT_TRUE(PagerChildLists::hasQzr_handle(first));
+    manager.pageView->loadChild(1);
+    ui::RunLoop::advance(0.02);
+    EXPECT_EQ(second->contentInset().top(), 244);
+    EXPECT_EQ(first->contentOffset().y(), -244);
+    second->setContentOffset(QPointF(0, -244));
+
+    struct Step {
+        double offset;
+        int titleY;
+    };
+    auto scrollTo = [&](double offset) {
+        first->setContentOffset(QPointF(0, offset));
+        PagerChildLists::didScroll(first);
+    };
+    scrollTo(-144);
+    EXPECT_EQ(manager.titleView->y(), 100);
+    EXPECT_EQ(manager.headerView->y(), -100);
+    EXPECT_EQ(second->contentOffset().y(), -144);
+    EXPECT_EQ(PagerChildLists::qzr_upOffset(pages.at(1)), QString("-144.0"));
+    EXPECT_EQ(delegate.offsets.last(), 100);
+
+    const Step steps[] = {{-44, 64},   {-10, 64},   {-108, 64}, {-110, 66},
+                          {-144, 100}, {-244, 200}, {-300, 200}};
+    for (const Step& step : steps) {
+        scrollTo(step.offset);
+        EXPECT_EQ(manager.titleView->y(), step.titleY) << step.offset;
+        EXPECT_EQ(manager.headerView->y(), step.titleY - 200) << step.offset;
+    }
+    scrollTo(-244);
+    EXPECT_EQ(delegate.offsets.last(), 0);
+
+    // Selecting a page reports it at once; a list pulled below its rest springs back 0.01 s later.
+    QList<int> selected;
+    manager.advancedDidSelectIndexHandle = [&](int index) { selected << index; };
+    second->setContentOffset(QPointF(0, -300));
+    manager.pageSelected(1);
+    EXPECT_EQ(manager.currentSelectIndex, 1);
+    EXPECT_EQ(selected, QList<int>{1});
+    ui::RunLoop::advance(1);
+    EXPECT_EQ(second->contentOffset().y(), -244);
+}
+
+} // namespace
