@@ -1,6 +1,7 @@
 #include "formkit/paging/PagerAdvancedManager.h"
 #include "formkit/paging/PagerChildLists.h"
 #include "formkit/paging/PagerLayout.h"
+#include "formkit/paging/PagerSimpleManager.h"
 #include "formkit/paging/PagerTitleView.h"
 #include "formkit/paging/PagerView.h"
 #include "ui/Button.h"
@@ -194,6 +195,63 @@ TEST_F(PagingTest, HoveringHeaderFollowsTheCurrentList) {
     EXPECT_EQ(selected, QList<int>{1});
     ui::RunLoop::advance(1);
     EXPECT_EQ(second->contentOffset().y(), -244);
+}
+
+QWidget* headerOf(int height) {
+    auto* header = new QWidget;
+    header->resize(375, height);
+    return header;
+}
+
+TEST_F(PagingTest, SimpleContainerCutsTheHeaderAndHoldsTheTable) {
+    auto layout = std::make_shared<PagerLayout>();
+    const QList<ui::ViewController*> pages = children(2, true);
+    PagerSimpleManager manager(QRect(0, 0, 375, 812), pages, {"一", "二"}, host.get(), layout);
+    manager.configHeaderView({}); // no closure: nothing changes
+    manager.configHeaderView([] { return nullptr; });
+    EXPECT_FALSE(manager.headerView);
+    manager.configHeaderView([] { return headerOf(120); });
+    EXPECT_EQ(manager.kHeaderHeight, 120);
+
+    manager.setQzr_headerHeight(200);
+    manager.hoverY = 64;
+    manager.tableView()->reloadData();
+    manager.tableView()->layoutIfNeeded();
+    ui::TableView* first = PagerChildLists::qzr_scrollView(pages.at(0));
+    first->setContentOffset(QPointF(0, 30));
+    PagerChildLists::didScroll(first); // the header is not yet away: the list is held at its top
+    EXPECT_EQ(first->contentOffset().y(), 0);
+    EXPECT_FALSE(first->showsVerticalScrollIndicator());
+    manager.tableView()->setContentOffset(QPointF(0, 150));
+    EXPECT_EQ(manager.tableView()->contentOffset().y(), 136);
+
+    QList<int> selected;
+    QList<int> refreshed;
+    manager.didSelectIndexHandle([&](int index) { selected << index; });
+    manager.refreshTableViewHandle([&](ui::TableView*, int index) { refreshed << index; });
+    ui::RunLoop::advance(0.01);
+    refreshed.clear();
+    manager.pageSelected(1);
+    EXPECT_EQ(selected, QList<int>{1});
+    EXPECT_TRUE(refreshed.isEmpty());
+    ui::RunLoop::advance(0.001);
+    EXPECT_EQ(refreshed, QList<int>{1});
+
+    manager.setIsClickScrollAnimation(true);
+    EXPECT_TRUE(manager.titleView->isClickScrollAnimation);
+}
+
+TEST_F(PagingTest, SimpleContainerWithoutHoveringPutsTheBarIntoTheHeader) {
+    auto layout = std::make_shared<PagerLayout>();
+    layout->isHovered = false;
+    PagerSimpleManager manager(QRect(0, 0, 375, 812), children(1, true), {"一"}, host.get(), layout);
+    manager.hoverY = 30;
+    manager.configHeaderView([] { return headerOf(120); });
+    EXPECT_EQ(manager.kHeaderHeight, 164);
+    EXPECT_EQ(manager.hoverY, 0);
+    ui::RunLoop::advance(0.001);
+    EXPECT_EQ(manager.titleView->parentWidget(), manager.headerView);
+    EXPECT_EQ(manager.titleView->y(), 120);
 }
 
 } // namespace

@@ -1,0 +1,264 @@
+#include "formkit/paging/PagerSimpleManager.h"
+
+#include "formkit/paging/PagerChildLists.h"
+#include "ui/RunLoop.h"
+#include "ui/TableView.h"
+#include "ui/ViewController.h"
+
+#include <cmath>
+
+namespace formkit {
+
+PagerSimpleManager::PagerSimpleManager(const QRect& frame, const QList<ui::ViewController*>& viewControllers,
+                                       const QStringList& titles, ui::ViewController* currentViewController,
+                                       std::shared_ptr<PagerLayout> layout, PagerTitleView* titleView,
+                                       QWidget* parent)
+    : QWidget(parent), titles(titles), layout(std::move(layout)),
+      currentViewController(currentViewController) {
+    for (ui::ViewController* vc : viewControllers)
+        this->viewControllers.append(vc);
+    setGeometry(frame);
+    this->layout->isSinglePageView = true;
+    if (titleView) {
+        isCustomTitleView = true;
+        this->titleView = titleView;
+    } else {
+        this->titleView =
+            new PagerTitleView(QRect(0, 0, width(), int(this->layout->sliderHeight)), titles, this->layout);
+    }
+    this->titleView->isCustomTitleView = isCustomTitleView;
+    if (!isCustomTitleView) {
+        this->titleView->sliderScrollView()->setParent(this->titleView);
+        this->titleView->sliderLineView()->setParent(this->titleView->sliderScrollView()->contentView());
+        this->titleView->pageBottomLineView()->setParent(this->titleView);
+        this->titleView->layoutTitleButtons();
+    }
+    this->titleView->delegate = this;
+
+    auto* page = new PagerView(rect(), currentViewController, viewControllers, titles, this->layout,
+                               isCustomTitleView ? titleView : nullptr);
+    if (!titles.isEmpty())
+        page->loadChild(0);
+    pageView = page;
+
+    // Setting up the views.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    tableView()->show();
+    QPointer<PagerSimpleManager> self = this;
+    ui::RunLoop::after(
+        0.001,
+        [self] {
+            if (self)
+                self->refresh();
+        },
+        this);
+    pageView->didSelectIndexBlock = [self](PagerView*, int index) {
+        if (self)
+            self->pageSelected(index);
+    };
+    pageView->addChildVcBlock = [self](int index, ui::ViewController* child) {
+        if (self)
+            self->childAdded(index, child);
+    };
+    if (!viewControllers.isEmpty() && viewControllers.first()) {
+        viewControllers.first()->beginAppearanceTransition(true);
+        installChildScrollHandler(viewControllers.first());
+        pageView->attachTitleView(this->titleView);
+    }
+}
+
+PagerSimpleManager::~PagerSimpleManager() {
+    if (table_) {
+        table_->setDataSource(nullptr);
+        table_->setDelegate(nullptr);
+    }
+    for (const auto& child : viewControllers)
+        if (child)
+            if (ui::TableView* list = PagerChildLists::qzr_scrollView(child))
+                PagerChildLists::setQzr_handle(list, {});
+}
+
+PagerTableView* PagerSimpleManager::tableView() {
+    if (!table_) {
+        table_ = new PagerTableView(ui::TableView::Style::Plain, this);
+        table_->setGeometry(0, 0, width(), height());
+        table_->setDataSource(this);
+        table_->setDelegate(this);
+        table_->setShowsVerticalScrollIndicator(false);
+        table_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    }
+    return table_;
+}
+
+ui::TableViewCell* PagerSimpleManager::cellForRow(ui::TableView&, const ui::IndexPath&) {
+    if (!cell_) {
+        cell_ = new ui::TableViewCell;
+        cell_->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    }
+    if (layout->isHovered && titleView) {
+        titleView->setParent(pageView);
+        titleView->show();
+        titleView->raise();
+    }
+    if (pageView && pageView->parentWidget() != cell_->contentView()) {
+        pageView->setParent(cell_->contentView());
+        pageView->show();
+    }
+    return cell_;
+}
+
+std::optional<double> PagerSimpleManager::heightForRow(ui::TableView& table, const ui::IndexPath&) {
+    return table.height();
+}
+
+void PagerSimpleManager::configHeaderView(const std::function<QWidget*()>& closure) {
+    QWidget* header = closure ? closure() : nullptr;
+    if (!header || !std::isfinite(double(header->height())))
+        return;
+    kHeaderHeight = std::trunc(double(header->height()));
+    if (!layout->isHovered) {
+        hoverY = 0;
+        kHeaderHeight += layout->sliderHeight;
+    }
+    header->resize(header->width(), int(kHeaderHeight));
+    if (!layout->isHovered) {
+        QPointer<PagerSimpleManager> self = this;
+        ui::RunLoop::after(
+            0.0001,
+            [self] {
+                if (self)
+                    self->placeTitleInHeader();
+            },
+            this);
+    }
+    headerView = header;
+    tableView()->setTableHeaderView(header);
+}
+
+void PagerSimpleManager::placeTitleInHeader() {
+    if (!titleView || !headerView)
+        return;
+    titleView->setParent(headerView);
+    titleView->move(titleView->x(), int(kHeaderHeight - layout->sliderHeight));
+    titleView->show();
+}
+
+void PagerSimpleManager::setQzr_headerHeight(double height) {
+    // A height that is not a number cannot be cut to whole points; it changes nothing.
+    if (!std::isfinite(height))
+        return;
+    headerHeight_ = height;
+    kHeaderHeight = std::trunc(height);
+    if (!layout->isHovered) {
+        hoverY = 0;
+        kHeaderHeight += layout->sliderHeight;
+        if (titleView)
+            titleView->move(titleView->x(), int(kHeaderHeight - layout->sliderHeight));
+    }
+    if (headerView)
+        headerView->resize(headerView->width(), int(kHeaderHeight));
+    tableView()->setTableHeaderView(headerView);
+}
+
+void PagerSimpleManager::scrollToIndex(int index) {
+    if (titleView)
+        titleView->scrollToIndex(index);
+}
+
+void PagerSimpleManager::setIsClickScrollAnimation(bool animated) {
+    isClickScrollAnimation_ = animated;
+    if (titleView)
+        titleView->isClickScrollAnimation = animated;
+}
+
+void PagerSimpleManager::installChildScrollHandler(ui::ViewController* child) {
+    ui::TableView* list = child ? PagerChildLists::qzr_scrollView(child) : nullptr;
+    if (!list)
+        return;
+    QPointer<PagerSimpleManager> self = this;
+    PagerChildLists::setQzr_handle(list, [self](ui::TableView* scrolled) {
+        if (self)
+            self->childListScrolled(scrolled);
+    });
+}
+
+void PagerSimpleManager::childListScrolled(ui::TableView* list) {
+    contentTableView = list;
+    if (tableView()->contentOffset().y() < kHeaderHeight - hoverY) {
+        list->setContentOffset(QPointF(0, 0));
+        list->setShowsVerticalScrollIndicator(false);
+    } else {
+        list->setShowsVerticalScrollIndicator(true);
+    }
+}
+
+void PagerSimpleManager::didScroll(ui::TableView& table) {
+    if (delegate)
+        delegate->qzr_scrollViewDidScroll(&table);
+    if (&table != table_ || !contentTableView)
+        return;
+    const double hoverOffset = kHeaderHeight - hoverY;
+    if (contentTableView->contentOffset().y() > 0 || table.contentOffset().y() > hoverOffset)
+        table.setContentOffset(QPointF(0, hoverOffset));
+    if (table.contentOffset().y() < hoverOffset)
+        for (const auto& child : viewControllers)
+            if (ui::TableView* list = child ? PagerChildLists::qzr_scrollView(child) : nullptr)
+                list->setContentOffset(QPointF(0, 0));
+}
+
+void PagerSimpleManager::willBeginDragging(ui::TableView& table) {
+    if (delegate)
+        delegate->qzr_scrollViewWillBeginDragging(&table);
+}
+
+void PagerSimpleManager::didEndDragging(ui::TableView& table) {
+    if (delegate)
+        delegate->qzr_scrollViewDidEndDragging(&table, false);
+}
+
+void PagerSimpleManager::qzr_scrollViewWillBeginDragging(PagerScrollView*) {
+    tableView()->setScrollEnabled(false);
+}
+
+void PagerSimpleManager::qzr_scrollViewDidEndDragging(PagerScrollView*, bool) {
+    tableView()->setScrollEnabled(true);
+}
+
+void PagerSimpleManager::pageSelected(int index) {
+    currentSelectIndex = index;
+    QPointer<PagerSimpleManager> self = this;
+    ui::RunLoop::after(
+        0.001,
+        [self] {
+            if (self)
+                self->refresh();
+        },
+        this);
+    if (sampleDidSelectIndexHandle)
+        sampleDidSelectIndexHandle(index);
+}
+
+void PagerSimpleManager::childAdded(int, ui::ViewController* child) {
+    installChildScrollHandler(child);
+}
+
+void PagerSimpleManager::refresh() {
+    QPointer<PagerSimpleManager> self = this;
+    const QMarginsF from = tableView()->contentInset();
+    ui::animate(
+        0.34,
+        [self, from](double p) {
+            if (self && self->table_)
+                self->table_->setContentInset(from * (1 - p));
+        },
+        {}, this);
+    if (simpleRefreshTableViewHandle)
+        simpleRefreshTableViewHandle(table_, currentSelectIndex);
+    if (delegate)
+        delegate->qzr_refreshScrollView(table_, currentSelectIndex);
+}
+
+} // namespace formkit

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "formkit/paging/PagerLayout.h"
+#include "formkit/paging/PagerTableView.h"
+#include "formkit/paging/PagerTitleView.h"
+#include "formkit/paging/PagerView.h"
+#include "ui/TableViewDataSource.h"
+#include "ui/TableViewDelegate.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+class TableView;
+class TableViewCell;
+class ViewController;
+} // namespace ui
+
+namespace formkit {
+
+// What the owner of a simple paged container may want to hear. Every method is optional.
+class PagerSimpleScrollViewDelegate {
+public:
+    virtual ~PagerSimpleScrollViewDelegate() = default;
+    virtual void qzr_scrollViewDidScroll(ui::TableView*) {}
+    virtual void qzr_scrollViewWillBeginDragging(ui::TableView*) {}
+    virtual void qzr_scrollViewDidEndDragging(ui::TableView*, bool) {}
+    virtual void qzr_refreshScrollView(ui::TableView*, int) {}
+};
+
+// A header above paged child screens, in one vertically scrolling table whose only row holds the
+// pages: scrolling up first moves the header away, then the current child's list. The title bar
+// stops `hoverY` from the top (`isHovered`) or leaves with the header.
+class PagerSimpleManager : public QWidget,
+                           public ui::TableViewDataSource,
+                           public ui::TableViewDelegate,
+                           public PagerViewDelegate,
+                           public PagerTableViewProtocal {
+    Q_OBJECT
+public:
+    PagerSimpleManager(const QRect& frame, const QList<ui::ViewController*>& viewControllers,
+                       const QStringList& titles, ui::ViewController* currentViewController,
+                       std::shared_ptr<PagerLayout> layout, PagerTitleView* titleView = nullptr,
+                       QWidget* parent = nullptr);
+    ~PagerSimpleManager() override;
+
+    std::function<void(int)> sampleDidSelectIndexHandle;
+    std::function<void(ui::TableView*, int)> simpleRefreshTableViewHandle;
+    double hoverY = 0;
+    PagerSimpleScrollViewDelegate* delegate = nullptr;
+    QPointer<ui::TableView> contentTableView;
+    double kHeaderHeight = 0;
+    QPointer<QWidget> headerView;
+    QList<QPointer<ui::ViewController>> viewControllers;
+    QStringList titles;
+    std::shared_ptr<PagerLayout> layout;
+    QPointer<ui::ViewController> currentViewController;
+    QPointer<PagerView> pageView;
+    int currentSelectIndex = 0;
+    bool isCustomTitleView = false;
+    QPointer<PagerTitleView> titleView;
+
+    PagerTableView* tableView();
+
+    // Installs the view a closure returns as the header; none changes nothing.
+    void configHeaderView(const std::function<QWidget*()>& closure);
+    double qzr_headerHeight() const { return headerHeight_; }
+    void setQzr_headerHeight(double height);
+    void didSelectIndexHandle(std::function<void(int)> closure) {
+        sampleDidSelectIndexHandle = std::move(closure);
+    }
+    void refreshTableViewHandle(std::function<void(ui::TableView*, int)> closure) {
+        simpleRefreshTableViewHandle = std::move(closure);
+    }
+    void scrollToIndex(int index);
+    bool isClickScrollAnimation() const { return isClickScrollAnimation_; }
+    void setIsClickScrollAnimation(bool animated);
+
+    // A child's list scrolled (its scroll hook).
+    void childListScrolled(ui::TableView* list);
+    void pageSelected(int index);
+    void childAdded(int index, ui::ViewController* child);
+
+    // The outer table.
+    int numberOfRows(ui::TableView&, int) override { return 1; }
+    ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath&) override;
+    std::optional<double> heightForRow(ui::TableView& table, const ui::IndexPath&) override;
+    void didScroll(ui::TableView& table) override;
+    void willBeginDragging(ui::TableView& table) override;
+    void didEndDragging(ui::TableView& table) override;
+
+    // The title bar's drags: the outer table holds still during a sideways swipe.
+    void qzr_scrollViewWillBeginDragging(PagerScrollView*) override;
+    void qzr_scrollViewDidEndDragging(PagerScrollView*, bool) override;
+
+private:
+    void installChildScrollHandler(ui::ViewController* child);
+    void refresh();
+    void placeTitleInHeader();
+
+    QPointer<PagerTableView> table_;
+    QPointer<ui::TableViewCell> cell_;
+    double headerHeight_ = 0;
+    bool isClickScrollAnimation_ = false;
+};
+
+} // namespace formkit
