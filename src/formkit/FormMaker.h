@@ -20,7 +20,12 @@ namespace formkit {
 //   auto form = new FormMaker(tableView, this);
 //   auto name = std::make_shared<LabelRow>();
 //   name->title = "姓名";
-//   form->appendSections({std::make_shared<SectionMaker>(SectionMaker{name})});
+//   auto submit = std::make_shared<ButtonFooter>();
+//   submit->buttonClick = [this] { submitForm(); };
+//   auto section = SectionMaker::make({name});
+//   section->setFooterViewMaker(submit);
+//   form->appendSections({section});
+//   tableView->reloadData();
 class FormMaker : public QObject, public ui::TableViewDataSource, public ui::TableViewDelegate {
     Q_OBJECT
 public:

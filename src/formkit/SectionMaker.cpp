@@ -20,6 +20,10 @@ SectionMaker::SectionMaker(std::initializer_list<RowMakerPtr> rows) : rows_(rows
 
 SectionMaker::SectionMaker(const QList<RowMakerPtr>& rows) : rows_(rows), header_(defaultHeader()) {}
 
+std::shared_ptr<SectionMaker> SectionMaker::make(const QList<RowMakerPtr>& rows) {
+    return std::make_shared<SectionMaker>(rows);
+}
+
 RowMakerPtr SectionMaker::firstRowMaker() const {
     return rows_.isEmpty() ? nullptr : rows_.first();
 }

@@ -19,6 +19,8 @@ public:
     SectionMaker();
     SectionMaker(std::initializer_list<RowMakerPtr> rows);
     explicit SectionMaker(const QList<RowMakerPtr>& rows);
+    // A shared section of the given rows: `form->appendSections({SectionMaker::make({a, b})})`.
+    static std::shared_ptr<SectionMaker> make(const QList<RowMakerPtr>& rows = {});
 
     const QList<RowMakerPtr>& rowMakers() const { return rows_; }
     const ViewMakerPtr& headerViewMaker() const { return header_; }
