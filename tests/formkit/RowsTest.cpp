@@ -3,6 +3,7 @@
 #include "formkit/ButtonFooter.h"
 #include "formkit/CheckButtonRow.h"
 #include "formkit/ImageRow.h"
+#include "formkit/InputView.h"
 #include "formkit/LabelButtonMoreRow.h"
 #include "formkit/LabelButtonRow.h"
 #include "formkit/LabelFooter.h"
@@ -262,6 +263,37 @@ TEST_F(FormKitFixture, LabelHeaderImageIsSetOnceAndMovesTheText) {
     footer->view()->resize(375, 30);
     EXPECT_EQ(footer->view()->titleLabel->x(), 20);
     EXPECT_EQ(footer->viewHeight, 30);
+}
+
+TEST_F(FormKitFixture, InputViewUnderlineFollowsEditing) {
+    auto* input = new InputView;
+    auto* field = new ui::TextField(input);
+    field->setTag(InputView::textFieldTag);
+    auto* line = new QWidget(input);
+    line->setProperty("tag", InputView::underlineTag);
+    input->setParent(window.get()); // set-up runs when it moves into a view
+    input->setGeometry(0, 0, 300, 40);
+    field->setGeometry(0, 0, 300, 38);
+    line->setGeometry(0, 39, 300, 1);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    for (int i = 0; i < 2; ++i) {
+        field->becomeFirstResponder();
+        EXPECT_EQ(line->palette().color(QPalette::Window), ui::Style::highlightRedColor());
+        field->resignFirstResponder(true);
+        EXPECT_EQ(line->palette().color(QPalette::Window), ui::Style::white(171.0 / 255));
+    }
+
+    // Without a tagged field nothing is set up and no colour changes.
+    auto* bare = new InputView;
+    auto* other = new ui::TextField(bare);
+    auto* underline = new QWidget(bare);
+    underline->setProperty("tag", InputView::underlineTag);
+    const QColor before = underline->palette().color(QPalette::Window);
+    bare->setParent(window.get());
+    other->becomeFirstResponder();
+    other->resignFirstResponder(true);
+    EXPECT_EQ(underline->palette().color(QPalette::Window), before);
 }
 
 } // namespace
