@@ -1,0 +1,81 @@
+#include "app/UnlockAppViewController.h"
+
+#include "app/AccountForm.h"
+#include "app/AccountModel.h"
+#include "app/AccountScreens.h"
+#include "app/SmsCountdown.h"
+#include "app/ToastHelpers.h"
+#include "ui/Alert.h"
+#include "ui/Button.h"
+#include "ui/TextField.h"
+
+UnlockAppViewController::UnlockAppViewController(QWidget* parent) : ui::ViewController(parent) {
+    setObjectName(QStringLiteral("UnlockAppViewController"));
+}
+
+void UnlockAppViewController::viewDidLoad() {
+    setTitle(QStringLiteral("解除账号锁定"));
+    mobileTextField =
+        accountform::field(this, QStringLiteral("mobileTextField"), QStringLiteral("请输入手机号"));
+    smsButton = accountform::smsButton(this);
+    codeTextField = accountform::field(this, QStringLiteral("codeTextField"), QStringLiteral("请输入验证码"));
+    submitButton = accountform::wideButton(this, QStringLiteral("submitButton"), QStringLiteral("解除锁定"));
+    backButton =
+        accountform::wideButton(this, QStringLiteral("backButton"), QStringLiteral("返回登录"), true);
+    accountform::column(
+        this, {accountform::rowWith(mobileTextField, smsButton), codeTextField, submitButton, backButton});
+    submitButton->setCornerRadius(5);
+    backButton->setCornerRadius(5);
+    countdown = new SmsCountdown(smsButton);
+
+    smsButton->addTarget(this, &UnlockAppViewController::onSms);
+    submitButton->addTarget(this, &UnlockAppViewController::onSubmit);
+    backButton->addTarget(this, &UnlockAppViewController::OnBack);
+}
+
+void UnlockAppViewController::onSms() {
+    codeTextField->resignFirstResponder(true);
+    const QString mobile = mobileTextField->text();
+    if (!hasElevenCharacters(mobile)) {
+        showToast(this, QStringLiteral("请输入11位手机号码"));
+        return;
+    }
+    requestAccountSmsCode(
+        this, mobile, [this](const QString& name) { username = name; }, [this] { countdown->start(); });
+}
+
+void UnlockAppViewController::onSubmit() {
+    codeTextField->resignFirstResponder(true);
+    const QString mobile = mobileTextField->text();
+    const QString code = codeTextField->text();
+    if (!hasElevenCharacters(mobile)) {
+        showToast(this, QStringLiteral("请输入11位手机号码"));
+        return;
+    }
+    if (code.isEmpty()) {
+        showToast(this, QStringLiteral("请输入验证码"));
+        return;
+    }
+    auto failed = [this](qint64, const QString& message) { showRequestFailure(this, message); };
+    // The app unlock and the Notes unlock go out together; only the latter decides the alert, but
+    // a refused app unlock still shows its message.
+    showToastActivity(this);
+    requestNotesAppUnlock(
+        mobile, code, [this](const AppResponse&) { hideToastActivity(this); }, failed, this);
+    showToastActivity(this);
+    requestNotesUnlock(
+        code, username, mobile,
+        [this](const AppResponse&) {
+            hideToastActivity(this);
+            auto* alert = new ui::Alert(QStringLiteral("解锁请求"),
+                                        QStringLiteral("解锁请求已发送，请稍等2分钟登录！"));
+            alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default,
+                             [this] { presentLoginScreen(this, true); });
+            alert->present(this);
+        },
+        failed, this);
+}
+
+void UnlockAppViewController::OnBack() {
+    presentLoginScreen(this);
+}
