@@ -1,0 +1,186 @@
+#include "HomeFixture.h"
+
+#include "app/WebViewController.h"
+#include "ui/BarButtonItem.h"
+#include "ui/NavigationItem.h"
+#include "ui/ProgressBar.h"
+#include "ui/TextField.h"
+
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+#include <functional>
+
+namespace {
+
+// Answers the alerts that show while a page waits for its script panel: the engine asks for the
+// answer synchronously, so this runs from a timer inside that wait.
+class PanelResponder {
+public:
+    struct Seen {
+        QString title;
+        QString message;
+        QStringList actions;
+        QString fieldText;
+    };
+
+    explicit PanelResponder(std::function<void(ui::Alert*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            ui::Alert* alert = ui::Alert::current();
+            if (!alert || alert == last_)
+                return;
+            last_ = alert;
+            seen.push_back({alert->title(), alert->message(), alert->actionTitles(),
+                            alert->textFields().isEmpty() ? QString() : alert->textFields().first()->text()});
+            answer_(alert);
+        });
+        timer_.start(10);
+    }
+
+    QList<Seen> seen;
+
+private:
+    std::function<void(ui::Alert*)> answer_;
+    QTimer timer_;
+    ui::Alert* last_ = nullptr;
+};
+
+class WebViewControllerTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        navigation = new ui::NavigationController(new ui::ViewController);
+        window->setRootViewController(navigation);
+        settle();
+    }
+
+    QString page(const QString& path, const QByteArray& html) {
+        server.reply(path, test::FakeReply::raw(html));
+        return server.baseUrl() + path;
+    }
+    WebViewController* open(const QString& address) {
+        auto* screen = new WebViewController(address);
+        navigation->push(screen, false);
+        settle();
+        return screen;
+    }
+    static bool waitForTitle(WebViewController* screen, const QString& prefix) {
+        return test::spinUntil([&] { return screen->webView()->title().startsWith(prefix); }, 20000);
+    }
+
+    ui::NavigationController* navigation = nullptr;
+};
+
+TEST_F(WebViewControllerTest, ScriptPanelsShowAsAlertsAndAnswerThePage) {
+    const QString address = page("/panels", R"(<html><head><title>通知</title></head><body><script>
+        alert('已提交');
+        var yes = confirm('确认提交?');
+        var no = confirm('再次确认?');
+        var name = prompt('姓名', '张三');
+        document.title = 'done:' + yes + ':' + no + ':' + name;
+        </script></body></html>)");
+    PanelResponder responder([](ui::Alert* alert) {
+        if (alert->actionTitles().contains(QStringLiteral("完成"))) {
+            alert->textFields().first()->setText(QStringLiteral("李四"));
+            alert->trigger(QStringLiteral("完成"));
+        } else if (alert->message() == QStringLiteral("再次确认?")) {
+            alert->trigger(QStringLiteral("取消"));
+        } else {
+            alert->trigger(QStringLiteral("确定"));
+        }
+    });
+    WebViewController* screen = open(address);
+    ASSERT_TRUE(waitForTitle(screen, "done:")) << screen->webView()->title().toStdString();
+    EXPECT_EQ(screen->webView()->title(), QStringLiteral("done:true:false:李四"));
+    ASSERT_EQ(responder.seen.size(), 4);
+    EXPECT_EQ(responder.seen[0].title, QStringLiteral("通知"));
+    EXPECT_EQ(responder.seen[0].message, QStringLiteral("已提交"));
+    EXPECT_EQ(responder.seen[0].actions, QStringList{QStringLiteral("确定")});
+    EXPECT_EQ(responder.seen[1].title, QString());
+    EXPECT_EQ(responder.seen[1].actions, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
+    EXPECT_EQ(responder.seen[3].title, QStringLiteral("姓名"));
+    EXPECT_EQ(responder.seen[3].fieldText, QStringLiteral("张三"));
+    EXPECT_EQ(responder.seen[3].actions, QStringList{QStringLiteral("完成")});
+}
+
+TEST_F(WebViewControllerTest, AlertOnAPageWithoutTitleShowsOnlyTheMessage) {
+    const QString address = page("/untitled", R"(<html><body><script>
+        alert('只有消息'); document.title = 'done:';</script></body></html>)");
+    PanelResponder responder([](ui::Alert* alert) { alert->trigger(QStringLiteral("确定")); });
+    WebViewController* screen = open(address);
+    ASSERT_TRUE(waitForTitle(screen, "done:"));
+    ASSERT_EQ(responder.seen.size(), 1);
+    EXPECT_EQ(responder.seen[0].title, QString());
+    EXPECT_EQ(responder.seen[0].message, QStringLiteral("只有消息"));
+}
+
+TEST_F(WebViewControllerTest, AddressesAreLoadedOnlyOverHttp) {
+    struct Case {
+        QString text;
+        QString loaded;
+    };
+    const QString hostAndPort = server.baseUrl().mid(QStringLiteral("http://").size());
+    const Case cases[] = {
+        {hostAndPort + "/plain", server.baseUrl() + "/plain"},
+        {"file:///etc/passwd", QString()},
+        {"ftp://127.0.0.1/x", QString()},
+        {QString(), QString()},
+    };
+    page("/plain", "<html><body>ok</body></html>");
+    for (const Case& c : cases) {
+        WebViewController* screen = open(c.text);
+        EXPECT_EQ(screen->loadedAddress().toString(), c.loaded) << c.text.toStdString();
+        if (c.loaded.isEmpty()) {
+            EXPECT_DOUBLE_EQ(screen->progressView()->progress(), WebViewController::initialProgress);
+            EXPECT_TRUE(screen->progressView()->isVisible());
+        }
+        navigation->pop(false);
+        settle();
+    }
+}
+
+TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
+    const QString second = page("/second", "<html><head><title>second</title></head><body>2</body></html>");
+    const QString first = page("/first", "<html><head><title>first</title></head><body>1</body></html>");
+    WebViewController* screen = open(first);
+    ASSERT_TRUE(waitForTitle(screen, "first"));
+    test::spinUntil([] { return false; }, 200);
+    EXPECT_TRUE(screen->navigationItem()->leftItems().isEmpty());
+    EXPECT_TRUE(navigation->isInteractivePopEnabled());
+    settle(0.5);
+    EXPECT_FALSE(screen->progressView()->isVisible());
+
+    // A page that moves on by script alone leaves no way back (the engine skips such entries), so
+    // follow the link as a user would: a navigation from outside the page.
+    screen->webView()->load(QUrl(second));
+    ASSERT_TRUE(waitForTitle(screen, "second"));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }));
+    EXPECT_EQ(screen->navigationItem()->leftItems().at(1)->title(), QStringLiteral("关闭"));
+    EXPECT_FALSE(navigation->isInteractivePopEnabled());
+
+    screen->goBack();
+    ASSERT_TRUE(waitForTitle(screen, "first"));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().isEmpty(); }));
+    EXPECT_TRUE(navigation->isInteractivePopEnabled());
+
+    screen->webView()->load(QUrl(second));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }));
+    screen->navigationItem()->leftItems().at(1)->trigger();
+    settle();
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
+
+TEST_F(WebViewControllerTest, ALoadThatHangsGivesUpAfterSixtySeconds) {
+    server.reply("/slow", test::FakeReply::raw("<html></html>").held());
+    WebViewController* screen = open(server.baseUrl() + "/slow");
+    ASSERT_TRUE(server.waitForHeld("/slow", 1, 20000));
+    ui::RunLoop::advance(59);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen->progressView()->isVisible());
+    ui::RunLoop::advance(2);
+    ASSERT_TRUE(test::spinUntil([&] { return !screen->progressView()->isVisible(); }, 10000));
+    server.releaseAll();
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "HomeFixture.h"
+
+#include "app/GongzuoViewController.h"
+#include "app/MyTableViewCell.h"
+#include "approvers/ContactViewController.h"
+#include "info/GongaoViewController.h"
+#include "support/Driver.h"
+#include "ui/Label.h"
+
+namespace {
+
+class WorkbenchTest : public HomeFixture {
+protected:
+    GongzuoViewController* showWorkbench() {
+        tabs = showTabbar();
+        tabs->setSelectedIndex(1);
+        settle();
+        return qobject_cast<GongzuoViewController*>(stackOf(tabs, 1)->topViewController());
+    }
+    ui::ViewController* top() {
+        settle(1);
+        return stackOf(tabs, 1)->topViewController();
+    }
+    void back() {
+        stackOf(tabs, 1)->pop(false);
+        settle();
+    }
+
+    ui::TabBarController* tabs = nullptr;
+};
+
+TEST_F(WorkbenchTest, ShowsTheFourGroupsInOrder) {
+    auto* workbench = showWorkbench();
+    ASSERT_NE(workbench, nullptr);
+    EXPECT_EQ(workbench->title(), QStringLiteral("工作台"));
+    const QStringList titles{"通用管理", "人事管理", "总务管理", "检修管理"};
+    const QList<int> counts{8, 8, 4, 4};
+    workbench->tableView()->layoutIfNeeded();
+    ASSERT_EQ(workbench->tableView()->numberOfRows(0), 4);
+    double firstHeight = 0;
+    for (int row = 0; row < 4; ++row) {
+        auto* cell = qobject_cast<MyTableViewCell*>(workbench->tableView()->cellForRow({0, row}));
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(cell->titleLabel()->text(), titles[row]);
+        EXPECT_EQ(cell->collectionView()->numberOfItems(0), counts[row]);
+        const double height = workbench->tableView()->rectForRow({0, row}).height();
+        if (row == 0)
+            firstHeight = height;
+        // Two rows of icons for the first two groups, one for the others.
+        EXPECT_DOUBLE_EQ(height, row < 2 ? firstHeight : firstHeight - 375.0 / 4) << row;
+    }
+}
+
+TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
+    auto* workbench = showWorkbench();
+    ASSERT_NE(workbench, nullptr);
+    struct Case {
+        const char* code;
+        const char* className;
+        bool keepsTabBar;
+    };
+    const Case cases[] = {
+        {"101", "GongaoViewController", true},          {"105", "GongaoViewController", true},
+        {"104", "MeetingManagerViewController", false}, {"102", "SalaryInfoViewController", false},
+        {"109", "KaoqingViewController", false},        {"110", "TrainingViewController", false},
+        {"106", "SampleViewController", false},         {"107", "ZhanbanSendViewController", false},
+        {"207", "ScheduleViewController", false},       {"203", "JiabanViewController", false},
+        {"204", "ChuqingSendViewController", false},    {"201", "QingjiaSendViewController", false},
+        {"205", "ChuchaiViewController", false},        {"206", "ChuchaiyanqiViewController", false},
+        {"209", "EmployeeTableViewController", false},  {"208", "ContactViewController", true},
+        {"301", "PaicheSendViewController", false},     {"302", "DingpiaoViewController", false},
+        {"303", "GzzdViewController", false},           {"103", "QuestionViewController", true},
+        {"401", "QieSongdianViewController", false},
+    };
+    for (const Case& c : cases) {
+        workbench->openModule(QString::fromLatin1(c.code));
+        ui::ViewController* screen = top();
+        ASSERT_NE(screen, workbench) << c.code;
+        EXPECT_STREQ(screen->metaObject()->className(), c.className) << c.code;
+        EXPECT_EQ(tabs->isTabBarHidden(), !c.keepsTabBar) << c.code;
+        EXPECT_FALSE(screen->title().isEmpty()) << c.code;
+        if (auto* list = qobject_cast<GongaoViewController*>(screen)) {
+            const bool head = QString::fromLatin1(c.code) == "101";
+            EXPECT_EQ(list->flag, head ? 1 : 2);
+            EXPECT_EQ(list->title(), head ? QStringLiteral("总部公告") : QStringLiteral("公司公告"));
+        }
+        if (auto* book = qobject_cast<ContactViewController*>(screen)) {
+            EXPECT_EQ(book->pageflagc, "2");
+        }
+        back();
+    }
+    EXPECT_TRUE(test::Driver::toasts().isEmpty());
+}
+
+TEST_F(WorkbenchTest, BlankIconsDoNothingAndUnknownCodesAreNotOpenYet) {
+    auto* workbench = showWorkbench();
+    ASSERT_NE(workbench, nullptr);
+    for (const char* code : {"402", "403", "404", "304"}) {
+        workbench->openModule(QString::fromLatin1(code));
+        EXPECT_EQ(top(), workbench) << code;
+    }
+    EXPECT_TRUE(test::Driver::toasts().isEmpty());
+    for (const char* code : {"108", "202", "", "abc", "20a", "-101", " 101"}) {
+        test::Driver::clearToasts();
+        workbench->openModule(QString::fromLatin1(code));
+        EXPECT_EQ(top(), workbench) << code;
+        EXPECT_EQ(test::Driver::toasts(), QStringList{QStringLiteral("此功能暂未开通")})
+            << "code '" << code << "'";
+    }
+}
+
+TEST_F(WorkbenchTest, TappingAnIconPushesWithTheBackTitle) {
+    auto* workbench = showWorkbench();
+    ASSERT_NE(workbench, nullptr);
+    workbench->tableView()->layoutIfNeeded();
+    auto* group = qobject_cast<MyTableViewCell*>(workbench->tableView()->cellForRow({0, 1}));
+    ASSERT_NE(group, nullptr);
+    group->collectionView()->tapItem({0, 3}); // "请假"
+    ui::ViewController* screen = top();
+    EXPECT_STREQ(screen->metaObject()->className(), "QingjiaSendViewController");
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_EQ(workbench->navigationItem()->backTitle(), QStringLiteral("返回"));
+    ASSERT_TRUE(test::Driver(window.get()).tap(QStringLiteral("返回")));
+    EXPECT_EQ(top(), workbench);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+} // namespace
