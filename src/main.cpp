@@ -1,5 +1,6 @@
 #include "app/AppConstants.h"
 #include "app/AppDelegate.h"
+#include "app/MainScenes.h"
 #include "app/SingleInstance.h"
 #include "ui/Config.h"
 #include "ui/Device.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         return 0;
 
     ui::SecureStore::useSystemBackend();
+    registerMainScenes(mainStoryboard());
     ui::Window window;
     window.setRootViewController(initialScreen());
     AppDelegate delegate(&window);
