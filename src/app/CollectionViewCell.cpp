@@ -8,6 +8,8 @@ CollectionViewCell::CollectionViewCell(QWidget* parent)
     : ui::CollectionViewCell(parent), bgView_(new QWidget(this)), titleLabel_(new ui::Label(this)),
       imageicon_(new ui::ImageView(this)) {
     setBackgroundColor(Qt::white);
+    // Taps go to the cell itself.
+    bgView_->setAttribute(Qt::WA_TransparentForMouseEvents);
     titleLabel_->setFont(ui::Style::font(QStringLiteral("PingFangSC-Light"), 14));
     titleLabel_->setTextColor(ui::Style::darkGray());
     titleLabel_->setAlignment(Qt::AlignCenter);

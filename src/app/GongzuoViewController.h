@@ -39,7 +39,6 @@ public:
     ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath& path) override;
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath& path) override;
     std::optional<double> heightForFooter(ui::TableView&, int) override { return 0.0; }
-    bool shouldHighlightRow(ui::TableView&, const ui::IndexPath&) override { return false; }
 
 protected:
     void viewDidLoad() override;

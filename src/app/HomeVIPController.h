@@ -41,7 +41,6 @@ public:
     std::optional<double> heightForFooter(ui::TableView&, int section) override;
     QWidget* viewForHeader(ui::TableView& table, int section) override;
     QWidget* viewForFooter(ui::TableView&, int section) override;
-    bool shouldHighlightRow(ui::TableView&, const ui::IndexPath&) override { return false; }
     void didSelectRow(ui::TableView&, const ui::IndexPath& path) override { openListItem(path); }
 
     void openListItem(const ui::IndexPath& path);

@@ -1,0 +1,140 @@
+#include "HomeFixture.h"
+
+#include "DemoServer.h"
+#include "app/GongzuoViewController.h"
+#include "app/HomeVIPCell.h"
+#include "app/LoginViewController.h"
+#include "app/MyTableViewCell.h"
+#include "app/WebViewController.h"
+#include "support/Driver.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/TextField.h"
+
+#include <QWebEngineView>
+
+#include <thread>
+
+namespace {
+
+// The stand-in server with its demo data, on an ephemeral loopback port.
+class DemoServerThread {
+public:
+    DemoServerThread() {
+        port = server.bind(0);
+        thread = std::thread([this] { server.run(); });
+        while (!server.isRunning())
+            std::this_thread::yield();
+    }
+    ~DemoServerThread() {
+        server.stop();
+        thread.join();
+    }
+
+    devserver::DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
+    int port = -1;
+    std::thread thread;
+};
+
+class HomeWalkTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        // Nobody has signed in on this device yet.
+        User& user = User::shared();
+        for (auto set : {&User::setMobile, &User::setToken, &User::setUsername, &User::setJobnumber,
+                         &User::setOu1, &User::setOu2, &User::setDept})
+            (user.*set)(std::nullopt);
+        ASSERT_GT(demo.port, 0);
+        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
+    }
+
+    // Waits in real time (replies travel over loopback) while the virtual clock moves on.
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+        return test::spinUntil(
+            [&] {
+                ui::RunLoop::advance(0.05);
+                return done();
+            },
+            timeoutMs);
+    }
+    ui::TabBarController* tabs() const {
+        auto* login = window->rootViewController();
+        return login ? qobject_cast<ui::TabBarController*>(login->presentedViewController()) : nullptr;
+    }
+
+    DemoServerThread demo;
+};
+
+TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
+    test::Driver driver(window.get());
+    window->setRootViewController(ui::Storyboard::main().instantiate(QStringLiteral("LoginViewController")));
+    settle();
+    driver.screenshot(QStringLiteral("home-walk-1-sign-in"));
+
+    auto* account = driver.byName<ui::TextField>(QStringLiteral("mobileTextFiled"));
+    auto* password = driver.byName<ui::TextField>(QStringLiteral("passwordTextFiled"));
+    ASSERT_TRUE(account && password);
+    account->setText(QStringLiteral("zhangwei"));
+    password->setText(QStringLiteral("Demo@2026"));
+    ASSERT_TRUE(driver.tap(driver.byName(QStringLiteral("submitButton"))));
+    ASSERT_TRUE(waitUntil([&] { return tabs() != nullptr; }))
+        << test::Driver::toasts().join(";").toStdString();
+    ui::TabBarController* tabBar = tabs();
+
+    // Home: the company as title, the tiles and the notices of the demo server.
+    auto* home = qobject_cast<HomeVIPController*>(stackOf(tabBar, 0)->topViewController());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->title(), QStringLiteral("华东制造"));
+    EXPECT_EQ(stackOf(tabBar, 0)->navigationBar()->titleText(), QStringLiteral("华东制造"));
+    ASSERT_TRUE(
+        waitUntil([&] { return home->viewModel()->questions.has_value() && home->viewModel()->gsgongaos; }));
+    settle();
+    home->tableView()->layoutIfNeeded();
+    auto* firstNotice = qobject_cast<HomeVIPCell*>(home->tableView()->cellForRow({1, 0}));
+    ASSERT_NE(firstNotice, nullptr);
+    EXPECT_EQ(firstNotice->subLabel()->text(), QStringLiteral("关于2026年清明节放假安排的通知"));
+    EXPECT_NE(driver.find(QStringLiteral("薪资查询")), nullptr);
+    driver.screenshot(QStringLiteral("home-walk-2-home"));
+
+    // A notice opens as a web page served by the demo server.
+    ASSERT_TRUE(driver.tap(firstNotice));
+    settle();
+    auto* page = qobject_cast<WebViewController*>(stackOf(tabBar, 0)->topViewController());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return page->webView()->title() == QStringLiteral("关于2026年清明节放假安排的通知"); }));
+    settle();
+    driver.screenshot(QStringLiteral("home-walk-3-web-page"));
+    stackOf(tabBar, 0)->pop(false);
+    settle();
+
+    // The workbench opens a module.
+    ASSERT_TRUE(driver.tap(QStringLiteral("工作台")));
+    settle();
+    auto* workbench = qobject_cast<GongzuoViewController*>(stackOf(tabBar, 1)->topViewController());
+    ASSERT_NE(workbench, nullptr);
+    driver.screenshot(QStringLiteral("home-walk-4-workbench"));
+    QWidget* leave = driver.find(QStringLiteral("请假"));
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(driver.tap(leave->parentWidget())); // the icon's cell
+    settle(1);
+    EXPECT_STREQ(stackOf(tabBar, 1)->topViewController()->metaObject()->className(),
+                 "QingjiaSendViewController");
+    stackOf(tabBar, 1)->pop(false);
+    settle();
+
+    // Sign out from the settings tab.
+    ASSERT_TRUE(driver.tap(QStringLiteral("我的")));
+    settle();
+    ASSERT_TRUE(driver.tap(QStringLiteral("退出登录")));
+    settle();
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    settle(1);
+    EXPECT_EQ(User::shared().islogin(), QStringLiteral("false"));
+    EXPECT_FALSE(User::shared().token().has_value());
+    EXPECT_EQ(User::shared().username(), QStringLiteral("张伟"));
+    EXPECT_NE(qobject_cast<LoginViewController*>(window->topViewController()), nullptr);
+}
+
+} // namespace
