@@ -226,6 +226,9 @@ TEST_F(LoginScreenTest, Screenshot) {
     auto* login = showLogin();
     type(login, "mobileTextFiled", "zhangwei");
     settle();
+    const auto* logo = find<ui::ImageView>(login, "logoimage");
+    ASSERT_FALSE(logo->image().isNull()) << "the logo comes from the app's resources";
+    EXPECT_GT(logo->width(), 0);
     const QString folder = qEnvironmentVariable("BRISVANE_TEST_OUTPUT", QStringLiteral("build/test-output"));
     QDir().mkpath(folder);
     EXPECT_TRUE(window->grab().save(folder + "/login.png"));

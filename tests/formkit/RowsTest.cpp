@@ -188,6 +188,11 @@ TEST_F(FormKitFixture, WrappedOptionsStayTappableAndReadBack) {
     show();
 
     ASSERT_GT(radio->contentHeight(), 40);
+    // Every option shows its mark, drawn from the resource images.
+    for (const auto& option : radio->butAry)
+        EXPECT_FALSE(option->currentImage().isNull());
+    for (const auto& option : check->butAry)
+        EXPECT_FALSE(option->currentImage().isNull());
     EXPECT_EQ(*form->heightForRow(*table, {0, 0}), radio->contentHeight() + 5);
     EXPECT_EQ(*form->heightForRow(*table, {0, 1}), 40);
     EXPECT_EQ(radio->selectedValue(), "平日加班");

@@ -5,4 +5,4 @@ brisvane_add_test(formkit_tests
     ${CMAKE_CURRENT_LIST_DIR}/PagingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextRowsTest.cpp
-  LIBS brisvane_formkit brisvane_resources)
+  LIBS brisvane_formkit)
