@@ -1,6 +1,7 @@
 # Sign-in, account and settings screens, and their view and image helpers.
 list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ViewBorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShowDatePicker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageOrientationFix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureLoading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CodeImages.cpp

@@ -2,10 +2,15 @@
 #include "app/CodeImages.h"
 #include "app/ImageOrientationFix.h"
 #include "app/PictureLoading.h"
+#include "app/ShowDatePicker.h"
 #include "app/ViewBorder.h"
 #include "app/ViewFrame.h"
 #include "support/FakeServer.h"
+#include "support/TestHome.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/PickerSheet.h"
+#include "ui/PickerWheel.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -126,4 +131,50 @@ TEST(CodeImages, QrCodeWithLogoStillReads) {
     EXPECT_EQ(qr.size(), QSize(300, 300));
     EXPECT_EQ(readCode(qr, ZXing::BarcodeFormat::QRCode), "https://example.com/员工/0042");
     EXPECT_TRUE(makeCode128Image("x", QSize()).isNull());
+}
+
+namespace {
+
+QStringList shownDate() {
+    QStringList parts;
+    for (auto* wheel : ui::PickerSheet::current()->wheels())
+        parts << wheel->selectedValue();
+    return parts;
+}
+
+} // namespace
+
+TEST(ShowDatePicker, WritesThePickWithSlashesAndCancelRestoresTheText) {
+    test::TestHome home; // today: 2026-03-16
+    QWidget screen;
+    screen.resize(375, 812);
+    screen.show();
+    ui::Label field(&screen);
+    const QDateTime min(QDate(2021, 1, 1), QTime(0, 0));
+    const QDateTime max(QDate(2021, 12, 31), QTime(0, 0));
+
+    // A date already in the field is preselected, inside the bounds.
+    field.setText("2021/05/06");
+    showDatePicker(&field, min, max);
+    ASSERT_NE(ui::PickerSheet::current(), nullptr);
+    EXPECT_EQ(shownDate(), (QStringList{"2021", "05", "06"}));
+    ui::PickerSheet::current()->wheels()[2]->userSelectValue("07");
+    ui::PickerSheet::current()->confirm();
+    EXPECT_EQ(field.text(), "2021/05/07");
+    EXPECT_EQ(ui::PickerSheet::current(), nullptr);
+
+    // Text that is no date leaves the picker on its own default, within the bounds (today is
+    // later than the latest date); cancelling keeps the field's text.
+    field.setText("请选择");
+    showDatePicker(&field, min, max);
+    EXPECT_EQ(shownDate(), (QStringList{"2021", "12", "31"}));
+    field.setText("changed meanwhile");
+    ui::PickerSheet::current()->cancel();
+    EXPECT_EQ(field.text(), "请选择");
+
+    // A picker whose field has gone reports to nobody.
+    auto* gone = new ui::Label(&screen);
+    showDatePicker(gone, min, max);
+    delete gone;
+    ui::PickerSheet::current()->confirm();
 }
