@@ -9,8 +9,9 @@
 
 namespace devserver {
 
-// The demo accounts of data/accounts.json. Each has an optional Notes name ("notes"), a password
-// and the profile ("userinfo", whose "mobile" is the account's key).
+// The demo accounts of data/accounts.json. Each has an optional Notes name ("notes"), a password,
+// the profile ("userinfo", whose "mobile" is the account's key) and, for the accounts that are
+// never let in, the "refusal" ({"code", "msg"}) their sign-in answers with.
 namespace accounts {
 
 std::optional<QJsonObject> byNotesName(DemoServer& server, const QString& name);

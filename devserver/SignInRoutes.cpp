@@ -3,10 +3,15 @@
 namespace devserver {
 namespace {
 
+// Right credentials first; then an account with a "refusal" (no phone bound, locked, passwords out
+// of step, long unused) answers with its code and message instead of signing in.
 DemoReply signIn(DemoServer& server, const ApiRequest& request, std::optional<QJsonObject> account) {
     const auto password = request.param("password");
     if (!account || password.isEmpty() || account->value("password").toString() != password)
         return failureReply(0, QStringLiteral("账号或密码错误"));
+    const QJsonObject refusal = account->value("refusal").toObject();
+    if (!refusal.isEmpty())
+        return failureReply(refusal.value("code").toInt(), refusal.value("msg").toString());
     return accounts::signInReply(server, *account);
 }
 

@@ -129,6 +129,28 @@ TEST_F(DevServerTest, DemoAccountsSignInAndTheirTokensAreKnown) {
     EXPECT_FALSE(devserver::accounts::signedIn(server, devserver::ApiRequest{}));
 }
 
+TEST_F(DevServerTest, RefusedAccountsAnswerTheirCodeOnlyWithTheRightPassword) {
+    const struct {
+        std::string path;
+        QByteArray account;
+        int code;
+    } cases[] = {
+        {"/NotesAPI/main/NotesLogin", "wangfang", 2},
+        {"/NotesAPI/main/MobileLogin", "13700137003", 3},
+        {"/NotesAPI/main/NotesLogin", "liuyang", 4},
+        {"/NotesAPI/main/MobileLogin", "13500135005", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account.toStdString());
+        auto answer = post(c.path, "mobile=" + c.account + "&password=Demo%402026");
+        EXPECT_EQ(answer.json.value("code").toInt(), c.code);
+        EXPECT_FALSE(answer.json.value("msg").toString().isEmpty());
+        EXPECT_FALSE(answer.json.contains("userinfo"));
+        answer = post(c.path, "mobile=" + c.account + "&password=wrong");
+        EXPECT_EQ(answer.json.value("code").toInt(), 0);
+    }
+}
+
 TEST_F(DevServerTest, WrongCredentialsAndTheWrongPathAreRefused) {
     for (const auto& [path, body] : std::initializer_list<std::pair<std::string, QByteArray>>{
              {"/NotesAPI/main/NotesLogin", "mobile=zhangwei&password=wrong"},
