@@ -97,24 +97,13 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     EXPECT_NE(driver.find(QStringLiteral("薪资查询")), nullptr);
     driver.screenshot(QStringLiteral("home-walk-2-home"));
 
-    // A notice opens as a web page served by the demo server.
-    ASSERT_TRUE(driver.tap(firstNotice));
-    settle();
-    auto* page = qobject_cast<WebViewController*>(stackOf(tabBar, 0)->topViewController());
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] { return page->webView()->title() == QStringLiteral("关于2026年清明节放假安排的通知"); }));
-    settle();
-    driver.screenshot(QStringLiteral("home-walk-3-web-page"));
-    stackOf(tabBar, 0)->pop(false);
-    settle();
-
     // The workbench opens a module.
     ASSERT_TRUE(driver.tap(QStringLiteral("工作台")));
     settle();
     auto* workbench = qobject_cast<GongzuoViewController*>(stackOf(tabBar, 1)->topViewController());
     ASSERT_NE(workbench, nullptr);
-    driver.screenshot(QStringLiteral("home-walk-4-workbench"));
+    settle();
+    driver.screenshot(QStringLiteral("home-walk-3-workbench"));
     QWidget* leave = driver.find(QStringLiteral("请假"));
     ASSERT_NE(leave, nullptr);
     ASSERT_TRUE(driver.tap(leave->parentWidget())); // the icon's cell
@@ -122,6 +111,21 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     EXPECT_STREQ(stackOf(tabBar, 1)->topViewController()->metaObject()->className(),
                  "QingjiaSendViewController");
     stackOf(tabBar, 1)->pop(false);
+    settle();
+
+    // A notice opens as a web page served by the demo server. (The page itself is drawn by the web
+    // engine outside the widgets, so it is not in a screenshot.)
+    ASSERT_TRUE(driver.tap(QStringLiteral("首页")));
+    settle();
+    home->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(home->tableView()->cellForRow({1, 0})));
+    settle();
+    auto* page = qobject_cast<WebViewController*>(stackOf(tabBar, 0)->topViewController());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return page->webView()->title() == QStringLiteral("关于2026年清明节放假安排的通知"); }));
+    settle();
+    stackOf(tabBar, 0)->pop(false);
     settle();
 
     // Sign out from the settings tab.
