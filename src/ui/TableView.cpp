@@ -370,7 +370,8 @@ void TableView::layoutContent() {
     inLayout_ = true;
     layoutScheduled_ = false;
     ensureGeometry();
-    if (!dragging_ && !offsetAnimation_ && offsetY_ > maxOffset())
+    const bool clamped = !dragging_ && !offsetAnimation_ && offsetY_ > maxOffset();
+    if (clamped)
         offsetY_ = maxOffset();
     const double top = offsetY_ - kPreloadMargin;
     const double bottom = offsetY_ + viewportSize().height() + kPreloadMargin;
@@ -380,6 +381,8 @@ void TableView::layoutContent() {
     placeSupplementaryViews(top, bottom);
     layoutOverlays();
     inLayout_ = false;
+    if (clamped)
+        reportScroll();
 }
 
 void TableView::adopt(QWidget* view) {
@@ -900,8 +903,15 @@ void TableView::applyOffset(double y) {
         return;
     offsetY_ = y;
     layoutContent();
+    reportScroll();
+}
+
+void TableView::reportScroll() {
+    QPointer<TableView> alive(this);
     if (delegate_)
         delegate_->didScroll(*this);
+    if (alive)
+        emit didScroll();
 }
 
 void TableView::setContentOffset(const QPointF& offset, bool animated) {

@@ -172,6 +172,11 @@ public:
     // Lays out now instead of on the next turn.
     void layoutIfNeeded();
 
+signals:
+    // The content offset has changed (by code, a drag, a wheel, an animation step or a clamp after
+    // the content shrank); sent after the delegate's didScroll.
+    void didScroll();
+
 protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -207,6 +212,7 @@ private:
     double maxOffset();
     double clampedOffset(double y);
     void applyOffset(double y);
+    void reportScroll();
 
     // Layout
     void scheduleLayout();

@@ -165,10 +165,8 @@ TEST_F(PagingTest, HoveringHeaderFollowsTheCurrentList) {
         double offset;
         int titleY;
     };
-    auto scrollTo = [&](double offset) {
-        first->setContentOffset(QPointF(0, offset));
-        PagerChildLists::didScroll(first);
-    };
+    // The list reports its own scroll steps to the container.
+    auto scrollTo = [&](double offset) { first->setContentOffset(QPointF(0, offset)); };
     scrollTo(-144);
     EXPECT_EQ(manager.titleView->y(), 100);
     EXPECT_EQ(manager.headerView->y(), -100);

@@ -333,6 +333,26 @@ TEST_F(TableFixture, DraggingScrollsAndReportsIt) {
     EXPECT_DOUBLE_EQ(table.contentOffset().y(), 0);
 }
 
+TEST_F(TableFixture, ScrollSignalFollowsEveryOffsetChange) {
+    rows.sections = {numbered(100)};
+    table.reloadData();
+    QList<double> offsets;
+    QObject::connect(&table, &TableView::didScroll, [&] { offsets << table.contentOffset().y(); });
+
+    table.setContentOffset({0, 200});
+    table.setContentOffset({0, 200}); // unchanged: nothing to report
+    EXPECT_EQ(offsets, QList<double>{200});
+    drag(table, {100, 600}, {100, 500});
+    EXPECT_DOUBLE_EQ(offsets.last(), 300);
+
+    // The content shrinks under the offset: the clamp is a scroll too.
+    rows.sections = {numbered(20)};
+    table.reloadData();
+    table.layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(table.contentOffset().y(), 20 * 44 - 812);
+    EXPECT_DOUBLE_EQ(offsets.last(), 20 * 44 - 812);
+}
+
 TEST_F(TableFixture, TwentyThousandRowsKeepAScreenfulOfCells) {
     rows.sections = {numbered(20000)};
     table.reloadData();

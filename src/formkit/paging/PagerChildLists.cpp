@@ -61,8 +61,10 @@ void PagerChildLists::setQzr_upOffset(ui::ViewController* child, const std::opti
 }
 
 void PagerChildLists::setQzr_handle(ui::TableView* list, Handle handle) {
-    if (!handles().contains(list))
+    if (!handles().contains(list)) {
         forgetWhenDestroyed(list, false);
+        QObject::connect(list, &ui::TableView::didScroll, list, [list] { didScroll(list); });
+    }
     handles()[list] = std::move(handle);
 }
 

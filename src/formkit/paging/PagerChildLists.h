@@ -28,7 +28,8 @@ public:
     using Handle = std::function<void(ui::TableView*)>;
     static void setQzr_handle(ui::TableView* list, Handle handle);
     static bool hasQzr_handle(ui::TableView* list);
-    // A child's list reports each scroll step here (from its table delegate's didScroll).
+    // Runs the list's closure. A list with a closure comes here by itself on every scroll step;
+    // calling it again by hand is harmless.
     static void didScroll(ui::TableView* list);
 };
 
