@@ -15,6 +15,7 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CollectionViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GongzuoViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIRunHouseView.cpp
 )
 
 # Entry screens of the modules that are not built yet. A module that builds its entry screen
