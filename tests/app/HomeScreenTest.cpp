@@ -1,6 +1,8 @@
 #include "HomeFixture.h"
 
 #include "app/Categorycy.h"
+#include "app/HLableViewCell.h"
+#include "app/HomeTableViewController.h"
 #include "app/HomeVIPCell.h"
 #include "app/HomeVipHeaderView.h"
 #include "app/VipCategoryCell.h"
@@ -270,6 +272,34 @@ TEST_F(HomeScreenTest, TilesOpenTheScreenOfTheirPosition) {
     auto* page = qobject_cast<WebViewController*>(pushedScreen());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->title(), QStringLiteral("工具"));
+}
+
+TEST_F(HomeScreenTest, OlderHomeOpensOnlyItsThreeScreensAndKeepsItsPlaceholderRows) {
+    auto* older = new HomeTableViewController;
+    auto* navigation = new ui::NavigationController(older);
+    window->setRootViewController(navigation);
+    waitForReplies(1);
+    EXPECT_EQ(older->title(), QStringLiteral("华东制造"));
+    EXPECT_EQ(older->gongao().size(), 4);
+    for (int item : {2, 4, 5, 6, 7}) {
+        test::Driver::clearToasts();
+        older->collectionView()->tapItem({0, item});
+        settle();
+        EXPECT_EQ(test::Driver::toasts(), QStringList{QStringLiteral("此功能暂未开通")}) << item;
+    }
+    older->tableViewb()->layoutIfNeeded();
+    auto* row = qobject_cast<HLableViewCell*>(older->tableViewb()->cellForRow({0, 1}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("这里是公告标题。。。。。。"));
+    older->didSelectRow(*older->tableViewa(), {0, 1});
+    EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("点击了第2行"));
+    for (int item : {0, 1, 3}) {
+        older->collectionView()->tapItem({0, item});
+        settle(1);
+        EXPECT_NE(navigation->topViewController(), older) << item;
+        navigation->pop(false);
+        settle();
+    }
 }
 
 TEST(HomeCategoriesTest, ReadsTheResourceAndRefusesBrokenFiles) {
