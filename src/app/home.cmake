@@ -16,6 +16,8 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MyTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GongzuoViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIRunHouseView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CustomRunHouseView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageTitleView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HLableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CollectionHeaderView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeTableViewController.cpp
