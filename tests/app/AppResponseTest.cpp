@@ -44,8 +44,9 @@ TEST(AppResponse, ReadsTheCodeByItsExactRules) {
     for (const auto& c : cases) {
         const auto response = AppResponse::parse(object(c.reply));
         ASSERT_EQ(response.has_value(), c.code.has_value()) << c.reply;
-        if (response)
+        if (response) {
             EXPECT_EQ(response->code, *c.code) << c.reply;
+        }
     }
 }
 
