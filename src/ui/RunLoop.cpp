@@ -33,9 +33,13 @@ State& state() {
     return s;
 }
 
-qint64 toMs(double seconds) { return std::max<qint64>(0, std::llround(seconds * 1000.0)); }
+qint64 toMs(double seconds) {
+    return std::max<qint64>(0, std::llround(seconds * 1000.0));
+}
 
-bool contextGone(const Task& t) { return t.hasContext && t.context.isNull(); }
+bool contextGone(const Task& t) {
+    return t.hasContext && t.context.isNull();
+}
 
 void startWallTimer(RunLoop::TimerId id, Task& task, double seconds) {
     task.wallTimer = std::make_unique<QTimer>();
@@ -107,7 +111,9 @@ void RunLoop::post(std::function<void()> task, QObject* context) {
         Qt::QueuedConnection);
 }
 
-void RunLoop::cancel(TimerId id) { state().tasks.erase(id); }
+void RunLoop::cancel(TimerId id) {
+    state().tasks.erase(id);
+}
 
 bool RunLoop::isPending(TimerId id) {
     auto& tasks = state().tasks;
@@ -121,8 +127,12 @@ QDateTime RunLoop::now() {
     return utc.toTimeZone(s.zone);
 }
 
-QTimeZone RunLoop::timeZone() { return state().zone; }
-void RunLoop::setTimeZone(const QTimeZone& zone) { state().zone = zone; }
+QTimeZone RunLoop::timeZone() {
+    return state().zone;
+}
+void RunLoop::setTimeZone(const QTimeZone& zone) {
+    state().zone = zone;
+}
 
 void RunLoop::useVirtualClock(const QDateTime& start) {
     auto& s = state();
@@ -137,7 +147,9 @@ void RunLoop::useWallClock() {
     s.virtualClock = false;
 }
 
-bool RunLoop::isVirtual() { return state().virtualClock; }
+bool RunLoop::isVirtual() {
+    return state().virtualClock;
+}
 
 void RunLoop::advance(double seconds) {
     auto& s = state();
@@ -149,8 +161,8 @@ void RunLoop::advance(double seconds) {
         auto it = nextDue(endMs);
         if (it == s.tasks.end())
             break;
-        s.virtualNow = QDateTime::fromMSecsSinceEpoch(std::max(it->second.dueMs, s.virtualNow.toMSecsSinceEpoch()),
-                                                      Qt::UTC);
+        s.virtualNow = QDateTime::fromMSecsSinceEpoch(
+            std::max(it->second.dueMs, s.virtualNow.toMSecsSinceEpoch()), Qt::UTC);
         if (contextGone(it->second)) {
             s.tasks.erase(it);
             continue;

@@ -37,7 +37,8 @@ TEST_F(RunLoopTest, RepeatingTimerRunsUntilCancelledAndContextEndsIt) {
 
     auto owner = std::make_unique<QObject>();
     int owned = 0;
-    RunLoop::every(1, [&] { ++owned; }, owner.get());
+    RunLoop::every(
+        1, [&] { ++owned; }, owner.get());
     RunLoop::advance(2);
     owner.reset();
     RunLoop::advance(2);
@@ -47,7 +48,8 @@ TEST_F(RunLoopTest, RepeatingTimerRunsUntilCancelledAndContextEndsIt) {
 TEST_F(RunLoopTest, AnimationEndsAtOneAndCallsCompletion) {
     double last = -1;
     bool done = false;
-    ui::animate(0.3, [&](double t) { last = t; }, [&] { done = true; });
+    ui::animate(
+        0.3, [&](double t) { last = t; }, [&] { done = true; });
     RunLoop::advance(0.1);
     EXPECT_GT(last, 0.0);
     EXPECT_LT(last, 1.0);
