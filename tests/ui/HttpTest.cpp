@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -129,7 +131,13 @@ TEST_F(HttpTest, JsonPostCarriesHeadersAndCancelAndContextStopTheCompletion) {
     test::spinUntil([] { return false; }, 200);
     EXPECT_EQ(calls.count(), 1);
     EXPECT_FALSE(cancelled.isActive());
-    const auto first = server.requests("/lock").first();
+    // The three travel on parallel connections, so the server records them in the order they
+    // arrived, not the order they were sent: find the one with the header.
+    const auto recorded = server.requests("/lock");
+    ASSERT_EQ(recorded.size(), 3);
+    const auto withHeader = [](const test::RecordedRequest& r) { return !r.header("uuid").isEmpty(); };
+    ASSERT_EQ(std::count_if(recorded.begin(), recorded.end(), withHeader), 1);
+    const auto first = *std::find_if(recorded.begin(), recorded.end(), withHeader);
     EXPECT_EQ(first.header("uuid"), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(first.contentType, "application/json");
     EXPECT_EQ(first.jsonObject().value("a").toString(), "b");
