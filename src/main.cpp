@@ -49,6 +49,8 @@ ui::ViewController* initialScreen() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The web page screen's engine shares GL contexts with the widgets; Qt wants this before the app.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Brisvane");
     QApplication::setApplicationVersion(BRISVANE_VERSION);

@@ -184,8 +184,10 @@ void NavigationBar::placeTitle() {
     const int status = height() - rowHeight;
     row_->setGeometry(0, status, width(), rowHeight);
     row_->layout()->activate();
-    const int sideWidth =
-        std::max(left_->geometry().right(), width() - right_->geometry().left()) + itemSpacing;
+    // An empty side takes no room; its zero-width container would otherwise read as the full width.
+    const int leftWidth = !left_->isEmpty() ? left_->geometry().right() : 0;
+    const int rightWidth = !right_->isEmpty() ? width() - right_->geometry().left() : 0;
+    const int sideWidth = std::max(leftWidth, rightWidth) + itemSpacing;
     const int titleWidth = std::max(0, width() - 2 * std::max(sideWidth, 60));
     title_->setGeometry((width() - titleWidth) / 2, status, titleWidth, rowHeight);
     title_->raise();

@@ -122,6 +122,21 @@ TEST_F(ScreensTest, StackOperations) {
     EXPECT_TRUE(nav->navigationBar()->backButtonTitle().isNull());
 }
 
+TEST_F(ScreensTest, TitleHasRoomWithAndWithoutBarItems) {
+    auto* a = screen("华东制造");
+    auto* nav = stackWithRoot(a);
+    settle();
+    auto* title = nav->navigationBar()->findChild<QLabel*>("navigationTitle");
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance("华东制造")) << "no bar items";
+    EXPECT_NEAR(title->geometry().center().x(), nav->width() / 2, 1);
+
+    a->navigationItem()->setRightItem(ui::BarButtonItem::text("保存"));
+    settle();
+    EXPECT_GT(title->width(), 0) << "a right item leaves the title room";
+    EXPECT_LT(title->geometry().right(), nav->width() - 40);
+}
+
 TEST_F(ScreensTest, BackButtonShowsTheLowerScreensBackTitleAndPops) {
     auto* a = screen("A");
     auto* nav = stackWithRoot(a);
