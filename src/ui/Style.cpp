@@ -123,6 +123,29 @@ QFont Style::font(const QString& name, double size) {
     return systemFont(size);
 }
 
+namespace {
+
+QString cssColor(const QColor& c) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
+}
+
+} // namespace
+
+QString Style::textBoxStyleSheet(const QString& widgetClass, const QColor& background, double borderWidth,
+                                 const QColor& borderColor, double radius,
+                                 const std::optional<QColor>& textColor) {
+    QString css = QStringLiteral("%1{background:%2;").arg(widgetClass, cssColor(background));
+    if (borderWidth > 0 && borderColor.isValid())
+        css += QStringLiteral("border:%1px solid %2;").arg(borderWidth).arg(cssColor(borderColor));
+    else
+        css += QStringLiteral("border:none;");
+    css += QStringLiteral("border-radius:%1px;").arg(radius);
+    if (textColor)
+        css += QStringLiteral("color:%1;").arg(cssColor(*textColor));
+    css += QLatin1Char('}');
+    return css;
+}
+
 void Style::setScreenSize(const QSizeF& size) {
     screenSize() = size;
 }

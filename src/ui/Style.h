@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 namespace ui {
 
 // Colours, fonts and layout constants shared by every screen. The layout values are read once, on
@@ -44,6 +46,12 @@ public:
     static QFont systemFont13() { return systemFont(13); }
     static constexpr double fontSize16 = 16.0;
     static constexpr double fontSize15 = 15.0;
+
+    // The style sheet of a framed text control of `widgetClass` ("QLineEdit", ...): background,
+    // border (none unless it has a width and a colour), corner radius and, when given, text colour.
+    static QString textBoxStyleSheet(const QString& widgetClass, const QColor& background, double borderWidth,
+                                     const QColor& borderColor, double radius,
+                                     const std::optional<QColor>& textColor);
 
     // Layout
     static void setScreenSize(const QSizeF& size); // before first use; tests may call it again

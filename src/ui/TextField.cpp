@@ -14,10 +14,6 @@
 namespace ui {
 namespace {
 
-QString cssColor(const QColor& c) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
-}
-
 bool endsEditing(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
@@ -101,16 +97,8 @@ void TextField::setCornerRadius(double radius) {
 }
 
 void TextField::applyLook() {
-    QString css = QStringLiteral("QLineEdit{background:%1;").arg(cssColor(background_));
-    if (borderWidth_ > 0 && borderColor_.isValid())
-        css += QStringLiteral("border:%1px solid %2;").arg(borderWidth_).arg(cssColor(borderColor_));
-    else
-        css += QStringLiteral("border:none;");
-    css += QStringLiteral("border-radius:%1px;").arg(radius_);
-    if (textColor_)
-        css += QStringLiteral("color:%1;").arg(cssColor(*textColor_));
-    css += QLatin1Char('}');
-    setStyleSheet(css);
+    setStyleSheet(Style::textBoxStyleSheet(QStringLiteral("QLineEdit"), background_, borderWidth_,
+                                           borderColor_, radius_, textColor_));
 }
 
 void TextField::refreshPlaceholder() {

@@ -16,10 +16,6 @@
 namespace ui {
 namespace {
 
-QString cssColor(const QColor& c) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
-}
-
 bool endsEditing(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
@@ -210,16 +206,8 @@ void TextView::setCornerRadius(double radius) {
 }
 
 void TextView::applyLook() {
-    QString css = QStringLiteral("QPlainTextEdit{background:%1;").arg(cssColor(background_));
-    if (borderWidth_ > 0 && borderColor_.isValid())
-        css += QStringLiteral("border:%1px solid %2;").arg(borderWidth_).arg(cssColor(borderColor_));
-    else
-        css += QStringLiteral("border:none;");
-    css += QStringLiteral("border-radius:%1px;").arg(radius_);
-    if (textColor_)
-        css += QStringLiteral("color:%1;").arg(cssColor(*textColor_));
-    css += QLatin1Char('}');
-    setStyleSheet(css);
+    setStyleSheet(Style::textBoxStyleSheet(QStringLiteral("QPlainTextEdit"), background_, borderWidth_,
+                                           borderColor_, radius_, textColor_));
 }
 
 void TextView::setTextInsets(const QMarginsF& insets) {
