@@ -37,6 +37,27 @@ void parkOutOfView(QWidget* w) {
     w->move(0, -w->height() - 100000);
 }
 
+void enableUpdates(QWidget* w) {
+    if (w->updatesEnabled() || w->testAttribute(Qt::WA_ForceUpdatesDisabled))
+        return;
+    w->setAttribute(Qt::WA_UpdatesDisabled, false);
+    for (QObject* child : w->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+            enableUpdates(widget);
+}
+
+// Qt switches updates off on the viewport for as long as it delivers a deferred resize to it (as
+// it does right before a grab or render), and that resize lays out and adds rows. A widget added
+// then would inherit updates off for good and never paint, so it takes the viewport's lasting
+// state instead.
+void addToViewport(QWidget* w, QWidget* viewport) {
+    w->setParent(viewport);
+    const bool viewportUpdates =
+        !viewport->testAttribute(Qt::WA_ForceUpdatesDisabled) && viewport->parentWidget()->updatesEnabled();
+    if (viewportUpdates)
+        enableUpdates(w);
+}
+
 } // namespace
 
 TableView::TableView(Style style, QWidget* parent)
@@ -139,7 +160,7 @@ void TableView::setTableHeaderView(QWidget* view) {
         tableHeader_->deleteLater();
     tableHeader_ = view;
     if (view) {
-        view->setParent(viewport());
+        addToViewport(view, viewport());
         view->show();
     }
     geometry_.setTableHeaderHeight(view ? view->height() : 0);
@@ -151,7 +172,7 @@ void TableView::setTableFooterView(QWidget* view) {
         tableFooter_->deleteLater();
     tableFooter_ = view;
     if (view) {
-        view->setParent(viewport());
+        addToViewport(view, viewport());
         view->show();
     }
     geometry_.setTableFooterHeight(view ? view->height() : 0);
@@ -164,7 +185,7 @@ void TableView::setRefreshControl(RefreshControl* control) {
     delete refreshControl_;
     refreshControl_ = control;
     if (control) {
-        control->setParent(viewport());
+        addToViewport(control, viewport());
         control->show();
     }
     scheduleLayout();
@@ -200,7 +221,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
     }
     cell->reuseIdentifier_ = identifier;
     cell->ownedByTable_ = true;
-    cell->setParent(viewport());
+    addToViewport(cell, viewport());
     parkOutOfView(cell);
     cell->show();
     return cell;
@@ -224,7 +245,7 @@ QWidget* TableView::dequeueReusableHeaderFooterView(const QString& identifier) {
     QWidget* view = factory ? factory() : new QWidget;
     view->setProperty(kTableOwned, true);
     view->setProperty(kReuseIdentifier, identifier);
-    view->setParent(viewport());
+    addToViewport(view, viewport());
     parkOutOfView(view);
     view->show();
     return view;
@@ -389,7 +410,7 @@ void TableView::adopt(QWidget* view) {
     if (view->parentWidget() == viewport())
         return;
     const bool hidden = explicitlyHidden(view);
-    view->setParent(viewport());
+    addToViewport(view, viewport());
     if (!hidden)
         view->show();
     if (adopted_.size() > 64)
