@@ -30,28 +30,8 @@ PagerAdvancedManager::PagerAdvancedManager(const QRect& frame,
                                            ui::ViewController* currentViewController,
                                            std::shared_ptr<PagerLayout> layout, PagerTitleView* titleView,
                                            const std::function<QWidget*()>& headerViewHandle, QWidget* parent)
-    : QWidget(parent), titles(titles), currentViewController(currentViewController),
-      layout(std::move(layout)) {
-    for (ui::ViewController* vc : viewControllers)
-        this->viewControllers.append(vc);
-    setGeometry(frame);
-    this->layout->isSinglePageView = true;
-
-    if (titleView) {
-        isCustomTitleView = true;
-        this->titleView = titleView;
-    } else {
-        this->titleView =
-            new PagerTitleView(QRect(0, 0, width(), int(this->layout->sliderHeight)), titles, this->layout);
-    }
-    this->titleView->isCustomTitleView = isCustomTitleView;
-    if (!isCustomTitleView) {
-        this->titleView->sliderScrollView()->setParent(this->titleView);
-        this->titleView->sliderLineView()->setParent(this->titleView->sliderScrollView()->contentView());
-        this->titleView->pageBottomLineView()->setParent(this->titleView);
-        this->titleView->layoutTitleButtons();
-    }
-
+    : PagerManager(frame, viewControllers, titles, currentViewController, std::move(layout), titleView,
+                   parent) {
     auto* page = new PagerView(rect(), currentViewController, viewControllers, titles, this->layout,
                                isCustomTitleView ? titleView : nullptr, this);
     if (!titles.isEmpty())
@@ -82,44 +62,19 @@ PagerAdvancedManager::PagerAdvancedManager(const QRect& frame,
 }
 
 PagerAdvancedManager::~PagerAdvancedManager() {
-    for (const auto& child : viewControllers)
-        if (child)
-            if (ui::TableView* list = PagerChildLists::qzr_scrollView(child))
-                PagerChildLists::setQzr_handle(list, {});
+    clearChildScrollHandlers();
 }
 
 void PagerAdvancedManager::setUpViews() {
     titleView->move(titleView->x(), int(kHeaderHeight));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    paintWhite();
     pageView->show();
-    QPointer<PagerAdvancedManager> self = this;
-    pageView->didSelectIndexBlock = [self](PagerView*, int index) {
-        if (self)
-            self->pageSelected(index);
-    };
-    pageView->addChildVcBlock = [self](int index, ui::ViewController* child) {
-        if (self)
-            self->childAdded(index, child);
-    };
+    connectPageView();
     if (!viewControllers.isEmpty() && viewControllers.first()) {
         installChildScrollHandler(viewControllers.first());
         insetList(PagerChildLists::qzr_scrollView(viewControllers.first()),
                   kHeaderHeight + layout->sliderHeight);
     }
-}
-
-void PagerAdvancedManager::setIsClickScrollAnimation(bool animated) {
-    isClickScrollAnimation_ = animated;
-    if (titleView)
-        titleView->isClickScrollAnimation = animated;
-}
-
-void PagerAdvancedManager::scrollToIndex(int index) {
-    if (titleView)
-        titleView->scrollToIndex(index);
 }
 
 ui::ViewController* PagerAdvancedManager::currentChild() const {
@@ -131,17 +86,6 @@ ui::ViewController* PagerAdvancedManager::currentChild() const {
 ui::TableView* PagerAdvancedManager::currentList() const {
     ui::ViewController* child = currentChild();
     return child ? PagerChildLists::qzr_scrollView(child) : nullptr;
-}
-
-void PagerAdvancedManager::installChildScrollHandler(ui::ViewController* child) {
-    ui::TableView* list = PagerChildLists::qzr_scrollView(child);
-    if (!list)
-        return;
-    QPointer<PagerAdvancedManager> self = this;
-    PagerChildLists::setQzr_handle(list, [self](ui::TableView* scrolled) {
-        if (self)
-            self->listScrolled(scrolled);
-    });
 }
 
 void PagerAdvancedManager::raiseContentHeight(ui::TableView* list) const {
@@ -169,7 +113,7 @@ void PagerAdvancedManager::raiseContentHeight(ui::TableView* list) const {
     list->setTableFooterView(filler);
 }
 
-void PagerAdvancedManager::listScrolled(ui::TableView* list) {
+void PagerAdvancedManager::childListScrolled(ui::TableView* list) {
     ui::ViewController* child = currentChild();
     if (!child || !list || PagerChildLists::qzr_scrollView(child) != list)
         return;

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "formkit/paging/PagerLayout.h"
-#include "formkit/paging/PagerTitleView.h"
-#include "formkit/paging/PagerView.h"
-
-#include <QPointer>
-#include <QStringList>
-#include <QWidget>
+#include "formkit/paging/PagerManager.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +22,7 @@ public:
 // Pages child screens under a header and a title bar that float over the children's lists. Each
 // list is inset by header plus bar; while the current list scrolls, header and bar move with it
 // until the bar reaches `hoverY`, where it stays. The other lists follow the header.
-class PagerAdvancedManager : public QWidget {
+class PagerAdvancedManager : public PagerManager {
     Q_OBJECT
 public:
     PagerAdvancedManager(const QRect& frame, const QList<ui::ViewController*>& viewControllers,
@@ -39,41 +33,21 @@ public:
 
     std::function<void(int)> advancedDidSelectIndexHandle;
     PagerAdvancedScrollViewDelegate* delegate = nullptr;
-    double hoverY = 0;
-    double kHeaderHeight = 0;
-    int currentSelectIndex = 0;
     double lastDiffTitleToNav = 0;
-    QPointer<QWidget> headerView;
-    QList<QPointer<ui::ViewController>> viewControllers;
-    QStringList titles;
-    QPointer<ui::ViewController> currentViewController;
-    QPointer<PagerView> pageView;
-    std::shared_ptr<PagerLayout> layout;
-    bool isCustomTitleView = false;
-    QPointer<PagerTitleView> titleView;
 
-    bool isClickScrollAnimation() const { return isClickScrollAnimation_; }
-    void setIsClickScrollAnimation(bool animated);
-    void scrollToIndex(int index);
-
-    // A child's list scrolled (its scroll hook).
-    void listScrolled(ui::TableView* list);
-    // A page was selected, and a child added, as the page view reports them.
-    void pageSelected(int index);
-    void childAdded(int index, ui::ViewController* child);
+    void childListScrolled(ui::TableView* list) override;
+    void pageSelected(int index) override;
+    void childAdded(int index, ui::ViewController* child) override;
 
 private:
     ui::ViewController* currentChild() const;
     ui::TableView* currentList() const;
-    void installChildScrollHandler(ui::ViewController* child);
     void moveHeaderAndTitle(ui::TableView* list, double change);
     // Lets a short list scroll at least its height less the title bar.
     void raiseContentHeight(ui::TableView* list) const;
     void alignCurrentChild();
     void pullBack();
     void setUpViews();
-
-    bool isClickScrollAnimation_ = false;
 };
 
 } // namespace formkit

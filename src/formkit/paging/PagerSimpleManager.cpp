@@ -13,26 +13,8 @@ PagerSimpleManager::PagerSimpleManager(const QRect& frame, const QList<ui::ViewC
                                        const QStringList& titles, ui::ViewController* currentViewController,
                                        std::shared_ptr<PagerLayout> layout, PagerTitleView* titleView,
                                        QWidget* parent)
-    : QWidget(parent), titles(titles), layout(std::move(layout)),
-      currentViewController(currentViewController) {
-    for (ui::ViewController* vc : viewControllers)
-        this->viewControllers.append(vc);
-    setGeometry(frame);
-    this->layout->isSinglePageView = true;
-    if (titleView) {
-        isCustomTitleView = true;
-        this->titleView = titleView;
-    } else {
-        this->titleView =
-            new PagerTitleView(QRect(0, 0, width(), int(this->layout->sliderHeight)), titles, this->layout);
-    }
-    this->titleView->isCustomTitleView = isCustomTitleView;
-    if (!isCustomTitleView) {
-        this->titleView->sliderScrollView()->setParent(this->titleView);
-        this->titleView->sliderLineView()->setParent(this->titleView->sliderScrollView()->contentView());
-        this->titleView->pageBottomLineView()->setParent(this->titleView);
-        this->titleView->layoutTitleButtons();
-    }
+    : PagerManager(frame, viewControllers, titles, currentViewController, std::move(layout), titleView,
+                   parent) {
     this->titleView->delegate = this;
 
     auto* page = new PagerView(rect(), currentViewController, viewControllers, titles, this->layout,
@@ -42,27 +24,10 @@ PagerSimpleManager::PagerSimpleManager(const QRect& frame, const QList<ui::ViewC
     pageView = page;
 
     // Setting up the views.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    paintWhite();
     tableView()->show();
-    QPointer<PagerSimpleManager> self = this;
-    ui::RunLoop::after(
-        0.001,
-        [self] {
-            if (self)
-                self->refresh();
-        },
-        this);
-    pageView->didSelectIndexBlock = [self](PagerView*, int index) {
-        if (self)
-            self->pageSelected(index);
-    };
-    pageView->addChildVcBlock = [self](int index, ui::ViewController* child) {
-        if (self)
-            self->childAdded(index, child);
-    };
+    scheduleRefresh();
+    connectPageView();
     if (!viewControllers.isEmpty() && viewControllers.first()) {
         viewControllers.first()->beginAppearanceTransition(true);
         installChildScrollHandler(viewControllers.first());
@@ -75,10 +40,7 @@ PagerSimpleManager::~PagerSimpleManager() {
         table_->setDataSource(nullptr);
         table_->setDelegate(nullptr);
     }
-    for (const auto& child : viewControllers)
-        if (child)
-            if (ui::TableView* list = PagerChildLists::qzr_scrollView(child))
-                PagerChildLists::setQzr_handle(list, {});
+    clearChildScrollHandlers();
 }
 
 PagerTableView* PagerSimpleManager::tableView() {
@@ -118,11 +80,7 @@ void PagerSimpleManager::configHeaderView(const std::function<QWidget*()>& closu
     QWidget* header = closure ? closure() : nullptr;
     if (!header || !std::isfinite(double(header->height())))
         return;
-    kHeaderHeight = std::trunc(double(header->height()));
-    if (!layout->isHovered) {
-        hoverY = 0;
-        kHeaderHeight += layout->sliderHeight;
-    }
+    takeHeaderHeight(header->height());
     header->resize(header->width(), int(kHeaderHeight));
     if (!layout->isHovered) {
         QPointer<PagerSimpleManager> self = this;
@@ -151,38 +109,20 @@ void PagerSimpleManager::setQzr_headerHeight(double height) {
     if (!std::isfinite(height))
         return;
     headerHeight_ = height;
-    kHeaderHeight = std::trunc(height);
-    if (!layout->isHovered) {
-        hoverY = 0;
-        kHeaderHeight += layout->sliderHeight;
-        if (titleView)
-            titleView->move(titleView->x(), int(kHeaderHeight - layout->sliderHeight));
-    }
+    takeHeaderHeight(height);
+    if (!layout->isHovered && titleView)
+        titleView->move(titleView->x(), int(kHeaderHeight - layout->sliderHeight));
     if (headerView)
         headerView->resize(headerView->width(), int(kHeaderHeight));
     tableView()->setTableHeaderView(headerView);
 }
 
-void PagerSimpleManager::scrollToIndex(int index) {
-    if (titleView)
-        titleView->scrollToIndex(index);
-}
-
-void PagerSimpleManager::setIsClickScrollAnimation(bool animated) {
-    isClickScrollAnimation_ = animated;
-    if (titleView)
-        titleView->isClickScrollAnimation = animated;
-}
-
-void PagerSimpleManager::installChildScrollHandler(ui::ViewController* child) {
-    ui::TableView* list = child ? PagerChildLists::qzr_scrollView(child) : nullptr;
-    if (!list)
-        return;
-    QPointer<PagerSimpleManager> self = this;
-    PagerChildLists::setQzr_handle(list, [self](ui::TableView* scrolled) {
-        if (self)
-            self->childListScrolled(scrolled);
-    });
+void PagerSimpleManager::takeHeaderHeight(double height) {
+    kHeaderHeight = std::trunc(height);
+    if (!layout->isHovered) {
+        hoverY = 0;
+        kHeaderHeight += layout->sliderHeight;
+    }
 }
 
 void PagerSimpleManager::childListScrolled(ui::TableView* list) {
@@ -229,6 +169,16 @@ void PagerSimpleManager::qzr_scrollViewDidEndDragging(PagerScrollView*, bool) {
 
 void PagerSimpleManager::pageSelected(int index) {
     currentSelectIndex = index;
+    scheduleRefresh();
+    if (sampleDidSelectIndexHandle)
+        sampleDidSelectIndexHandle(index);
+}
+
+void PagerSimpleManager::childAdded(int, ui::ViewController* child) {
+    installChildScrollHandler(child);
+}
+
+void PagerSimpleManager::scheduleRefresh() {
     QPointer<PagerSimpleManager> self = this;
     ui::RunLoop::after(
         0.001,
@@ -237,12 +187,6 @@ void PagerSimpleManager::pageSelected(int index) {
                 self->refresh();
         },
         this);
-    if (sampleDidSelectIndexHandle)
-        sampleDidSelectIndexHandle(index);
-}
-
-void PagerSimpleManager::childAdded(int, ui::ViewController* child) {
-    installChildScrollHandler(child);
 }
 
 void PagerSimpleManager::refresh() {

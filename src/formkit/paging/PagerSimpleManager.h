@@ -1,15 +1,9 @@
 #pragma once
 
-#include "formkit/paging/PagerLayout.h"
+#include "formkit/paging/PagerManager.h"
 #include "formkit/paging/PagerTableView.h"
-#include "formkit/paging/PagerTitleView.h"
-#include "formkit/paging/PagerView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
-
-#include <QPointer>
-#include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -35,7 +29,7 @@ public:
 // A header above paged child screens, in one vertically scrolling table whose only row holds the
 // pages: scrolling up first moves the header away, then the current child's list. The title bar
 // stops `hoverY` from the top (`isHovered`) or leaves with the header.
-class PagerSimpleManager : public QWidget,
+class PagerSimpleManager : public PagerManager,
                            public ui::TableViewDataSource,
                            public ui::TableViewDelegate,
                            public PagerViewDelegate,
@@ -50,19 +44,8 @@ public:
 
     std::function<void(int)> sampleDidSelectIndexHandle;
     std::function<void(ui::TableView*, int)> simpleRefreshTableViewHandle;
-    double hoverY = 0;
     PagerSimpleScrollViewDelegate* delegate = nullptr;
     QPointer<ui::TableView> contentTableView;
-    double kHeaderHeight = 0;
-    QPointer<QWidget> headerView;
-    QList<QPointer<ui::ViewController>> viewControllers;
-    QStringList titles;
-    std::shared_ptr<PagerLayout> layout;
-    QPointer<ui::ViewController> currentViewController;
-    QPointer<PagerView> pageView;
-    int currentSelectIndex = 0;
-    bool isCustomTitleView = false;
-    QPointer<PagerTitleView> titleView;
 
     PagerTableView* tableView();
 
@@ -76,14 +59,10 @@ public:
     void refreshTableViewHandle(std::function<void(ui::TableView*, int)> closure) {
         simpleRefreshTableViewHandle = std::move(closure);
     }
-    void scrollToIndex(int index);
-    bool isClickScrollAnimation() const { return isClickScrollAnimation_; }
-    void setIsClickScrollAnimation(bool animated);
 
-    // A child's list scrolled (its scroll hook).
-    void childListScrolled(ui::TableView* list);
-    void pageSelected(int index);
-    void childAdded(int index, ui::ViewController* child);
+    void childListScrolled(ui::TableView* list) override;
+    void pageSelected(int index) override;
+    void childAdded(int index, ui::ViewController* child) override;
 
     // The outer table.
     int numberOfRows(ui::TableView&, int) override { return 1; }
@@ -98,14 +77,15 @@ public:
     void qzr_scrollViewDidEndDragging(PagerScrollView*, bool) override;
 
 private:
-    void installChildScrollHandler(ui::ViewController* child);
+    // Cuts the header height to whole points; a title bar that leaves with the header adds its own.
+    void takeHeaderHeight(double height);
+    void scheduleRefresh();
     void refresh();
     void placeTitleInHeader();
 
     QPointer<PagerTableView> table_;
     QPointer<ui::TableViewCell> cell_;
     double headerHeight_ = 0;
-    bool isClickScrollAnimation_ = false;
 };
 
 } // namespace formkit
