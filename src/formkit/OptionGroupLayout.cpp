@@ -1,5 +1,12 @@
 #include "formkit/OptionGroupLayout.h"
 
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Style.h"
+#include "ui/TextMeasure.h"
+
+#include <QJsonObject>
+
 namespace formkit {
 
 OptionGroupLayout::Result OptionGroupLayout::place(const QList<double>& buttonWidths, double wrapWidth) {
@@ -25,6 +32,33 @@ OptionGroupLayout::Result OptionGroupLayout::place(const QList<double>& buttonWi
         result.height = rowTop + buttonHeight;
     }
     return result;
+}
+
+OptionGroupLayout::Buttons OptionGroupLayout::makeButtons(QWidget* group, const QStringList& titles,
+                                                          const QJsonArray& items, const ButtonLook& look,
+                                                          double wrapWidth) {
+    QList<double> widths;
+    for (const QString& title : titles)
+        widths.append(ui::TextMeasure::width(title, look.font, look.measureHeight) + 25);
+    const Result placed = place(widths, wrapWidth);
+    Buttons made;
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* button = new ui::Button(group);
+        const bool selected = items.at(i).toObject().value(QStringLiteral("is_selected")).toBool();
+        button->setSelected(selected);
+        button->setImage(ui::ImageView::imageNamed(selected ? look.selectedImage : look.unselectedImage));
+        button->setTitle(titles.at(i));
+        button->setTitleColor(ui::Style::hex("#000000", 1));
+        button->setTitleColor(ui::Style::hex("#000000", 1), ui::Button::State::Selected);
+        button->setTag(i);
+        button->setCornerRadius(look.cornerRadius);
+        button->setFont(look.font);
+        button->setGeometry(placed.frames.at(i).toRect());
+        button->show();
+        made.buttons.append(button);
+    }
+    made.height = placed.height;
+    return made;
 }
 
 } // namespace formkit

@@ -1,7 +1,17 @@
 #pragma once
 
+#include <QFont>
+#include <QJsonArray>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
+#include <QStringList>
+
+class QWidget;
+
+namespace ui {
+class Button;
+}
 
 namespace formkit {
 
@@ -19,6 +29,26 @@ public:
     };
 
     static Result place(const QList<double>& buttonWidths, double wrapWidth);
+
+    // How a group draws its buttons: title font, the height titles are measured at, corners, and the
+    // mark of a selected and an unselected option.
+    struct ButtonLook {
+        QFont font;
+        double measureHeight = buttonHeight;
+        double cornerRadius = 3;
+        const char* selectedImage = "";
+        const char* unselectedImage = "";
+    };
+
+    struct Buttons {
+        QList<QPointer<ui::Button>> buttons;
+        double height = 0;
+    };
+
+    // One button per title in `group`, tagged with its index, marked as the item's "is_selected"
+    // says, and placed by `place`.
+    static Buttons makeButtons(QWidget* group, const QStringList& titles, const QJsonArray& items,
+                               const ButtonLook& look, double wrapWidth);
 };
 
 } // namespace formkit

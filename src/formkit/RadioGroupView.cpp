@@ -4,7 +4,6 @@
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Style.h"
-#include "ui/TextMeasure.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -59,29 +58,16 @@ void RadioGroupView::layoutButtons(const QStringList& titles, bool tappable) {
     if (titles.isEmpty())
         return;
 
-    QList<double> widths;
-    for (const QString& title : titles)
-        widths.append(ui::TextMeasure::width(title, content_titleFont, butHeight) + 25);
-    const OptionGroupLayout::Result placed = OptionGroupLayout::place(widths, viewWidth);
-    for (int i = 0; i < titles.size(); ++i) {
-        auto* button = new ui::Button(this);
-        const bool selected =
-            radioGroupJSONData.at(i).toObject().value(QStringLiteral("is_selected")).toBool();
-        button->setSelected(selected);
-        button->setImage(ui::ImageView::imageNamed(selected ? "checked.png" : "unchecked.png"));
-        button->setTitle(titles.at(i));
-        button->setTitleColor(ui::Style::hex("#000000", 1));
-        button->setTitleColor(ui::Style::hex("#000000", 1), ui::Button::State::Selected);
-        button->setTag(i);
-        button->setCornerRadius(butCornerRadius);
-        if (tappable)
+    const OptionGroupLayout::ButtonLook look{content_titleFont, butHeight, butCornerRadius, "checked.png",
+                                             "unchecked.png"};
+    const OptionGroupLayout::Buttons placed =
+        OptionGroupLayout::makeButtons(this, titles, radioGroupJSONData, look, viewWidth);
+    butAry = placed.buttons;
+    if (tappable)
+        for (const auto& button : butAry)
             button->addTarget(this, &RadioGroupView::senderEventWithSender);
-        button->setFont(content_titleFont);
-        button->setGeometry(placed.frames.at(i).toRect());
-        button->show();
+    for (int i = 0; i < butAry.size(); ++i)
         qCDebug(lcOptionGroups) << "framewidth =" << width();
-        butAry.append(button);
-    }
     setGeometry(int(viewX), int(viewY), int(viewWidth), int(placed.height));
     qCDebug(lcOptionGroups) << "view的预计高度" << placed.height << "view的实际高度" << height();
     contentHeight_ = placed.height;
