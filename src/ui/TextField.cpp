@@ -4,6 +4,7 @@
 #include "ui/Label.h"
 #include "ui/Style.h"
 #include "ui/TextChange.h"
+#include "ui/TextEditing.h"
 #include "ui/TextLimit.h"
 
 #include <QFocusEvent>
@@ -13,10 +14,6 @@
 
 namespace ui {
 namespace {
-
-bool endsEditing(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 
 Qt::EnterKeyType enterKeyType(TextField::ReturnKey key) {
     switch (key) {
@@ -40,9 +37,7 @@ Qt::EnterKeyType enterKeyType(TextField::ReturnKey key) {
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFont(Style::systemFont(17));
-    placeholder_ = new Label(this);
-    placeholder_->setFont(font());
-    placeholder_->setTextColor(Style::rgb(199, 199, 205));
+    placeholder_ = TextEditing::makePlaceholder(this);
     placeholder_->hide();
     applyLook();
     connect(this, &QLineEdit::textEdited, this, &TextField::userEdited);
@@ -280,23 +275,11 @@ void TextField::refreshClearButton() {
 }
 
 void TextField::setInputView(QWidget* view) {
-    if (inputView_ && inputView_ != view)
-        inputView_->deleteLater();
-    inputView_ = view;
-    if (view) {
-        view->hide();
-        view->setParent(this);
-    }
+    TextEditing::adoptHidden(this, inputView_, view);
 }
 
 void TextField::setInputAccessoryView(QWidget* view) {
-    if (accessoryView_ && accessoryView_ != view)
-        accessoryView_->deleteLater();
-    accessoryView_ = view;
-    if (view) {
-        view->hide();
-        view->setParent(this);
-    }
+    TextEditing::adoptHidden(this, accessoryView_, view);
 }
 
 // ---- focus ----
@@ -331,7 +314,7 @@ bool TextField::resignFirstResponder(bool force) {
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {
-    if (editing_ || !endsEditing(event->reason())) {
+    if (editing_ || !TextEditing::focusChangeEndsEditing(event->reason())) {
         QLineEdit::focusInEvent(event);
         return;
     }
@@ -348,7 +331,7 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 void TextField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!editing_ || !endsEditing(event->reason()))
+    if (!editing_ || !TextEditing::focusChangeEndsEditing(event->reason()))
         return;
     editing_ = false;
     refreshClearButton();

@@ -4,6 +4,7 @@
 #include "ui/Label.h"
 #include "ui/Style.h"
 #include "ui/TextChange.h"
+#include "ui/TextEditing.h"
 #include "ui/TextLimit.h"
 
 #include <QFocusEvent>
@@ -14,31 +15,11 @@
 #include <cmath>
 
 namespace ui {
-namespace {
-
-bool endsEditing(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-void adoptHidden(QWidget* owner, QPointer<QWidget>& slot, QWidget* view) {
-    if (slot && slot != view)
-        slot->deleteLater();
-    slot = view;
-    if (view) {
-        view->hide();
-        view->setParent(owner);
-    }
-}
-
-} // namespace
-
 TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(Style::systemFont(16));
     setFrameShape(QFrame::NoFrame);
     document()->setDocumentMargin(0);
-    placeholder_ = new Label(this);
-    placeholder_->setFont(font());
-    placeholder_->setTextColor(Style::rgb(199, 199, 205));
+    placeholder_ = TextEditing::makePlaceholder(this);
     placeholder_->setNumberOfLines(0);
     placeholder_->hide();
     applyLook();
@@ -258,10 +239,10 @@ bool TextView::isUserInteractionEnabled() const {
 }
 
 void TextView::setInputView(QWidget* view) {
-    adoptHidden(this, inputView_, view);
+    TextEditing::adoptHidden(this, inputView_, view);
 }
 void TextView::setInputAccessoryView(QWidget* view) {
-    adoptHidden(this, accessoryView_, view);
+    TextEditing::adoptHidden(this, accessoryView_, view);
 }
 
 // ---- focus ----
@@ -302,7 +283,7 @@ bool TextView::resignFirstResponder(bool force) {
 }
 
 void TextView::focusInEvent(QFocusEvent* event) {
-    if (editing_ || !endsEditing(event->reason())) {
+    if (editing_ || !TextEditing::focusChangeEndsEditing(event->reason())) {
         QPlainTextEdit::focusInEvent(event);
         return;
     }
@@ -316,7 +297,7 @@ void TextView::focusInEvent(QFocusEvent* event) {
 
 void TextView::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (editing_ && endsEditing(event->reason()))
+    if (editing_ && TextEditing::focusChangeEndsEditing(event->reason()))
         endEditing();
 }
 
