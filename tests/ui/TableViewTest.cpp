@@ -353,6 +353,45 @@ TEST_F(TableFixture, ScrollSignalFollowsEveryOffsetChange) {
     EXPECT_DOUBLE_EQ(offsets.last(), 20 * 44 - 812);
 }
 
+// A table sized inside a hidden screen gets its resize only when the window is next grabbed, and
+// Qt delivers it with the viewport's updates off for a moment. The rows that resize brings into
+// view must still paint once the screen shows.
+TEST_F(TableFixture, RowsThatADeferredResizeBringsIntoViewPaint) {
+    rows.sections = {numbered(30)};
+    QWidget window;
+    window.resize(375, 812);
+    auto* screen = new QWidget(&window);
+    screen->hide();
+    auto* hidden = new TableView(TableView::Style::Plain, screen);
+    hidden->registerCell("Row", [] { return new TableViewCell(TableViewCell::Style::Subtitle); });
+    hidden->setDataSource(&rows);
+    hidden->resize(375, 100);
+    hidden->reloadData();
+    window.show();
+    screen->resize(375, 812);
+    hidden->resize(375, 812);
+    window.grab();
+
+    screen->show();
+    const QImage picture = window.grab().toImage();
+    EXPECT_GE(hidden->visibleCells().size(), 812 / 44);
+    for (TableViewCell* cell : hidden->visibleCells())
+        EXPECT_TRUE(cell->updatesEnabled()) << cell->textLabel()->text().toStdString();
+    const IndexPath last{0, 812 / 44 - 1};
+    const QRect row = hidden->rectForRow(last).toRect();
+    bool inked = false;
+    for (int y = row.top(); y < row.bottom() && !inked; ++y)
+        for (int x = 0; x < row.width() && !inked; ++x)
+            inked = picture.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(inked) << "row " << last.row << " is blank";
+
+    // Updates that the owner turns off on purpose stay off for rows added meanwhile.
+    hidden->setUpdatesEnabled(false);
+    hidden->resize(375, 1200);
+    for (TableViewCell* cell : hidden->visibleCells())
+        EXPECT_FALSE(cell->updatesEnabled());
+}
+
 TEST_F(TableFixture, TwentyThousandRowsKeepAScreenfulOfCells) {
     rows.sections = {numbered(20000)};
     table.reloadData();
