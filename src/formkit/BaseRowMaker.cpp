@@ -42,6 +42,16 @@ void BaseRowMaker::rememberColor(std::optional<QColor>& remembered, ui::Label* l
         remembered = label ? label->textColor().value_or(QColor(Qt::black)) : QColor(Qt::black);
 }
 
+void BaseRowMaker::applyTitleColor(const std::optional<QColor>& editingColor, ui::Label* label) {
+    if (enabled() && isEditing) {
+        rememberColor(titleColor, label);
+        if (editingColor && label)
+            label->setTextColor(*editingColor);
+        return;
+    }
+    applyColorRule(enabled(), titleColor, titleDisabledColor, label);
+}
+
 void BaseRowMaker::writeTitle(ui::Label* label) const {
     if (!label)
         return;

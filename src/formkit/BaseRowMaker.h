@@ -34,6 +34,8 @@ protected:
                                const std::optional<QColor>& disabledColor, ui::Label* label);
     // Remembers the label's colour (black when none) unless one is remembered already.
     static void rememberColor(std::optional<QColor>& remembered, ui::Label* label);
+    // The title colour rule, except that an enabled row being edited shows `editingColor`.
+    void applyTitleColor(const std::optional<QColor>& editingColor, ui::Label* label);
     // Writes `title`, then `attributedTitle`, into the label; absent values leave it as it is.
     void writeTitle(ui::Label* label) const;
 };

@@ -61,28 +61,10 @@ void TextFieldRowMaker::updateTextField() {
     if (!field->isComposing())
         field->updateText(text.value_or(QString()));
 
-    if (enabled()) {
-        if (isEditing) {
-            rememberColor(titleColor, titleLabel);
-            if (titleEditingColor && titleLabel)
-                titleLabel->setTextColor(*titleEditingColor);
-        } else {
-            if (titleColor && titleLabel)
-                titleLabel->setTextColor(*titleColor);
-            titleColor.reset();
-        }
-        if (textColor)
-            field->setTextColor(*textColor);
-        textColor.reset();
-    } else {
-        rememberColor(titleColor, titleLabel);
-        if (!textColor)
-            textColor = field->textColor().value_or(QColor(Qt::black));
-        if (titleLabel && titleDisabledColor)
-            titleLabel->setTextColor(*titleDisabledColor);
-        if (textDisabledColor)
-            field->setTextColor(*textDisabledColor);
-    }
+    applyTitleColor(titleEditingColor, titleLabel);
+    applyColorRule(
+        enabled(), textColor, textDisabledColor, [field] { return field->textColor(); },
+        [field](const QColor& color) { field->setTextColor(color); });
 }
 
 void TextFieldRowMaker::rowSelected(const ui::IndexPath&) {

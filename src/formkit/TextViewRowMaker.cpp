@@ -62,34 +62,13 @@ void TextViewRowMaker::update() {
     }
     refreshPlaceholder(textView->text() + textView->markedText());
 
-    if (enabled()) {
-        if (isEditing) {
-            rememberColor(titleColor, titleLabel);
-            if (titleEditingColor && titleLabel)
-                titleLabel->setTextColor(*titleEditingColor);
-        } else {
-            if (titleColor && titleLabel)
-                titleLabel->setTextColor(*titleColor);
-            if (subTitleColor && subTitleLabel)
-                subTitleLabel->setTextColor(*subTitleColor);
-            titleColor.reset();
-            subTitleColor.reset();
-        }
-        if (textColor)
-            textView->setTextColor(*textColor);
-        textColor.reset();
-    } else {
-        rememberColor(titleColor, titleLabel);
-        if (!textColor)
-            textColor = textView->textColor().value_or(QColor(Qt::black));
-        if (titleLabel && titleDisabledColor)
-            titleLabel->setTextColor(*titleDisabledColor);
-        if (textDisabledColor)
-            textView->setTextColor(*textDisabledColor);
-        rememberColor(subTitleColor, subTitleLabel);
-        if (subTitleLabel && subTitleDisabledColor)
-            subTitleLabel->setTextColor(*subTitleDisabledColor);
-    }
+    applyTitleColor(titleEditingColor, titleLabel);
+    applyColorRule(
+        enabled(), textColor, textDisabledColor, [textView] { return textView->textColor(); },
+        [textView](const QColor& color) { textView->setTextColor(color); });
+    // While the row is edited the subtitle keeps the colour it has.
+    if (!enabled() || !isEditing)
+        applyColorRule(enabled(), subTitleColor, subTitleDisabledColor, subTitleLabel);
 }
 
 void TextViewRowMaker::refreshPlaceholder(const QString& shown) {

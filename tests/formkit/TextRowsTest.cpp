@@ -264,3 +264,29 @@ TEST_F(FormKitFixture, TextViewPlaceholderFadesWithText) {
 }
 
 } // namespace
+
+// While a text row is edited its title shows the editing colour; when editing ends the normal one
+// comes back.
+TEST_F(FormKitFixture, EditedTextRowsShowTheEditingTitleColour) {
+    auto fieldRow = std::make_shared<TextFieldRow>();
+    auto viewRow = std::make_shared<TextViewRow>();
+    fieldRow->title = "姓名";
+    viewRow->title = "备注";
+    fieldRow->titleEditingColor = QColor(Qt::red);
+    viewRow->titleEditingColor = QColor(Qt::red);
+    form->appendSections({sectionOf({fieldRow, viewRow})});
+    show();
+    // A label without a colour comes back black.
+    const QColor fieldTitle = fieldRow->cell()->titleLabel->textColor().value_or(QColor(Qt::black));
+    const QColor viewTitle = viewRow->cell()->titleLabel->textColor().value_or(QColor(Qt::black));
+
+    fieldRow->cell()->textField->becomeFirstResponder();
+    EXPECT_EQ(fieldRow->cell()->titleLabel->textColor(), QColor(Qt::red));
+    fieldRow->cell()->textField->resignFirstResponder(true);
+    EXPECT_EQ(fieldRow->cell()->titleLabel->textColor(), fieldTitle);
+
+    viewRow->cell()->textView->becomeFirstResponder();
+    EXPECT_EQ(viewRow->cell()->titleLabel->textColor(), QColor(Qt::red));
+    viewRow->cell()->textView->resignFirstResponder(true);
+    EXPECT_EQ(viewRow->cell()->titleLabel->textColor(), viewTitle);
+}
