@@ -55,8 +55,13 @@ ui::Button* wideButton(QWidget* screen, const QString& name, const QString& titl
     button->setTitleColor(Qt::white);
     button->setFont(ui::Style::boldSystemFont(17));
     button->setBackgroundColor(secondary ? ui::Style::systemGray() : ui::Style::systemBlue());
+    button->setCornerRadius(5);
     button->setFixedHeight(kRowHeight);
     return button;
+}
+
+ui::Button* backToLoginButton(QWidget* screen) {
+    return wideButton(screen, QStringLiteral("backButton"), QStringLiteral("返回登录"), true);
 }
 
 QWidget* rowWith(QWidget* main, QWidget* side) {

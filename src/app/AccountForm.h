@@ -20,8 +20,10 @@ ui::TextField* field(QWidget* screen, const QString& name, const QString& placeh
 ui::Label* caption(QWidget* screen, const QString& name, const QString& text);
 // "获取验证码", blue; while the count-down runs it is grey and shows the seconds left.
 ui::Button* smsButton(QWidget* screen);
-// A wide button with white text, blue unless `color` is given; corners rounded by the screen.
+// A wide button with white text and rounded corners, blue unless `secondary` (then grey).
 ui::Button* wideButton(QWidget* screen, const QString& name, const QString& title, bool secondary = false);
+// The grey "返回登录" button.
+ui::Button* backToLoginButton(QWidget* screen);
 // A row: `main` stretched, `side` (the SMS button) at its right.
 QWidget* rowWith(QWidget* main, QWidget* side);
 // Puts the rows in a column at the top of the screen.

@@ -31,12 +31,9 @@ void BDMobilePhone::viewDidLoad() {
     smsButton = accountform::smsButton(this);
     codeText = accountform::field(this, QStringLiteral("codeText"), QStringLiteral("请输入验证码"));
     submitButton = accountform::wideButton(this, QStringLiteral("submitButton"), QStringLiteral("绑定"));
-    backButton =
-        accountform::wideButton(this, QStringLiteral("backButton"), QStringLiteral("返回登录"), true);
+    backButton = accountform::backToLoginButton(this);
     accountform::column(this,
                         {accountform::rowWith(mobileText, smsButton), codeText, submitButton, backButton});
-    submitButton->setCornerRadius(5);
-    backButton->setCornerRadius(5);
     countdown = new SmsCountdown(smsButton);
 
     smsButton->addTarget(this, &BDMobilePhone::OnSms);

@@ -27,12 +27,9 @@ void ForgetPasswordViewController::viewDidLoad() {
     passwordTextField->setSecureTextEntry(true);
     repasswordTextField->setSecureTextEntry(true);
     submitButton = accountform::wideButton(this, QStringLiteral("submitButton"), QStringLiteral("确认修改"));
-    backButton =
-        accountform::wideButton(this, QStringLiteral("backButton"), QStringLiteral("返回登录"), true);
+    backButton = accountform::backToLoginButton(this);
     accountform::column(this, {accountform::rowWith(mobileTextField, smsButton), codeTextField,
                                passwordTextField, repasswordTextField, submitButton, backButton});
-    submitButton->setCornerRadius(5);
-    backButton->setCornerRadius(5);
     countdown = new SmsCountdown(smsButton);
 
     smsButton->addTarget(this, &ForgetPasswordViewController::onSms);

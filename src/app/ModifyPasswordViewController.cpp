@@ -31,7 +31,6 @@ void ModifyPasswordViewController::viewDidLoad() {
     submitButton = accountform::wideButton(this, QStringLiteral("submitButton"), QStringLiteral("确认修改"));
     accountform::column(this, {accountform::rowWith(mobileLabel, smsButton), codeTextField, passwordTextField,
                                repasswordTextField, submitButton});
-    submitButton->setCornerRadius(5);
     countdown = new SmsCountdown(smsButton);
 
     smsButton->addTarget(this, &ModifyPasswordViewController::onSms);

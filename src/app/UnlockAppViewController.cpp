@@ -20,12 +20,9 @@ void UnlockAppViewController::viewDidLoad() {
     smsButton = accountform::smsButton(this);
     codeTextField = accountform::field(this, QStringLiteral("codeTextField"), QStringLiteral("请输入验证码"));
     submitButton = accountform::wideButton(this, QStringLiteral("submitButton"), QStringLiteral("解除锁定"));
-    backButton =
-        accountform::wideButton(this, QStringLiteral("backButton"), QStringLiteral("返回登录"), true);
+    backButton = accountform::backToLoginButton(this);
     accountform::column(
         this, {accountform::rowWith(mobileTextField, smsButton), codeTextField, submitButton, backButton});
-    submitButton->setCornerRadius(5);
-    backButton->setCornerRadius(5);
     countdown = new SmsCountdown(smsButton);
 
     smsButton->addTarget(this, &UnlockAppViewController::onSms);

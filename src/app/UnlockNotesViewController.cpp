@@ -24,7 +24,6 @@ void UnlockNotesViewController::viewDidLoad() {
     codeTextField = accountform::field(this, QStringLiteral("codeTextField"), QStringLiteral("请输入验证码"));
     submitButton = accountform::wideButton(this, QStringLiteral("submitButton"), QStringLiteral("解锁"));
     accountform::column(this, {accountform::rowWith(mobileLabel, smsButton), codeTextField, submitButton});
-    submitButton->setCornerRadius(5);
     countdown = new SmsCountdown(smsButton);
 
     smsButton->addTarget(this, &UnlockNotesViewController::onSms);
