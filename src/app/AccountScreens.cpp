@@ -38,6 +38,13 @@ bool hasElevenCharacters(const QString& text) {
     return characterCount(text) == 11;
 }
 
+bool mobileAccepted(ui::ViewController* screen, const QString& mobile) {
+    if (hasElevenCharacters(mobile))
+        return true;
+    showToast(screen, QStringLiteral("请输入11位手机号码"));
+    return false;
+}
+
 QString newPasswordFailure(const QString& code, const QString& password, const QString& repassword) {
     if (code.isEmpty())
         return QStringLiteral("请输入验证码");

@@ -25,6 +25,8 @@ QString newPasswordFailure(const QString& code, const QString& password, const Q
 
 // An account screen's mobile number check: exactly eleven characters, of any kind.
 bool hasElevenCharacters(const QString& text);
+// The same check on a screen: a wrong number shows "请输入11位手机号码" and gives false.
+bool mobileAccepted(ui::ViewController* screen, const QString& mobile);
 
 // The SMS step of the unlock and reset screens: asks for the account name of `mobile`
 // ("/main/appusername"), hands it to `gotName`, then asks for a code ("/main/verifyRegistReCode");

@@ -49,10 +49,8 @@ void BDMobilePhone::endFieldEditing() {
 void BDMobilePhone::OnSms() {
     endFieldEditing();
     const QString mobile = mobileText->text();
-    if (!hasElevenCharacters(mobile)) {
-        showToast(this, QStringLiteral("请输入11位手机号码"));
+    if (!mobileAccepted(this, mobile))
         return;
-    }
     showToastActivity(this);
     sendApiRequest(
         QStringLiteral("/main/verifyRegistCode"), {{QStringLiteral("mobile"), mobile}},
@@ -67,10 +65,8 @@ void BDMobilePhone::OnSms() {
 void BDMobilePhone::OnSubmit() {
     const QString mobile = mobileText->text();
     const QString code = codeText->text();
-    if (!hasElevenCharacters(mobile)) {
-        showToast(this, QStringLiteral("请输入11位手机号码"));
+    if (!mobileAccepted(this, mobile))
         return;
-    }
     if (code.isEmpty()) {
         showToast(this, QStringLiteral("请输入验证码"));
         return;

@@ -46,10 +46,8 @@ void ForgetPasswordViewController::endFieldEditing() {
 void ForgetPasswordViewController::onSms() {
     endFieldEditing();
     const QString mobile = mobileTextField->text();
-    if (!hasElevenCharacters(mobile)) {
-        showToast(this, QStringLiteral("请输入11位手机号码"));
+    if (!mobileAccepted(this, mobile))
         return;
-    }
     requestAccountSmsCode(
         this, mobile, [this](const QString& name) { username = name; }, [this] { countdown->start(); });
 }

@@ -33,10 +33,8 @@ void UnlockAppViewController::viewDidLoad() {
 void UnlockAppViewController::onSms() {
     codeTextField->resignFirstResponder(true);
     const QString mobile = mobileTextField->text();
-    if (!hasElevenCharacters(mobile)) {
-        showToast(this, QStringLiteral("请输入11位手机号码"));
+    if (!mobileAccepted(this, mobile))
         return;
-    }
     requestAccountSmsCode(
         this, mobile, [this](const QString& name) { username = name; }, [this] { countdown->start(); });
 }
@@ -45,10 +43,8 @@ void UnlockAppViewController::onSubmit() {
     codeTextField->resignFirstResponder(true);
     const QString mobile = mobileTextField->text();
     const QString code = codeTextField->text();
-    if (!hasElevenCharacters(mobile)) {
-        showToast(this, QStringLiteral("请输入11位手机号码"));
+    if (!mobileAccepted(this, mobile))
         return;
-    }
     if (code.isEmpty()) {
         showToast(this, QStringLiteral("请输入验证码"));
         return;
