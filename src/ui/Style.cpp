@@ -131,9 +131,7 @@ QString cssColor(const QColor& c) {
 
 } // namespace
 
-QString Style::textBoxStyleSheet(const QString& widgetClass, const QColor& background, double borderWidth,
-                                 const QColor& borderColor, double radius,
-                                 const std::optional<QColor>& textColor) {
+QString TextBoxLook::styleSheet(const QString& widgetClass) const {
     QString css = QStringLiteral("%1{background:%2;").arg(widgetClass, cssColor(background));
     if (borderWidth > 0 && borderColor.isValid())
         css += QStringLiteral("border:%1px solid %2;").arg(borderWidth).arg(cssColor(borderColor));

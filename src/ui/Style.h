@@ -12,6 +12,17 @@ namespace ui {
 
 // Colours, fonts and layout constants shared by every screen. The layout values are read once, on
 // first use, from the screen size (375 x 812 unless set before that first use).
+// The look of a text box (field or view), turned into its style sheet.
+struct TextBoxLook {
+    std::optional<QColor> textColor;
+    QColor background = Qt::transparent;
+    QColor borderColor;
+    double borderWidth = 0;
+    double radius = 0;
+
+    QString styleSheet(const QString& widgetClass) const;
+};
+
 class Style {
 public:
     // Colours
@@ -49,10 +60,6 @@ public:
 
     // The style sheet of a framed text control of `widgetClass` ("QLineEdit", ...): background,
     // border (none unless it has a width and a colour), corner radius and, when given, text colour.
-    static QString textBoxStyleSheet(const QString& widgetClass, const QColor& background, double borderWidth,
-                                     const QColor& borderColor, double radius,
-                                     const std::optional<QColor>& textColor);
-
     // Layout
     static void setScreenSize(const QSizeF& size); // before first use; tests may call it again
     static double screenWidth();

@@ -71,29 +71,28 @@ void TextField::setPlaceholderColor(const QColor& color) {
 }
 
 void TextField::setTextColor(const QColor& color) {
-    textColor_ = color;
+    look_.textColor = color;
     applyLook();
 }
 
 void TextField::setBackgroundColor(const QColor& color) {
-    background_ = color;
+    look_.background = color;
     applyLook();
 }
 
 void TextField::setBorder(double width, const QColor& color) {
-    borderWidth_ = std::max(0.0, width);
-    borderColor_ = color;
+    look_.borderWidth = std::max(0.0, width);
+    look_.borderColor = color;
     applyLook();
 }
 
 void TextField::setCornerRadius(double radius) {
-    radius_ = std::max(0.0, radius);
+    look_.radius = std::max(0.0, radius);
     applyLook();
 }
 
 void TextField::applyLook() {
-    setStyleSheet(Style::textBoxStyleSheet(QStringLiteral("QLineEdit"), background_, borderWidth_,
-                                           borderColor_, radius_, textColor_));
+    setStyleSheet(look_.styleSheet(QStringLiteral("QLineEdit")));
 }
 
 void TextField::refreshPlaceholder() {

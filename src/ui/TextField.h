@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Style.h"
+
 #include "ui/StyledText.h"
 
 #include <QLineEdit>
@@ -35,7 +37,7 @@ public:
 
     // Look
     void setTextColor(const QColor& color);
-    std::optional<QColor> textColor() const { return textColor_; }
+    std::optional<QColor> textColor() const { return look_.textColor; }
     void setBackgroundColor(const QColor& color);
     void setBorder(double width, const QColor& color);
     void setCornerRadius(double radius);
@@ -113,11 +115,7 @@ private:
     void refreshClearButton();
 
     Label* placeholder_ = nullptr;
-    std::optional<QColor> textColor_;
-    QColor background_ = Qt::transparent;
-    QColor borderColor_;
-    double borderWidth_ = 0;
-    double radius_ = 0;
+    TextBoxLook look_;
     int tag_ = 0;
 
     std::function<bool()> shouldBegin_;

@@ -166,29 +166,28 @@ void TextView::resizeEvent(QResizeEvent* event) {
 }
 
 void TextView::setTextColor(const QColor& color) {
-    textColor_ = color;
+    look_.textColor = color;
     applyLook();
 }
 
 void TextView::setBackgroundColor(const QColor& color) {
-    background_ = color;
+    look_.background = color;
     applyLook();
 }
 
 void TextView::setBorder(double width, const QColor& color) {
-    borderWidth_ = std::max(0.0, width);
-    borderColor_ = color;
+    look_.borderWidth = std::max(0.0, width);
+    look_.borderColor = color;
     applyLook();
 }
 
 void TextView::setCornerRadius(double radius) {
-    radius_ = std::max(0.0, radius);
+    look_.radius = std::max(0.0, radius);
     applyLook();
 }
 
 void TextView::applyLook() {
-    setStyleSheet(Style::textBoxStyleSheet(QStringLiteral("QPlainTextEdit"), background_, borderWidth_,
-                                           borderColor_, radius_, textColor_));
+    setStyleSheet(look_.styleSheet(QStringLiteral("QPlainTextEdit")));
 }
 
 void TextView::setTextInsets(const QMarginsF& insets) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Style.h"
+
 #include "ui/StyledText.h"
 
 #include <QMarginsF>
@@ -39,7 +41,7 @@ public:
 
     // Look
     void setTextColor(const QColor& color);
-    std::optional<QColor> textColor() const { return textColor_; }
+    std::optional<QColor> textColor() const { return look_.textColor; }
     void setBackgroundColor(const QColor& color);
     void setBorder(double width, const QColor& color);
     void setCornerRadius(double radius);
@@ -104,11 +106,7 @@ private:
 
     Label* placeholder_ = nullptr;
     Label* counter_ = nullptr;
-    std::optional<QColor> textColor_;
-    QColor background_ = Qt::transparent;
-    QColor borderColor_;
-    double borderWidth_ = 0;
-    double radius_ = 0;
+    TextBoxLook look_;
     QMarginsF insets_{5, 8, 5, 8};
     bool scrollEnabled_ = true;
     int tag_ = 0;
