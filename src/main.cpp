@@ -1,7 +1,7 @@
-#include "app/AppConstants.h"
 #include "app/AppDelegate.h"
 #include "app/MainScenes.h"
 #include "app/SingleInstance.h"
+#include "core/AppConstants.h"
 #include "ui/Config.h"
 #include "ui/Device.h"
 #include "ui/Label.h"

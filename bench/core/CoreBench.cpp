@@ -1,7 +1,7 @@
 // Record conversion against parsing alone, and a request's own overhead (body and dispatch).
-#include "app/ApiRequest.h"
-#include "app/JsonModel.h"
-#include "app/ModelReply.h"
+#include "core/ApiRequest.h"
+#include "core/JsonModel.h"
+#include "core/ModelReply.h"
 #include "ui/Device.h"
 #include "ui/Preferences.h"
 #include "ui/SecureStore.h"

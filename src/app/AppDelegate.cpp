@@ -1,9 +1,9 @@
 #include "app/AppDelegate.h"
 
-#include "app/ApiRequest.h"
-#include "app/AppConstants.h"
-#include "app/UrlHelpers.h"
-#include "app/User.h"
+#include "core/ApiRequest.h"
+#include "core/AppConstants.h"
+#include "core/UrlHelpers.h"
+#include "core/User.h"
 #include "ui/Button.h"
 #include "ui/Device.h"
 #include "ui/Http.h"

@@ -1,27 +1,17 @@
 #include "app/MainScenes.h"
 
-#include "app/BDMobilePhone.h"
-#include "app/ForgetPasswordViewController.h"
-#include "app/GongzuoViewController.h"
-#include "app/HomeVIPController.h"
-#include "app/LoginViewController.h"
-#include "app/ModifyPasswordViewController.h"
-#include "app/MyCodeViewController.h"
-#include "app/MyInfoViewController.h"
-#include "app/SettingTableViewController.h"
-#include "app/UnlockAppViewController.h"
-#include "app/UnlockNotesViewController.h"
-#include "approvers/ChangyongagentViewController.h"
-#include "approvers/ChangyongfuheViewController.h"
-#include "approvers/ContactViewController.h"
-#include "approvers/NotesagentViewController.h"
-#include "hr/KaoqingViewController.h"
-#include "hr/SalaryInfoViewController.h"
-#include "hr/SalaryViewController.h"
-#include "hr/ScheduleViewController.h"
-#include "hr/TrainingViewController.h"
-#include "info/GongaoViewController.h"
-#include "info/QuestionViewController.h"
+#include "app/account/BDMobilePhone.h"
+#include "app/account/ForgetPasswordViewController.h"
+#include "app/account/LoginViewController.h"
+#include "app/account/ModifyPasswordViewController.h"
+#include "app/account/UnlockAppViewController.h"
+#include "app/account/UnlockNotesViewController.h"
+#include "app/home/HomeVIPController.h"
+#include "app/settings/MyCodeViewController.h"
+#include "app/settings/MyInfoViewController.h"
+#include "app/settings/SettingTableViewController.h"
+#include "app/workbench/GongzuoViewController.h"
+#include "app/workbench/ModuleRoutes.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
 #include "ui/Storyboard.h"
@@ -46,21 +36,6 @@ ui::ViewController* makeTabbar() {
     return tabs;
 }
 
-// The entry screens that other screens take from the storyboard by identifier.
-void registerEntryScenes(ui::Storyboard& storyboard) {
-    storyboard.add<GongaoViewController>(QStringLiteral("GongaoViewController"));
-    storyboard.add<QuestionViewController>(QStringLiteral("QuestionViewController"));
-    storyboard.add<ContactViewController>(QStringLiteral("ContactViewController"));
-    storyboard.add<SalaryInfoViewController>(QStringLiteral("SalaryInfoViewController"));
-    storyboard.add<SalaryViewController>(QStringLiteral("SalaryViewController"));
-    storyboard.add<KaoqingViewController>(QStringLiteral("KaoqingViewController"));
-    storyboard.add<ScheduleViewController>(QStringLiteral("ScheduleViewController"));
-    storyboard.add<TrainingViewController>(QStringLiteral("TrainingViewController"));
-    storyboard.add<ChangyongfuheViewController>(QStringLiteral("ChangyongfuheViewController"));
-    storyboard.add<ChangyongagentViewController>(QStringLiteral("ChangyongagentViewController"));
-    storyboard.add<NotesagentViewController>(QStringLiteral("NotesagentViewController"));
-}
-
 } // namespace
 
 void registerMainScenes(ui::Storyboard& storyboard) {
@@ -74,5 +49,5 @@ void registerMainScenes(ui::Storyboard& storyboard) {
     storyboard.add<MyInfoViewController>(QStringLiteral("MyInfoViewController"));
     storyboard.add<MyCodeViewController>(QStringLiteral("MyCodeViewController"));
     storyboard.add(QStringLiteral("TabbarViewController"), makeTabbar);
-    registerEntryScenes(storyboard);
+    ModuleRoutes::registerScenes(storyboard);
 }

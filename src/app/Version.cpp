@@ -1,7 +1,7 @@
 #include "app/Version.h"
 
-#include "app/ApiRequest.h"
-#include "app/JsonModel.h"
+#include "core/ApiRequest.h"
+#include "core/JsonModel.h"
 #include "ui/Alert.h"
 #include "ui/Device.h"
 #include "ui/UrlOpener.h"

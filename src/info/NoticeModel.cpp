@@ -1,6 +1,6 @@
 #include "info/NoticeModel.h"
 
-#include "app/ModelReply.h"
+#include "core/ModelReply.h"
 #include "ui/Config.h"
 
 #include <QJsonObject>

@@ -5,8 +5,8 @@
 // the device fields are added by the shared request operation. Success hands over the "checkitems"
 // list; a reply without a convertible "checkitems" fails with -1 "数据错误!!!".
 
-#include "app/ApiRequest.h"
-#include "app/JsonModel.h"
+#include "core/ApiRequest.h"
+#include "core/JsonModel.h"
 
 #include <QList>
 #include <QString>

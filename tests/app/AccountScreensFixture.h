@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ApiRequest.h"
-#include "app/AppConstants.h"
 #include "app/MainScenes.h"
-#include "app/User.h"
+#include "core/ApiRequest.h"
+#include "core/AppConstants.h"
+#include "core/User.h"
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"

@@ -1,12 +1,12 @@
 #include "AccountScreensFixture.h"
 
-#include "app/AccountScreens.h"
-#include "app/BDMobilePhone.h"
-#include "app/ForgetPasswordViewController.h"
-#include "app/LoginViewController.h"
-#include "app/ModifyPasswordViewController.h"
-#include "app/UnlockAppViewController.h"
-#include "app/UnlockNotesViewController.h"
+#include "app/account/AccountScreens.h"
+#include "app/account/BDMobilePhone.h"
+#include "app/account/ForgetPasswordViewController.h"
+#include "app/account/LoginViewController.h"
+#include "app/account/ModifyPasswordViewController.h"
+#include "app/account/UnlockAppViewController.h"
+#include "app/account/UnlockNotesViewController.h"
 
 namespace {
 

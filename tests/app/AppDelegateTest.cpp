@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "core/CoreFixture.h"
 
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"

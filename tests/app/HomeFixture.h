@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ApiRequest.h"
-#include "app/HomeVIPController.h"
 #include "app/MainScenes.h"
-#include "app/User.h"
+#include "app/home/HomeVIPController.h"
+#include "core/ApiRequest.h"
+#include "core/User.h"
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"

@@ -1,6 +1,6 @@
 #include "HomeFixture.h"
 
-#include "app/ImageAmplification.h"
+#include "core/ImageAmplification.h"
 #include "ui/ImageView.h"
 
 #include <QGraphicsOpacityEffect>

@@ -1,9 +1,9 @@
 #include "AccountScreensFixture.h"
 
-#include "app/BDMobilePhone.h"
-#include "app/ForgetPasswordViewController.h"
-#include "app/LoginViewController.h"
-#include "app/UnlockAppViewController.h"
+#include "app/account/BDMobilePhone.h"
+#include "app/account/ForgetPasswordViewController.h"
+#include "app/account/LoginViewController.h"
+#include "app/account/UnlockAppViewController.h"
 #include "ui/Device.h"
 #include "ui/ImageView.h"
 #include "ui/Style.h"

@@ -1,4 +1,4 @@
-#include "app/UIRunHouseView.h"
+#include "app/home/UIRunHouseView.h"
 #include "support/TestHome.h"
 #include "ui/Label.h"
 

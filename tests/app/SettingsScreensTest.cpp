@@ -1,14 +1,14 @@
 #include "AccountScreensFixture.h"
 
-#include "app/LoginViewController.h"
-#include "app/MyCodeViewController.h"
-#include "app/MyInfoViewController.h"
-#include "app/SettingTableViewController.h"
+#include "app/account/LoginViewController.h"
+#include "app/settings/MyCodeViewController.h"
+#include "app/settings/MyInfoViewController.h"
+#include "app/settings/SettingTableViewController.h"
 #include "ui/ImageView.h"
 #include "ui/TableView.h"
 #include <QLabel>
 
-#include "CodeReading.h"
+#include "core/CodeReading.h"
 
 namespace {
 

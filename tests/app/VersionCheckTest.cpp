@@ -1,7 +1,7 @@
 #include "AccountScreensFixture.h"
 
-#include "app/LoginViewController.h"
 #include "app/Version.h"
+#include "app/account/LoginViewController.h"
 #include "ui/Device.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "HomeFixture.h"
 
-#include "app/WebViewController.h"
+#include "app/web/WebViewController.h"
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationItem.h"
 #include "ui/ProgressBar.h"

@@ -1,9 +1,8 @@
 #include "HomeFixture.h"
 
-#include "app/GongzuoViewController.h"
-#include "app/MyTableViewCell.h"
-#include "approvers/ContactViewController.h"
-#include "info/GongaoViewController.h"
+#include "app/workbench/GongzuoViewController.h"
+#include "app/workbench/ModulePlaceholders.h"
+#include "app/workbench/MyTableViewCell.h"
 #include "support/Driver.h"
 #include "ui/Label.h"
 

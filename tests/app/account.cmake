@@ -5,3 +5,6 @@ brisvane_add_test(app_login_tests
 brisvane_add_test(app_account_screens_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/AccountScreensTest.cpp ${CMAKE_CURRENT_LIST_DIR}/SettingsScreensTest.cpp
   LIBS brisvane_app ZXing::ZXing)
+brisvane_add_test(app_launch_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppDelegateTest.cpp
+  LIBS brisvane_app)

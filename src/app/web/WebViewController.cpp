@@ -1,0 +1,177 @@
+#include "app/web/WebViewController.h"
+
+#include "app/web/WebPage.h"
+#include "core/UrlHelpers.h"
+#include "ui/Alert.h"
+#include "ui/BarButtonItem.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/ProgressBar.h"
+#include "ui/Style.h"
+#include "ui/TextField.h"
+
+#include <QWebEngineHistory>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+WebViewController::WebViewController(const QString& url, QWidget* parent)
+    : ui::ViewController(parent), url_(url), page_(new WebPage(this)), webView_(new QWebEngineView(this)),
+      progressView_(new ui::ProgressBar(this)) {
+    setHidesBottomBarWhenPushed(true);
+    webView_->setPage(page_);
+}
+
+WebViewController::~WebViewController() {
+    ui::RunLoop::cancel(timeout_);
+    ui::RunLoop::cancel(hideProgress_);
+    // The view must let go of the page before the page goes.
+    webView_->setPage(nullptr);
+}
+
+void WebViewController::viewDidLoad() {
+    page_->setAlertHandler([this](const QString& m, std::function<void()> done) { showAlertPanel(m, done); });
+    page_->setConfirmHandler(
+        [this](const QString& m, std::function<void(bool)> done) { showConfirmPanel(m, done); });
+    page_->setPromptHandler(
+        [this](const QString& p, const QString& text, std::function<void(std::optional<QString>)> done) {
+            showPromptPanel(p, text, done);
+        });
+    page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+
+    progressView_->setTrackTintColor(Qt::white);
+    progressView_->setProgressTintColor(ui::Style::darkGray());
+    progressView_->setProgress(initialProgress);
+    layoutViews();
+    webView_->show();
+    progressView_->show();
+    progressView_->raise();
+
+    connect(webView_, &QWebEngineView::loadProgress, this, &WebViewController::progressChanged);
+    connect(webView_, &QWebEngineView::loadStarted, this, &WebViewController::loadStarted);
+    connect(webView_, &QWebEngineView::loadFinished, this, &WebViewController::loadFinished);
+
+    const std::optional<QUrl> address = makeWebURL(url_);
+    if (!address || !WebPage::isAllowedAddress(*address))
+        return;
+    address_ = *address;
+    webView_->load(address_);
+}
+
+double WebViewController::topEdge() const {
+    return ui::Style::statusBarHeight() + 44;
+}
+
+void WebViewController::layoutViews() {
+    const int top = int(topEdge());
+    webView_->setGeometry(0, top, width(), std::max(0, height() - top));
+    progressView_->setGeometry(0, top, width(), 1);
+}
+
+void WebViewController::resizeEvent(QResizeEvent* event) {
+    ui::ViewController::resizeEvent(event);
+    layoutViews();
+}
+
+void WebViewController::progressChanged(int percent) {
+    const double progress = percent / 100.0;
+    progressView_->show();
+    progressView_->setProgress(progress);
+    if (progress >= 1.0) {
+        ui::RunLoop::cancel(hideProgress_);
+        hideProgress_ = ui::RunLoop::after(
+            0.3, [this] { progressView_->hide(); }, this);
+    }
+}
+
+void WebViewController::loadStarted() {
+    ui::RunLoop::cancel(timeout_);
+    timeout_ = ui::RunLoop::after(
+        loadTimeoutSeconds, [this] { webView_->stop(); }, this);
+}
+
+void WebViewController::loadFinished(bool ok) {
+    ui::RunLoop::cancel(timeout_);
+    timeout_ = 0;
+    if (!ok) {
+        ui::RunLoop::cancel(hideProgress_);
+        progressView_->hide();
+    }
+    updateNavigationButtons();
+}
+
+void WebViewController::goBack() {
+    webView_->back();
+}
+
+void WebViewController::popViewController() {
+    if (auto* navigation = navigationController(); navigation && navigation->topViewController() == this)
+        navigation->pop(true);
+}
+
+void WebViewController::makeNavigationButtons() {
+    auto* back = new ui::Button;
+    back->setObjectName(QStringLiteral("webBackButton"));
+    back->setImage(ui::ImageView::imageNamed(QStringLiteral("navi_go_back")));
+    back->setTitle(QStringLiteral(" 返回"));
+    back->setTitleColor(ui::Style::systemBlue());
+    back->setContentInsets(QMarginsF(-8, 0, 8, 0));
+    back->resize(back->sizeHint());
+    back->addTarget(this, &WebViewController::goBack);
+
+    auto* close = ui::BarButtonItem::text(QStringLiteral("关闭"), [this] { popViewController(); });
+    navigationItem()->setLeftItems({ui::BarButtonItem::custom(back), close});
+}
+
+void WebViewController::updateNavigationButtons() {
+    const bool canGoBack = webView_->history()->canGoBack();
+    if (auto* navigation = navigationController())
+        navigation->setInteractivePopEnabled(!canGoBack);
+    if (canGoBack) {
+        makeNavigationButtons();
+    } else {
+        navigationItem()->setLeftItems({});
+    }
+}
+
+QString WebViewController::pageTitle() const {
+    // The engine reports the address as the title of a page that has none.
+    const QString title = webView_->title();
+    const QUrl shown = webView_->url();
+    if (title.isEmpty() || title == shown.toString() || title == shown.toString(QUrl::RemoveScheme).mid(2))
+        return {};
+    return title;
+}
+
+void WebViewController::showAlertPanel(const QString& message, std::function<void()> done) {
+    auto* alert = new ui::Alert(pageTitle(), message);
+    alert->addAction(QStringLiteral("确定"), ui::Alert::ActionStyle::Cancel, done);
+    connect(alert, &QObject::destroyed, this, [done] { done(); });
+    alert->present(this);
+    if (!alert->isShowing() && !alert->isQueued())
+        done();
+}
+
+void WebViewController::showConfirmPanel(const QString& message, std::function<void(bool)> done) {
+    auto* alert = new ui::Alert(QString(), message);
+    alert->addAction(QStringLiteral("确定"), ui::Alert::ActionStyle::Default, [done] { done(true); });
+    alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Default, [done] { done(false); });
+    connect(alert, &QObject::destroyed, this, [done] { done(false); });
+    alert->present(this);
+    if (!alert->isShowing() && !alert->isQueued())
+        done(false);
+}
+
+void WebViewController::showPromptPanel(const QString& prompt, const QString& defaultText,
+                                        std::function<void(std::optional<QString>)> done) {
+    auto* alert = new ui::Alert(prompt, QString());
+    ui::TextField* field = alert->addTextField(QString(), defaultText);
+    alert->addAction(QStringLiteral("完成"), ui::Alert::ActionStyle::Default, [field, done] {
+        const QString text = field->text();
+        done(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+    });
+    connect(alert, &QObject::destroyed, this, [done] { done(std::nullopt); });
+    alert->present(this);
+    if (!alert->isShowing() && !alert->isQueued())
+        done(std::nullopt);
+}

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "app/workbench/ModulePlaceholderViewController.h"
+
+// Entry screens of the modules not built yet, under the names of the screens that will replace them.
+// A module that builds its entry screen takes its placeholder out of this file.
+
+// forms/attendance
+// Placeholder for the module's entry screen ("出勤单").
+class ChuqingSendViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit ChuqingSendViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("出勤单"), parent) {}
+};
+
+// forms/leave
+// Placeholder for the module's entry screen ("请假单").
+class QingjiaSendViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit QingjiaSendViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("请假单"), parent) {}
+};
+
+// forms/overtime
+// Placeholder for the module's entry screen ("加班单").
+class JiabanViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit JiabanViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("加班单"), parent) {}
+};
+
+// forms/ticket
+// Placeholder for the module's entry screen ("订票核定").
+class DingpiaoViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit DingpiaoViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("订票核定"), parent) {}
+};
+
+// forms/trip
+// Placeholder for the module's entry screen ("出差").
+class ChuchaiViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit ChuchaiViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("出差"), parent) {}
+};
+
+// forms/tripext
+// Placeholder for the module's entry screen ("出差延期单").
+class ChuchaiyanqiViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit ChuchaiyanqiViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("出差延期单"), parent) {}
+};
+
+// forms/vehicle
+// Placeholder for the module's entry screen ("公务派车").
+class PaicheSendViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit PaicheSendViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("公务派车"), parent) {}
+};
+
+// hr
+// Placeholder for the module's entry screen ("SAP员工资料").
+class EmployeeTableViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit EmployeeTableViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("SAP员工资料"), parent) {}
+};
+
+// hr
+// Placeholder for the module's entry screen ("考勤查询").
+class KaoqingViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit KaoqingViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("考勤查询"), parent) {}
+};
+
+// hr
+// Placeholder for the module's entry screen ("薪资查询").
+class SalaryInfoViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit SalaryInfoViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("薪资查询"), parent) {}
+};
+
+// hr
+// Placeholder for the module's entry screen ("薪资查询").
+class SalaryViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit SalaryViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("薪资查询"), parent) {}
+};
+
+// hr
+// Placeholder for the module's entry screen ("排班表").
+class ScheduleViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit ScheduleViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("排班表"), parent) {}
+};
+
+// hr
+// Placeholder for the module's entry screen ("培训记录").
+class TrainingViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit TrainingViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("培训记录"), parent) {}
+};
+
+// info
+// Placeholder for the announcement list. `flag` 1 lists the headquarters announcements, 2 the
+// company announcements; `titles` becomes the screen's title when its view loads.
+class GongaoViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit GongaoViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("公告"), parent) {}
+
+    QString titles = QStringLiteral("公告");
+    int flag = 0;
+
+protected:
+    void viewDidLoad() override {
+        ModulePlaceholderViewController::viewDidLoad();
+        setTitle(titles);
+    }
+};
+
+// info
+// Placeholder for the module's entry screen ("规章制度").
+class GzzdViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit GzzdViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("规章制度"), parent) {}
+};
+
+// info
+// Placeholder for the module's entry screen ("会议管理").
+class MeetingManagerViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit MeetingManagerViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("会议管理"), parent) {}
+};
+
+// info
+// Placeholder for the module's entry screen ("问卷调查").
+class QuestionViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit QuestionViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("问卷调查"), parent) {}
+};
+
+// pallet
+// Placeholder for the module's entry screen ("栈板管理").
+class ZhanbanSendViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit ZhanbanSendViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("栈板管理"), parent) {}
+};
+
+// power
+// Placeholder for the module's entry screen ("切送电").
+class QieSongdianViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit QieSongdianViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("切送电"), parent) {}
+};
+
+// scan
+// Placeholder for the module's entry screen ("取样记录").
+class SampleViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit SampleViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("取样记录"), parent) {}
+};
+
+// approvers
+// Placeholder for the module's entry screen ("常用代理人员").
+class ChangyongagentViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+    Q_PROPERTY(QString pageflag MEMBER pageflag)
+public:
+    explicit ChangyongagentViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("常用代理人员"), parent) {}
+
+    // The mode the opener asks for.
+    QString pageflag;
+};
+
+// approvers
+// Placeholder for the module's entry screen ("常用复核人员").
+class ChangyongfuheViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+    Q_PROPERTY(QString pageflag MEMBER pageflag)
+public:
+    explicit ChangyongfuheViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("常用复核人员"), parent) {}
+
+    // The mode the opener asks for.
+    QString pageflag;
+};
+
+// approvers
+// Placeholder for the module's entry screen ("通讯录").
+class ContactViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit ContactViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("通讯录"), parent) {}
+
+    // The mode the opener asks for.
+    QString pageflagc;
+};
+
+// approvers
+// Placeholder for the module's entry screen ("Notes代理人").
+class NotesagentViewController : public ModulePlaceholderViewController {
+    Q_OBJECT
+public:
+    explicit NotesagentViewController(QWidget* parent = nullptr)
+        : ModulePlaceholderViewController(QStringLiteral("Notes代理人"), parent) {}
+};
