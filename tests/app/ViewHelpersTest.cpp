@@ -1,5 +1,5 @@
-#include "core/CodeReading.h"
 #include "app/settings/CodeImages.h"
+#include "core/CodeReading.h"
 #include "core/ImageOrientationFix.h"
 #include "core/PictureLoading.h"
 #include "core/ShowDatePicker.h"
