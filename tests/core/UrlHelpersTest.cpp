@@ -1,5 +1,6 @@
 #include "core/UrlHelpers.h"
 #include "core/DispatchHelpers.h"
+#include "core/HexUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -51,4 +52,12 @@ TEST(Once, RunsOncePerToken) {
     once("once-test-a", [&] { ++runs; });
     once("once-test-b", [&] { ++runs; });
     EXPECT_EQ(runs, 2);
+}
+
+TEST(HexUtil, WritesLowerCasePairsAndReadsOnlyWholeHexText) {
+    EXPECT_EQ(HexUtil::toHex(QByteArray::fromHex("00ff1aB0")), QStringLiteral("00ff1ab0"));
+    EXPECT_EQ(HexUtil::fromHex(QStringLiteral("00FF1ab0")), QByteArray::fromHex("00ff1ab0"));
+    EXPECT_EQ(HexUtil::fromHex(QString()), QByteArray());
+    for (const char* bad : {"0", "abc", "0g", "0x12", "12 34"})
+        EXPECT_FALSE(HexUtil::fromHex(QString::fromLatin1(bad))) << bad;
 }
