@@ -205,6 +205,13 @@ void NavigationController::setBarTranslucent(bool translucent) {
     layoutContent();
 }
 
+QMargins NavigationController::safeAreaInsetsForChild(const ViewController*) const {
+    QMargins insets = safeAreaInsets();
+    if (!barHidden_)
+        insets.setTop(bar_->isTranslucent() ? NavigationBar::heightFor(window()->height()) : 0);
+    return insets;
+}
+
 QRect NavigationController::contentRect() const {
     if (barHidden_ || bar_->isTranslucent())
         return rect();
@@ -216,8 +223,10 @@ void NavigationController::layoutContent() {
     bar_->setVisible(!barHidden_);
     const QRect area = contentRect();
     for (auto& vc : stack_) {
-        if (vc)
+        if (vc) {
             vc->setGeometry(area);
+            vc->updateSafeArea();
+        }
     }
     bar_->raise();
 }

@@ -38,6 +38,7 @@ public:
 protected:
     QList<ViewController*> appearanceChildren() const override;
     bool holdsChild(const ViewController* child) const override;
+    QMargins safeAreaInsetsForChild(const ViewController* child) const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

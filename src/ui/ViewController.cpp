@@ -1,5 +1,6 @@
 #include "ui/ViewController.h"
 
+#include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
 #include "ui/TabBarController.h"
 #include "ui/Window.h"
@@ -11,11 +12,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
 
 constexpr double multiTapSeconds = 0.5;
+constexpr int homeIndicatorHeight = 34;
 constexpr int multiTapDistance = 10;
 
 bool isTextInput(const QWidget* w) {
@@ -76,7 +81,45 @@ void ViewController::loadViewIfNeeded() {
     if (loaded_)
         return;
     loaded_ = true;
+    updateSafeArea();
     viewDidLoad();
+}
+
+QMargins ViewController::safeAreaInsets() const {
+    if (parentVc_)
+        return parentVc_->safeAreaInsetsForChild(this);
+    // A root or presented screen covers the window (or is one).
+    const int windowHeight = window()->height();
+    const int bottom = windowHeight == 812 ? homeIndicatorHeight : 0;
+    return QMargins(0, NavigationBar::statusBarHeight(windowHeight), 0, bottom);
+}
+
+QMargins ViewController::safeAreaInsetsForChild(const ViewController* child) const {
+    const QMargins own = safeAreaInsets();
+    const QRect frame(isAncestorOf(child) ? child->mapTo(this, QPoint(0, 0)) : child->pos(), child->size());
+    // How far the child reaches into a covered edge; an edge nothing covers gives none.
+    auto reach = [](int covered, int into, int size) { return covered > 0 ? std::clamp(into, 0, size) : 0; };
+    return QMargins(reach(own.left(), own.left() - frame.left(), frame.width()),
+                    reach(own.top(), own.top() - frame.top(), frame.height()),
+                    reach(own.right(), frame.right() + 1 - (width() - own.right()), frame.width()),
+                    reach(own.bottom(), frame.bottom() + 1 - (height() - own.bottom()), frame.height()));
+}
+
+void ViewController::fillSafeArea(QWidget* view) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view);
+}
+
+void ViewController::updateSafeArea() {
+    const QMargins insets = safeAreaInsets();
+    if (insets != contentsMargins()) {
+        setContentsMargins(insets);
+        safeAreaInsetsDidChange();
+    }
+    for (auto* child : childViewControllers())
+        child->updateSafeArea();
 }
 
 QList<ViewController*> ViewController::childViewControllers() const {
@@ -391,6 +434,7 @@ void ViewController::mousePressEvent(QMouseEvent* event) {
 
 void ViewController::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    updateSafeArea();
     loadViewIfNeeded();
     if (isWindow() && appearance_ == Appearance::Disappeared) {
         beginAppearanceTransition(true);
@@ -400,6 +444,7 @@ void ViewController::showEvent(QShowEvent* event) {
 
 void ViewController::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    updateSafeArea();
     if (isWindow())
         layoutPresented();
 }

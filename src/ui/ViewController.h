@@ -84,12 +84,22 @@ public:
     // Ends editing in any text field inside this screen.
     void endEditing();
 
+    // The edges of this screen's view that bars cover: the status bar, a navigation bar lying over
+    // the screen, the home indicator. They are the view's contents margins, so a layout set on the
+    // screen keeps its rows clear of the bars; screens that place views by hand use safeAreaRect().
+    QMargins safeAreaInsets() const;
+    QRect safeAreaRect() const { return contentsRect(); }
+    // Keeps `view` (a child of this screen's view) filling the safe area.
+    void fillSafeArea(QWidget* view);
+
 protected:
     virtual void viewDidLoad() {}
     virtual void viewWillAppear() {}
     virtual void viewDidAppear() {}
     virtual void viewWillDisappear() {}
     virtual void viewDidDisappear() {}
+    // The safe area changed (a bar came or went, the screen moved into a container).
+    virtual void safeAreaInsetsDidChange() {}
     // A touch on the screen outside any control, with the number of quick taps at that place
     // (1, 2, 3, ...); `hit` is the deepest widget under the touch. Editing has already ended.
     virtual void touchesBegan(QWidget* hit, const QPoint& pos, int tapCount);
@@ -98,6 +108,11 @@ protected:
     // still belongs to the container.
     virtual QList<ViewController*> appearanceChildren() const;
     virtual bool holdsChild(const ViewController* child) const;
+    // The insets of a child screen: by default the parts of this screen's own insets that the
+    // child's frame overlaps.
+    virtual QMargins safeAreaInsetsForChild(const ViewController* child) const;
+    // Applies the safe area to this screen and its child screens.
+    void updateSafeArea();
     void setParentViewController(ViewController* parent) { parentVc_ = parent; }
 
     void mousePressEvent(QMouseEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -273,6 +274,79 @@ TEST_F(ScreensTest, TabsSwitchWithEventsAndHideTheBarForScreensThatAsk) {
     EXPECT_EQ(detail->height(), window->height());
     nav->pop(false);
     EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+// A screen laid out as a column, the way most screens are: its first row must clear the bars.
+class ColumnScreen : public ui::ViewController {
+public:
+    QLineEdit* firstRow = nullptr;
+    int safeAreaChanges = 0;
+
+protected:
+    void viewDidLoad() override {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        firstRow = new QLineEdit(this);
+        column->addWidget(firstRow);
+        column->addStretch(1);
+    }
+    void safeAreaInsetsDidChange() override { ++safeAreaChanges; }
+};
+
+TEST_F(ScreensTest, ScreensLayOutBelowTheBarsThatCoverThem) {
+    auto firstRowTop = [](ColumnScreen* screen) {
+        QCoreApplication::sendPostedEvents(); // layouts apply on the event loop
+        return screen->firstRow->mapTo(screen->window(), QPoint(0, 0)).y();
+    };
+    auto* root = new ColumnScreen;
+    window->setRootViewController(root);
+    EXPECT_EQ(firstRowTop(root), 44) << "below the status bar";
+    EXPECT_EQ(root->safeAreaInsets(), QMargins(0, 44, 0, 34)) << "and above the home indicator";
+
+    auto* pushed = new ColumnScreen;
+    auto* nav = new NavigationController(pushed);
+    root->present(nav, PresentationStyle::FullScreen, false);
+    EXPECT_EQ(pushed->height(), 812) << "the screen reaches under the translucent bar";
+    EXPECT_EQ(firstRowTop(pushed), 88) << "its rows start below it";
+
+    const int changes = pushed->safeAreaChanges;
+    nav->setNavigationBarHidden(true);
+    EXPECT_EQ(firstRowTop(pushed), 44);
+    EXPECT_GT(pushed->safeAreaChanges, changes);
+    nav->setNavigationBarHidden(false);
+    nav->setBarTranslucent(false);
+    EXPECT_EQ(pushed->mapTo(window.get(), QPoint(0, 0)).y(), 88) << "an opaque bar puts the screen below it";
+    EXPECT_EQ(firstRowTop(pushed), 88);
+
+    auto* tabs = new ui::TabBarController;
+    auto* tabRoot = new ColumnScreen;
+    tabs->addTab(new NavigationController(tabRoot), "首页");
+    window->setRootViewController(tabs);
+    EXPECT_EQ(firstRowTop(tabRoot), 88);
+    EXPECT_EQ(tabRoot->safeAreaInsets().bottom(), 0) << "the tab bar is below the screen, not over it";
+}
+
+TEST_F(ScreensTest, TheSelectedTabShowsItsImageAndTitleInTheTintColour) {
+    QPixmap black(25, 25);
+    black.fill(Qt::black);
+    auto* tabs = new ui::TabBarController;
+    tabs->addTab(screen("Home"), "首页", QIcon(black), QIcon(black));
+    tabs->addTab(screen("Work"), "工作台", QIcon(black), QIcon(black));
+    tabs->setTintColor(QColor(242, 77, 51));
+    window->setRootViewController(tabs);
+    QCoreApplication::processEvents();
+
+    auto colourAtIconCentre = [&](int index) {
+        return tabs->tabButton(index)->icon().pixmap(25, 25).toImage().pixelColor(12, 12);
+    };
+    EXPECT_EQ(colourAtIconCentre(0), QColor(242, 77, 51));
+    EXPECT_EQ(colourAtIconCentre(1), QColor(Qt::black)) << "unselected tabs keep their image";
+    const QImage shown = tabs->tabButton(0)->grab().toImage();
+    int titlePixels = 0;
+    for (int y = shown.height() / 2; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            titlePixels += shown.pixelColor(x, y) == QColor(242, 77, 51);
+    EXPECT_GT(titlePixels, 0) << "the title is drawn in the same colour";
 }
 
 class TapCounter : public ui::ViewController {

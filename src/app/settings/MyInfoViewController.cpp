@@ -37,14 +37,8 @@ void MyInfoViewController::viewDidLoad() {
     table->setRowHeight(50);
     table->setDataSource(this);
     table->setDelegate(this);
-    table->setGeometry(rect());
+    fillSafeArea(table);
     table->reloadData();
-}
-
-void MyInfoViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (table)
-        table->setGeometry(rect());
 }
 
 void MyInfoViewController::fillLabels() {

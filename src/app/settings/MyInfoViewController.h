@@ -36,7 +36,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int numberOfRows(ui::TableView&, int section) override;

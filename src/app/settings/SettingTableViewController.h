@@ -24,7 +24,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int numberOfSections(ui::TableView&) override;

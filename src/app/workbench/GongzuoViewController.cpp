@@ -4,7 +4,6 @@
 #include "app/workbench/MyTableViewCell.h"
 #include "ui/NavigationController.h"
 #include "ui/Storyboard.h"
-#include "ui/Style.h"
 #include "ui/Toast.h"
 
 #include <QPointer>
@@ -56,19 +55,8 @@ void GongzuoViewController::viewDidLoad() {
     tableView_->registerCell(kRowIdentifier, [] { return new MyTableViewCell(kRowIdentifier); });
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    layoutTable();
-    tableView_->show();
+    fillSafeArea(tableView_);
     tableView_->reloadData();
-}
-
-void GongzuoViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    layoutTable();
-}
-
-void GongzuoViewController::layoutTable() {
-    const int top = int(ui::Style::navyh());
-    tableView_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 ui::TableViewCell* GongzuoViewController::cellForRow(ui::TableView& table, const ui::IndexPath& path) {

@@ -33,11 +33,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void layoutTable();
-
     const QList<BookPreview> books_;
     ui::TableView* tableView_;
 };
