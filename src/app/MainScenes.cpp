@@ -15,6 +15,7 @@
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
 #include "ui/Storyboard.h"
+#include "ui/Style.h"
 #include "ui/TabBarController.h"
 
 namespace {
@@ -24,6 +25,7 @@ namespace {
 ui::ViewController* makeTabbar() {
     auto* tabs = new ui::TabBarController;
     tabs->setObjectName(QStringLiteral("TabbarViewController"));
+    tabs->setTintColor(ui::Style::accentColor()); // the colour of the tab images
     tabs->addTab(new ui::NavigationController(new HomeVIPController), QStringLiteral("首页"),
                  QIcon(ui::ImageView::imageNamed(QStringLiteral("tab_home"))),
                  QIcon(ui::ImageView::imageNamed(QStringLiteral("tab_home_selected"))));

@@ -1,13 +1,38 @@
 #include "ui/TabBarController.h"
 
 #include "ui/NavigationController.h"
+#include "ui/Style.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QToolButton>
 
 namespace ui {
 
-TabBarController::TabBarController(QWidget* parent) : ViewController(parent), bar_(new QWidget(this)) {
+namespace {
+
+constexpr int iconSize = 25;
+
+QString buttonStyle(const QColor& tint) {
+    return QStringLiteral("QToolButton{color:#999999;font-size:10px;border:none;}"
+                          "QToolButton:checked{color:%1;}")
+        .arg(tint.name());
+}
+
+// The icon's shape filled with `color`.
+QIcon tinted(const QIcon& icon, const QColor& color) {
+    QPixmap pixmap = icon.pixmap(QSize(iconSize, iconSize));
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), color);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TabBarController::TabBarController(QWidget* parent)
+    : ViewController(parent), bar_(new QWidget(this)), tint_(Style::systemBlue()) {
     bar_->setObjectName(QStringLiteral("tabBar"));
     bar_->setAttribute(Qt::WA_StyledBackground, true);
     bar_->setStyleSheet(QStringLiteral("#tabBar{background:rgb(248,248,248);border-top:1px solid #d0d0d0;}"));
@@ -28,13 +53,12 @@ void TabBarController::addTab(ViewController* vc, const QString& title, const QI
     button->setObjectName(QStringLiteral("tabBarItem"));
     button->setText(QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
     button->setToolButtonStyle(image.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
-    button->setIconSize(QSize(25, 25));
+    button->setIconSize(QSize(iconSize, iconSize));
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFixedHeight(47);
-    button->setStyleSheet(QStringLiteral("QToolButton{color:#999999;font-size:10px;border:none;}"
-                                         "QToolButton:checked{color:#007aff;}"));
+    button->setStyleSheet(buttonStyle(tint_));
     const int index = int(tabs_.size());
     connect(button, &QToolButton::clicked, this, [this, index] { setSelectedIndex(index); });
     bar_->layout()->addWidget(button);
@@ -90,12 +114,20 @@ void TabBarController::setSelectedIndex(int index) {
         next->endAppearanceTransition();
 }
 
+void TabBarController::setTintColor(const QColor& color) {
+    tint_ = color;
+    for (const Tab& tab : tabs_)
+        tab.button->setStyleSheet(buttonStyle(tint_));
+    refreshButtons();
+}
+
 void TabBarController::refreshButtons() {
     for (int i = 0; i < tabs_.size(); ++i) {
         const Tab& tab = tabs_.at(i);
-        tab.button->setChecked(i == selected_);
-        const bool useSelected = i == selected_ && !tab.selectedImage.isNull();
-        tab.button->setIcon(useSelected ? tab.selectedImage : tab.image);
+        const bool selected = i == selected_;
+        tab.button->setChecked(selected);
+        const QIcon& image = selected && !tab.selectedImage.isNull() ? tab.selectedImage : tab.image;
+        tab.button->setIcon(selected && !image.isNull() ? tinted(image, tint_) : image);
     }
 }
 

@@ -28,6 +28,10 @@ public:
     void updateBarVisibility();
     QWidget* tabBar() const { return bar_; }
     QToolButton* tabButton(int index) const;
+    // The colour of the selected tab: its title, and its image drawn in that colour (system blue
+    // unless set).
+    QColor tintColor() const { return tint_; }
+    void setTintColor(const QColor& color);
 
 protected:
     QList<ViewController*> appearanceChildren() const override;
@@ -47,6 +51,7 @@ private:
 
     QWidget* bar_;
     QList<Tab> tabs_;
+    QColor tint_;
     int selected_ = -1;
     bool barHidden_ = false;
 };
