@@ -1,6 +1,7 @@
 #include "ui/Toast.h"
 
 #include "ui/RunLoop.h"
+#include "ui/Style.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -45,6 +46,18 @@ void fadeOut(QLabel* label) {
         label);
 }
 
+// One line as wide as the text; text wider than `maxWidth` wraps at that width.
+void fitToText(QLabel* label, int maxWidth) {
+    label->ensurePolished();
+    const QSize oneLine = label->sizeHint();
+    if (oneLine.width() <= maxWidth) {
+        label->resize(oneLine);
+        return;
+    }
+    label->setWordWrap(true);
+    label->resize(maxWidth, label->heightForWidth(maxWidth));
+}
+
 } // namespace
 
 void Toast::show(QWidget* view, const QString& text, double seconds) {
@@ -58,16 +71,12 @@ void Toast::show(QWidget* view, const QString& text, double seconds) {
     label->setObjectName(QString::fromLatin1(toastName));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFont(Style::systemFont(15));
     label->setStyleSheet(QStringLiteral("QLabel{background:rgba(0,0,0,204);color:white;border-radius:10px;"
-                                        "padding:10px;font-size:15px;}"));
-    label->setMaximumWidth(view->width() * maxWidthPercent / 100);
-    label->adjustSize();
-    const QSize size = label->sizeHint().boundedTo(label->maximumSize());
-    label->resize(size.width(), label->heightForWidth(size.width()) > 0 ? label->heightForWidth(size.width())
-                                                                        : size.height());
+                                        "padding:10px;}"));
+    fitToText(label, view->width() * maxWidthPercent / 100);
     label->move((view->width() - label->width()) / 2, (view->height() - label->height()) / 2);
     label->show();
     label->raise();

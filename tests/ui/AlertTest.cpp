@@ -181,6 +181,24 @@ TEST_F(AlertTest, MarkupInAlertsAndToastsIsShownAsText) {
     EXPECT_EQ(toast->text(), markup);
 }
 
+TEST_F(AlertTest, ToastsFitTheirTextOnOneLineUntilItNeedsWrapping) {
+    ui::Toast::show(root, "请输入账号");
+    auto* toast = root->findChild<QLabel*>("toast");
+    ASSERT_NE(toast, nullptr);
+    const QFontMetrics metrics(toast->font());
+    EXPECT_GE(toast->width(), metrics.horizontalAdvance("请输入账号") + 20) << "text and padding";
+    EXPECT_LT(toast->width(), root->width() / 2);
+    EXPECT_LT(toast->height(), 2 * metrics.height() + 20) << "one line";
+    EXPECT_NEAR(toast->geometry().center().x(), root->rect().center().x(), 1);
+
+    const QString longText = QString("验证码发送失败，请检查网络后重试。").repeated(3);
+    ui::Toast::show(root, longText);
+    toast = root->findChild<QLabel*>("toast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_LE(toast->width(), root->width() * 80 / 100);
+    EXPECT_GE(toast->height(), 2 * metrics.height() + 20) << "wrapped over several lines";
+}
+
 TEST_F(AlertTest, ToastsAreRecordedInOrderAndGoAwayByThemselves) {
     ui::Toast::show(nullptr, "nowhere");
     ui::Toast::show(root, "请输入账号");
