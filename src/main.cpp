@@ -69,7 +69,11 @@ int main(int argc, char** argv) {
     delegate.didFinishLaunching();
     window.makeKeyAndVisible();
 
-    instance.listen([&delegate](const QString& address) { delegate.openURL(address); });
+    instance.listen([&window, &delegate](const QString& address) {
+        window.bringToFront();
+        if (!address.isEmpty())
+            delegate.openURL(address);
+    });
     if (!handOver.isEmpty())
         delegate.openURL(handOver);
     return QApplication::exec();

@@ -43,7 +43,7 @@ bool SingleInstance::listen(std::function<void(const QString&)> receive) {
                     return;
                 const QString address = QString::fromUtf8(socket->readLine()).trimmed();
                 socket->disconnectFromServer();
-                if (!address.isEmpty() && receive_)
+                if (receive_)
                     receive_(address);
             });
         }

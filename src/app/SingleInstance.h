@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// One running app per user: a second start hands its sign-in address to the running one over a
-// local socket (owner-only access) and ends.
+// One running app per user: a second start hands its sign-in address (empty when it has none) to
+// the running one over a local socket (owner-only access) and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -16,7 +16,7 @@ public:
     // True when another instance is running and has received `address` (which may be empty).
     bool forwardToRunning(const QString& address, int timeoutMs = 1000);
 
-    // Becomes the running instance; each forwarded address goes to `receive`.
+    // Becomes the running instance; each second start's address goes to `receive`.
     bool listen(std::function<void(const QString&)> receive);
 
 private:

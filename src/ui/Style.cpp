@@ -1,5 +1,6 @@
 #include "ui/Style.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 #include <optional>
@@ -100,6 +101,10 @@ QFont Style::systemFont(double size) {
     QFont f(systemFontFamily());
     f.setPixelSize(qMax(1, qRound(size)));
     return f;
+}
+
+void Style::applyAppFont() {
+    QApplication::setFont(systemFont(17));
 }
 
 QFont Style::boldSystemFont(double size) {

@@ -47,6 +47,9 @@ public:
 
     // Fonts
     static QString systemFontFamily();
+    // Makes the system font every widget's default, so Latin text is drawn in the same family as
+    // the Chinese text around it.
+    static void applyAppFont();
     static QFont systemFont(double size);
     static QFont boldSystemFont(double size);
     // A font by the name screens use; "PingFangSC-Light" maps to the CJK face (Light, else Regular),

@@ -65,6 +65,13 @@ void Window::makeKeyAndVisible() {
     show();
 }
 
+void Window::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Window::setRootViewController(ViewController* vc) {
     if (vc == root_)
         return;

@@ -22,6 +22,8 @@ public:
     // The window that overlays go to when a screen has none: the last one made key, or null.
     static Window* keyWindow();
     void makeKeyAndVisible();
+    // Shows the window in front of the others, restored when it was minimised.
+    void bringToFront();
 
     ViewController* rootViewController() const { return root_; }
     // The window takes ownership of `vc`; the previous root and everything it presented are deleted.

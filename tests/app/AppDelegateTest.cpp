@@ -4,8 +4,11 @@
 #include "app/SingleInstance.h"
 #include "ui/Button.h"
 #include "ui/Storyboard.h"
+#include "ui/Style.h"
 #include "ui/Window.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QSignalSpy>
 
 using test::FakeReply;
@@ -56,6 +59,15 @@ TEST_F(AppDelegateTest, LaunchRestoresOnlyAnExactSessionOfThisVersion) {
     }
     EXPECT_TRUE(ui::Button::isRepeatTapGuardEnabled());
     EXPECT_EQ(ui::Http::cacheDiskCapacity(), 20 * 1024 * 1024);
+}
+
+TEST_F(AppDelegateTest, LaunchDrawsLatinTextInTheFamilyOfTheChineseText) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+    delegate.didFinishLaunching();
+    const QFontInfo shown(QApplication::font());
+    QApplication::setFont(before);
+    EXPECT_EQ(shown.family(), ui::Style::systemFontFamily());
 }
 
 TEST_F(AppDelegateTest, HandOverAnswersAndIgnoresAsItsHostAndQuerySay) {
@@ -143,4 +155,10 @@ TEST(SingleInstance, SecondStartForwardsItsAddressToTheRunningOne) {
     ASSERT_TRUE(test::spinUntil([&] { return !received.isEmpty(); }));
     EXPECT_TRUE(forwarded);
     EXPECT_EQ(received, QStringList{"brisvane://login?mobile=1&token=2"});
+
+    // A plain second start has no address, and still reaches the running one (which comes to front).
+    QMetaObject::invokeMethod(
+        qApp, [&] { forwarded = second.forwardToRunning(QString(), 2000); }, Qt::QueuedConnection);
+    ASSERT_TRUE(test::spinUntil([&] { return received.size() == 2; }));
+    EXPECT_EQ(received.last(), QString());
 }
