@@ -6,6 +6,7 @@
 #include "app/settings/SettingTableViewController.h"
 #include "ui/ImageView.h"
 #include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 #include <QLabel>
 
 #include "core/CodeReading.h"
@@ -36,6 +37,12 @@ TEST_F(SettingsTest, SignOutClearsOnlyTokenAndSignInFlag) {
     user.setToken(QStringLiteral("token-1"));
     user.setIslogin(QStringLiteral("true"));
     auto* settings = showSettings();
+    settings->tableView()->layoutIfNeeded();
+    ui::TableViewCell* signOut = settings->tableView()->cellForRow({2, 0});
+    ASSERT_NE(signOut, nullptr);
+    const QRect text = signOut->textLabel()->geometry();
+    EXPECT_NEAR(text.center().x(), signOut->contentView()->rect().center().x(), 1) << "centred in its row";
+    EXPECT_TRUE(signOut->textLabel()->alignment() & Qt::AlignHCenter);
 
     select(settings, 2, 0);
     ASSERT_NE(alert(), nullptr);

@@ -42,7 +42,10 @@ void SettingTableViewController::buildCells() {
     versionLabel = version->detailTextLabel();
     versionLabel->setTextFormat(Qt::PlainText);
 
-    auto* signOut = rowCell(QStringLiteral("退出登录"), false);
+    // One label across the row, so the text sits in its middle.
+    auto* signOut = new ui::TableViewCell(ui::TableViewCell::Style::Default);
+    signOut->textLabel()->setTextFormat(Qt::PlainText);
+    signOut->textLabel()->setText(QStringLiteral("退出登录"));
     signOut->textLabel()->setAlignment(Qt::AlignCenter);
     signOut->textLabel()->setStyleSheet(QStringLiteral("color: rgb(255, 59, 48);"));
 
@@ -65,14 +68,8 @@ void SettingTableViewController::viewDidLoad() {
     table->setRowHeight(50);
     table->setDataSource(this);
     table->setDelegate(this);
-    table->setGeometry(rect());
+    fillSafeArea(table);
     table->reloadData();
-}
-
-void SettingTableViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (table)
-        table->setGeometry(rect());
 }
 
 int SettingTableViewController::numberOfSections(ui::TableView&) {
