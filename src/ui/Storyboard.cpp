@@ -15,6 +15,12 @@ void Storyboard::remove(const QString& identifier) {
     factories_.remove(identifier);
 }
 
+QStringList Storyboard::identifiers() const {
+    QStringList list = factories_.keys();
+    list.sort();
+    return list;
+}
+
 ViewController* Storyboard::instantiate(const QString& identifier) const {
     const auto it = factories_.constFind(identifier);
     return it != factories_.constEnd() && *it ? (*it)() : nullptr;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,8 @@ public:
     }
     void remove(const QString& identifier);
     bool contains(const QString& identifier) const { return factories_.contains(identifier); }
+    // Every identifier, sorted.
+    QStringList identifiers() const;
 
     ViewController* instantiate(const QString& identifier) const;
     template <class T> T* instantiateAs(const QString& identifier) const {

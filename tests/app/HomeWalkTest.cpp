@@ -1,6 +1,5 @@
-#include "HomeFixture.h"
+#include "DemoWalkFixture.h"
 
-#include "DemoServer.h"
 #include "app/account/LoginViewController.h"
 #include "app/home/HomeVIPCell.h"
 #include "app/web/WebViewController.h"
@@ -13,58 +12,9 @@
 
 #include <QWebEngineView>
 
-#include <thread>
-
 namespace {
 
-// The stand-in server with its demo data, on an ephemeral loopback port.
-class DemoServerThread {
-public:
-    DemoServerThread() {
-        port = server.bind(0);
-        thread = std::thread([this] { server.run(); });
-        while (!server.isRunning())
-            std::this_thread::yield();
-    }
-    ~DemoServerThread() {
-        server.stop();
-        thread.join();
-    }
-
-    devserver::DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
-    int port = -1;
-    std::thread thread;
-};
-
-class HomeWalkTest : public HomeFixture {
-protected:
-    void SetUp() override {
-        HomeFixture::SetUp();
-        // Nobody has signed in on this device yet.
-        User& user = User::shared();
-        for (auto set : {&User::setMobile, &User::setToken, &User::setUsername, &User::setJobnumber,
-                         &User::setOu1, &User::setOu2, &User::setDept})
-            (user.*set)(std::nullopt);
-        ASSERT_GT(demo.port, 0);
-        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
-    }
-
-    // Waits in real time (replies travel over loopback) while the virtual clock moves on.
-    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-        return test::spinUntil(
-            [&] {
-                ui::RunLoop::advance(0.05);
-                return done();
-            },
-            timeoutMs);
-    }
-    ui::TabBarController* tabs() const {
-        auto* login = window->rootViewController();
-        return login ? qobject_cast<ui::TabBarController*>(login->presentedViewController()) : nullptr;
-    }
-
-    DemoServerThread demo;
-};
+class HomeWalkTest : public DemoWalkFixture {};
 
 TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     test::Driver driver(window.get());

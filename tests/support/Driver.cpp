@@ -3,15 +3,22 @@
 #include "support/FakeServer.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
+#include "ui/CollectionViewCell.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
+#include "ui/TableViewCell.h"
 #include "ui/TextField.h"
 #include "ui/Toast.h"
+#include "ui/ViewController.h"
 #include "ui/Window.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -50,6 +57,59 @@ void sendKey(QWidget* field, const QString& character) {
     QApplication::sendEvent(field, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(field, &release);
+}
+
+// What a person taps or types into.
+bool isControl(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const ui::TableViewCell*>(w) ||
+           qobject_cast<const ui::CollectionViewCell*>(w);
+}
+
+// A control that lets touches through is decoration.
+bool isTouchTransparent(const QWidget* w) {
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return true;
+    return false;
+}
+
+// A screen below a modal one is covered on purpose.
+bool isUnderModal(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (auto* screen = qobject_cast<const ui::ViewController*>(p);
+            screen && screen->presentedViewController())
+            return true;
+    return false;
+}
+
+// The viewports of the scrolling lists and grids that clip `w`, innermost first.
+QList<const QWidget*> scrollViewportsOf(const QWidget* w) {
+    QList<const QWidget*> viewports;
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        if (area && area->viewport() == p)
+            viewports.append(p);
+    }
+    return viewports;
+}
+
+// Scrolled out of a list's view, wholly or up to its centre: reached by scrolling first.
+bool isScrolledAway(const QWidget* w) {
+    for (const QWidget* viewport : scrollViewportsOf(w))
+        if (!viewport->rect().contains(w->mapTo(viewport, w->rect().center())))
+            return true;
+    return false;
+}
+
+// The widget's rectangle in its window, cut to the lists' views it scrolls in.
+QRect visibleRect(const QWidget* w) {
+    QRect area(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    for (const QWidget* viewport : scrollViewportsOf(w))
+        area &= QRect(viewport->mapTo(w->window(), QPoint(0, 0)), viewport->size());
+    return area;
 }
 
 void activate(QWidget* window) {
@@ -119,6 +179,45 @@ QWidget* Driver::find(const QString& text) const {
     return matching.isEmpty() ? nullptr : matching.first();
 }
 
+::testing::AssertionResult Driver::reachable(QWidget* widget) {
+    if (!widget)
+        return ::testing::AssertionFailure() << "no widget";
+    if (!isShown(widget))
+        return ::testing::AssertionFailure() << "not shown: " << describe(widget).toStdString();
+    QWidget* top = widget->window();
+    const QPoint point = widget->mapTo(top, widget->rect().center());
+    if (!top->rect().contains(point))
+        return ::testing::AssertionFailure()
+               << describe(widget).toStdString() << " has its centre outside the window";
+    QWidget* hit = top->childAt(point);
+    if (!hit)
+        hit = top;
+    if (hit != widget && !widget->isAncestorOf(hit))
+        return ::testing::AssertionFailure()
+               << describe(widget).toStdString() << " is covered by " << describe(hit).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Driver::everyControlReachable(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    if (!top)
+        return ::testing::AssertionFailure() << "no window";
+    settle();
+    QStringList faults;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!isControl(w) || !isShown(w) || !w->isEnabled() || isTouchTransparent(w) || isUnderModal(w) ||
+            isScrolledAway(w))
+            continue;
+        if (auto result = reachable(w); !result)
+            faults << QString::fromUtf8(result.message());
+        else if (!top->rect().contains(visibleRect(w)))
+            faults << describe(w) + " reaches outside the window";
+    }
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faults.join('\n').toStdString();
+}
+
 ::testing::AssertionResult Driver::tap(QWidget* widget) {
     if (!widget)
         return ::testing::AssertionFailure() << "nothing to tap";
@@ -126,13 +225,10 @@ QWidget* Driver::find(const QString& text) const {
         return ::testing::AssertionFailure() << "not shown: " << describe(widget).toStdString();
     QWidget* top = widget->window();
     activate(top);
+    if (auto result = reachable(widget); !result)
+        return result;
     const QPoint point = widget->mapTo(top, widget->rect().center());
     QWidget* hit = top->childAt(point);
-    if (!hit)
-        hit = top;
-    if (hit != widget && !widget->isAncestorOf(hit))
-        return ::testing::AssertionFailure()
-               << describe(widget).toStdString() << " is covered by " << describe(hit).toStdString();
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, point));
     settle();
     return ::testing::AssertionSuccess();
@@ -151,6 +247,8 @@ QWidget* Driver::find(const QString& text) const {
     if (!isShown(field))
         return ::testing::AssertionFailure() << "not shown: " << describe(field).toStdString();
     activate(field->window());
+    if (auto result = reachable(field); !result)
+        return result;
     field->setFocus(Qt::MouseFocusReason);
     settle();
     for (qsizetype i = 0; i < text.size(); ++i) {

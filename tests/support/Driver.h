@@ -52,14 +52,21 @@ public:
         return found;
     }
 
-    // A finger tap at the widget's centre: fails when the widget is hidden or something else (an
-    // alert, an overlay) lies on top there. Buttons take their real press/click path, so the
-    // repeat-tap guard applies.
+    // Whether a finger could touch the widget: it is shown, its centre lies inside the window and
+    // nothing else (a bar, an alert, an overlay) lies on top there.
+    static ::testing::AssertionResult reachable(QWidget* widget);
+    // Every shown, enabled control of the window (buttons, fields, switches, table and grid cells)
+    // is reachable and lies inside the window; the failure lists each one that is not. Controls
+    // scrolled out of their list's view are left out: a person scrolls to them first.
+    ::testing::AssertionResult everyControlReachable(QWidget* window = nullptr) const;
+
+    // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
+    // their real press/click path, so the repeat-tap guard applies.
     ::testing::AssertionResult tap(QWidget* widget);
     ::testing::AssertionResult tap(const QString& text);
 
-    // Focuses the field and types the text key by key (its change hooks see every key); "\n" is
-    // Return and "\b" is Backspace.
+    // Focuses the field, when reachable, and types the text key by key (its change hooks see every
+    // key); "\n" is Return and "\b" is Backspace.
     ::testing::AssertionResult type(QWidget* field, const QString& text);
     // Input-method composition: marked text (preedit) steps, then the committed text.
     static void preedit(QWidget* field, const QString& marked);
