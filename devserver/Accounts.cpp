@@ -15,11 +15,32 @@ template <typename Match> std::optional<QJsonObject> find(DemoServer& server, Ma
     return std::nullopt;
 }
 
+} // namespace
+
 QString mobileOf(const QJsonObject& account) {
     return account.value("userinfo").toObject().value("mobile").toString();
 }
 
-} // namespace
+int refusalOf(const QJsonObject& account) {
+    return account.value("refusal").toObject().value("code").toInt();
+}
+
+bool update(DemoServer& server, const std::function<bool(const QJsonObject&)>& matches,
+            const std::function<void(QJsonObject&)>& change) {
+    QJsonObject data = server.data("accounts");
+    QJsonArray list = data.value("accounts").toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject account = list.at(i).toObject();
+        if (!matches(account))
+            continue;
+        change(account);
+        list.replace(i, account);
+        data.insert("accounts", list);
+        server.replaceData("accounts", data);
+        return true;
+    }
+    return false;
+}
 
 std::optional<QJsonObject> byNotesName(DemoServer& server, const QString& name) {
     if (name.isEmpty())

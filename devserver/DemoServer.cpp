@@ -223,6 +223,10 @@ QJsonObject DemoServer::data(const QString& name) {
     return object;
 }
 
+void DemoServer::replaceData(const QString& name, const QJsonObject& object) {
+    dataCache_.insert(name, object);
+}
+
 DemoReply DemoServer::handle(const QString& fullPath, const ApiRequest& request) {
     std::lock_guard lock(handling_);
     const QMap<QString, Handler>* routes = nullptr;

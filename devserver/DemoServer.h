@@ -78,6 +78,8 @@ public:
 
     // The demo data file data/<name>.json; an empty object (and one log line) when missing or broken.
     QJsonObject data(const QString& name);
+    // Serves `object` as data/<name>.json for the rest of the run; the file stays as it is.
+    void replaceData(const QString& name, const QJsonObject& object);
     Sessions& sessions() { return sessions_; }
 
     // Binds to 127.0.0.1 only; port 0 picks a free one. Returns the bound port, or -1.
