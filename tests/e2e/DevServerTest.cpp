@@ -167,3 +167,30 @@ TEST_F(DevServerTest, WrongCredentialsAndTheWrongPathAreRefused) {
         EXPECT_FALSE(answer.json.contains("userinfo"));
     }
 }
+
+TEST_F(DevServerTest, AccountScreensLetTheirAccountInOnlyWithTheRightDetails) {
+    auto code = [this](const std::string& path, const QByteArray& body) {
+        return post("/NotesAPI/main/" + path, body).json.value("code").toInt();
+    };
+    // Binding: the account's own password, a number nobody else has, the SMS code.
+    EXPECT_EQ(code("NotesTellNo", "username=wangfang&password=wrong&mobile=13300133002&code=123456"), 0);
+    EXPECT_EQ(code("NotesTellNo", "username=wangfang&password=Demo%402026&mobile=13800138001&code=123456"),
+              0);
+    EXPECT_EQ(code("NotesTellNo", "username=wangfang&password=Demo%402026&mobile=13300133002&code=1"), 0);
+    EXPECT_EQ(code("NotesLogin", "mobile=wangfang&password=Demo%402026"), 2);
+    EXPECT_EQ(code("NotesTellNo", "username=wangfang&password=Demo%402026&mobile=13300133002&code=123456"),
+              1);
+    const auto signedIn = post("/NotesAPI/main/NotesLogin", "mobile=wangfang&password=Demo%402026").json;
+    EXPECT_EQ(signedIn.value("code").toInt(), 1);
+    EXPECT_EQ(signedIn.value("userinfo").toObject().value("mobile").toString(), "13300133002");
+
+    // A password reset replaces the password.
+    EXPECT_EQ(code("NotesChangePassword", "mobile=13600136004&repassword=Liu%402027&code=123456"), 1);
+    EXPECT_EQ(code("NotesLogin", "mobile=liuyang&password=Demo%402026"), 0);
+    EXPECT_EQ(code("NotesLogin", "mobile=liuyang&password=Liu%402027"), 1);
+
+    // An app unlock lifts the lock of that number's account only.
+    EXPECT_EQ(code("NotesAppUnlock", "mobile=13700137003&code=123456"), 1);
+    EXPECT_EQ(code("MobileLogin", "mobile=13700137003&password=Demo%402026"), 1);
+    EXPECT_EQ(code("MobileLogin", "mobile=13500135005&password=Demo%402026"), 5);
+}
