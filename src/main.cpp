@@ -2,6 +2,7 @@
 #include "app/MainScenes.h"
 #include "app/SingleInstance.h"
 #include "core/AppConstants.h"
+#include "core/DemoPadlock.h"
 #include "ui/Config.h"
 #include "ui/Device.h"
 #include "ui/Label.h"
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
         return 0;
 
     ui::SecureStore::useSystemBackend();
+    // With the simulated Bluetooth back end a padlock is in range; it is made with the first
+    // central manager, not now.
+    DemoPadlock::installForDemo();
     registerMainScenes(mainStoryboard());
     ui::Window window;
     window.setRootViewController(initialScreen());

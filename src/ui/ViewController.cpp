@@ -195,8 +195,9 @@ void ViewController::present(ViewController* vc, PresentationStyle style, bool a
     if (!vc || vc == this || vc->presenting_)
         return;
     ViewController* host = presentationHost()->topOfPresentedChain();
-    if (host->finishTransition_)
-        host->finishTransition_();
+    // The running transition's finish clears the stored function, so it runs from a copy.
+    if (auto finish = host->finishTransition_)
+        finish();
     QWidget* container = host->window();
 
     host->presented_ = vc;
@@ -270,8 +271,8 @@ void ViewController::dismissChainAbove(ViewController* host, bool animated,
     for (auto* vc = host->presented_.data(); vc; vc = vc->presented_)
         chain.append(vc);
     for (auto* vc = host; vc; vc = vc->presented_) {
-        if (vc->finishTransition_)
-            vc->finishTransition_();
+        if (auto finish = vc->finishTransition_)
+            finish();
     }
     const bool revealsHost = chain.first()->presentationStyle_ == PresentationStyle::FullScreen;
     QPointer<ViewController> top = chain.last();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/ImageOrientation.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QVideoFrame>
+
+#include <optional>
+
+class QCamera;
+class QImageCapture;
+class QMediaCaptureSession;
+class QVideoSink;
+
+namespace ui {
+
+class ImageView;
+class VideoPreview;
+
+// The default camera: preview, frames, stills and torch. Where no camera exists a still picture
+// can stand in for it (the demo's sample photo, or an image a test gives): the preview shows it,
+// every frame and every still is that picture. QtMultimedia objects are made only when a Camera is
+// started, never at launch.
+class Camera : public QObject {
+    Q_OBJECT
+public:
+    // A camera the app can use: a real video input, or a stand-in picture. Tests decide it.
+    static bool isAvailable();
+
+    // Test hooks: the answer of isAvailable(), and a picture that stands in for any real camera.
+    static void setAvailabilityForTesting(std::optional<bool> available);
+    static void setStandInForTesting(const QImage& image,
+                                     ImageOrientation orientation = ImageOrientation::up);
+    static void resetForTesting();
+
+    explicit Camera(QObject* parent = nullptr);
+    ~Camera() override;
+
+    bool isStandIn() const { return !standIn_.isNull(); }
+    QImage standInImage() const { return standIn_; }
+
+    // The live picture, made on first call as a child of `parent`.
+    QWidget* preview(QWidget* parent);
+
+    // Starting a camera that cannot run reports failed() on a later turn.
+    void start();
+    void stop();
+    bool isActive() const { return active_; }
+
+    bool isTorchSupported() const;
+    void setTorchOn(bool on);
+    bool isTorchOn() const { return torchOn_; }
+
+    // Takes a still; captured() or failed() follows on a later turn.
+    void capture();
+
+signals:
+    // Real camera frames, as they arrive (the stand-in sends none; its owner feeds the picture).
+    void frameArrived(const QVideoFrame& frame);
+    void captured(const QImage& image, ui::ImageOrientation orientation);
+    void failed(const QString& reason);
+
+private:
+    bool makeRealCamera();
+
+    QImage standIn_;
+    ImageOrientation standInOrientation_ = ImageOrientation::up;
+    QMediaCaptureSession* session_ = nullptr;
+    QCamera* camera_ = nullptr;
+    QImageCapture* imageCapture_ = nullptr;
+    QVideoSink* sink_ = nullptr;
+    QPointer<VideoPreview> videoPreview_;
+    QPointer<ImageView> standInView_;
+    bool active_ = false;
+    bool torchOn_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,209 @@
+#include "ui/QrScannerViewController.h"
+
+#include "ui/Camera.h"
+#include "ui/ImagePicker.h"
+#include "ui/Label.h"
+#include "ui/ScanWindowView.h"
+#include "ui/Style.h"
+#include "ui/Toast.h"
+
+#include <QPalette>
+#include <QResizeEvent>
+
+#include <thread>
+
+namespace ui {
+
+namespace {
+// How often a stand-in picture is offered to the decoder, like a slow camera.
+constexpr double standInFrameInterval = 0.5;
+} // namespace
+
+QrScannerViewController::QrScannerViewController(QWidget* parent) : ViewController(parent) {}
+
+QrScannerViewController::~QrScannerViewController() {
+    stopScan();
+}
+
+void QrScannerViewController::setStyle(const ScanStyle& style) {
+    style_ = style;
+    if (windowView_)
+        windowView_->setStyle(style_);
+}
+
+void QrScannerViewController::viewDidLoad() {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    auto* noCamera = new Label(this);
+    noCamera->setText(QStringLiteral("未检测到摄像头"));
+    noCamera->setTextColor(Style::white(1, 0.8));
+    noCamera->setFont(Style::systemFont(15));
+    noCamera->setAlignment(Qt::AlignCenter);
+    noCamera->hide();
+    noCameraView_ = noCamera;
+
+    windowView_ = new ScanWindowView(this);
+    windowView_->setStyle(style_);
+    layoutViews();
+}
+
+void QrScannerViewController::resizeEvent(QResizeEvent* event) {
+    ViewController::resizeEvent(event);
+    layoutViews();
+}
+
+void QrScannerViewController::layoutViews() {
+    if (preview_)
+        preview_->setGeometry(rect());
+    if (windowView_) {
+        windowView_->setGeometry(rect());
+        windowView_->raise();
+    }
+    if (noCameraView_) {
+        const QRectF window = scanRect();
+        noCameraView_->setGeometry(window.toRect());
+    }
+}
+
+QRectF QrScannerViewController::scanRect() const {
+    return windowView_ ? windowView_->windowRect() : QRectF();
+}
+
+Camera* QrScannerViewController::captureSession() const {
+    return camera_ && camera_->isActive() ? camera_.data() : nullptr;
+}
+
+void QrScannerViewController::setTorchOn(bool on) {
+    if (Camera* camera = captureSession())
+        camera->setTorchOn(on);
+}
+
+void QrScannerViewController::viewDidAppear() {
+    startScan();
+}
+
+void QrScannerViewController::viewWillDisappear() {
+    stopScan();
+}
+
+void QrScannerViewController::ensureCamera() {
+    if (camera_ || cameraFailed_)
+        return;
+    if (!Camera::isAvailable()) {
+        cameraFailed_ = true;
+        noCameraView_->show();
+        return;
+    }
+    camera_ = new Camera(this);
+    preview_ = camera_->preview(this);
+    preview_->show();
+    connect(camera_, &Camera::frameArrived, this, [this](const QVideoFrame& frame) {
+        if (scanning_ && worker_)
+            worker_->submit(frame);
+    });
+    connect(camera_, &Camera::failed, this, [this](const QString&) {
+        cameraFailed_ = true;
+        if (preview_)
+            preview_->hide();
+        noCameraView_->show();
+        if (camera_)
+            camera_->deleteLater();
+    });
+    layoutViews();
+}
+
+void QrScannerViewController::startScan() {
+    if (scanning_ || !isViewLoaded())
+        return;
+    scanning_ = true;
+    if (!worker_) {
+        worker_ = new QrDecodeWorker(this);
+        connect(worker_, &QrDecodeWorker::decoded, this, &QrScannerViewController::deliver);
+    }
+    ensureCamera();
+    if (camera_) {
+        camera_->start();
+        if (camera_->isStandIn()) {
+            const QImage picture = camera_->standInImage();
+            worker_->submit(picture);
+            standInFeed_ = RunLoop::every(
+                standInFrameInterval, [this, picture] { worker_->submit(picture); }, this);
+        }
+    }
+    windowView_->startAnimating();
+}
+
+void QrScannerViewController::stopScan() {
+    if (!scanning_)
+        return;
+    scanning_ = false;
+    if (worker_)
+        worker_->discardPending();
+    if (standInFeed_)
+        RunLoop::cancel(standInFeed_);
+    standInFeed_ = 0;
+    if (camera_)
+        camera_->stop();
+    if (windowView_)
+        windowView_->stopAnimating();
+}
+
+void QrScannerViewController::feedFrame(const QImage& frame) {
+    if (scanning_ && worker_)
+        worker_->submit(frame);
+}
+
+void QrScannerViewController::injectResults(const QList<ScanCodeResult>& results) {
+    QPointer<QrScannerViewController> self(this);
+    RunLoop::post([self, results] {
+        if (self)
+            self->deliver(results);
+    });
+}
+
+void QrScannerViewController::deliver(const QList<ScanCodeResult>& results) {
+    if (!scanning_)
+        return;
+    stopScan();
+    scanResultWithArray(results);
+}
+
+void QrScannerViewController::scanResultWithArray(const QList<ScanCodeResult>&) {}
+
+void QrScannerViewController::openPhotoAlbum() {
+    auto* picker = new ImagePicker(ImagePicker::SourceType::photoLibrary);
+    QPointer<QrScannerViewController> self(this);
+    picker->onFinishPicking = [self](ImagePicker* p, const ImagePicker::MediaInfo& info) {
+        p->dismiss();
+        if (self)
+            self->readAlbumImage(info.originalImage);
+    };
+    picker->onCancel = [](ImagePicker* p) { p->dismiss(); };
+    present(picker);
+}
+
+void QrScannerViewController::readAlbumImage(const QImage& image) {
+    if (readingAlbum_)
+        return;
+    readingAlbum_ = true;
+    QPointer<QrScannerViewController> self(this);
+    std::thread([self, image] {
+        const QList<ScanCodeResult> results = decodeQrCodes(image);
+        RunLoop::post([self, results] {
+            if (!self)
+                return;
+            self->readingAlbum_ = false;
+            if (results.isEmpty()) {
+                Toast::show(self, QStringLiteral("未识别到二维码"));
+                return;
+            }
+            self->stopScan();
+            self->scanResultWithArray(results);
+        });
+    }).detach();
+}
+
+} // namespace ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/QrDecoder.h"
+#include "ui/RunLoop.h"
+#include "ui/ScanStyle.h"
+#include "ui/ViewController.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace ui {
+
+class Camera;
+class ScanWindowView;
+
+// The QR scanner screen that scanner screens derive from: the camera preview under a scan window
+// with a sweeping line, a torch switch, a photo-album action, and a result hook.
+//
+// Scanning starts in the appear step and stops when the screen disappears. Frames are decoded on a
+// worker thread (newest frame only). The first frame that holds a code stops the scan and its codes
+// go, in order, to scanResultWithArray(); a subclass that wants more calls startScan() again. A
+// picture picked from the album is read the same way; one without a code shows "未识别到二维码".
+class QrScannerViewController : public ViewController {
+    Q_OBJECT
+public:
+    explicit QrScannerViewController(QWidget* parent = nullptr);
+    ~QrScannerViewController() override;
+
+    ScanStyle& style() { return style_; }
+    const ScanStyle& style() const { return style_; }
+    void setStyle(const ScanStyle& style);
+
+    // The running camera, or null when none runs (no camera, or not scanning).
+    Camera* captureSession() const;
+    void setTorchOn(bool on);
+    // Offers the photo album; a picked picture is read for codes.
+    void openPhotoAlbum();
+
+    bool isScanning() const { return scanning_; }
+    void startScan();
+    void stopScan();
+
+    // The scan window in view coordinates.
+    QRectF scanRect() const;
+    ScanWindowView* scanWindowView() const { return windowView_; }
+
+    // Test hooks: a frame as the camera would deliver it (read by the worker), and a result list
+    // as if the decoder had produced it (delivered on a later turn while scanning).
+    void feedFrame(const QImage& frame);
+    void injectResults(const QList<ScanCodeResult>& results);
+    QrDecodeWorker* decodeWorker() const { return worker_; }
+
+protected:
+    // The codes of one scan, in order.
+    virtual void scanResultWithArray(const QList<ScanCodeResult>& results);
+
+    void viewDidLoad() override;
+    void viewDidAppear() override;
+    void viewWillDisappear() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutViews();
+    void deliver(const QList<ScanCodeResult>& results);
+    void readAlbumImage(const QImage& image);
+    void ensureCamera();
+
+    ScanStyle style_;
+    QPointer<Camera> camera_;
+    bool cameraFailed_ = false;
+    QPointer<QWidget> preview_;
+    QWidget* noCameraView_ = nullptr;
+    ScanWindowView* windowView_ = nullptr;
+    QrDecodeWorker* worker_ = nullptr;
+    bool scanning_ = false;
+    bool readingAlbum_ = false;
+    RunLoop::TimerId standInFeed_ = 0;
+};
+
+} // namespace ui

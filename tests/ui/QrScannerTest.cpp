@@ -1,0 +1,201 @@
+#include "support/Driver.h"
+#include "support/QrImages.h"
+#include "support/TestHome.h"
+#include "ui/Camera.h"
+#include "ui/ImagePicker.h"
+#include "ui/NavigationController.h"
+#include "ui/QrScannerViewController.h"
+#include "ui/ScanWindowView.h"
+#include "ui/Window.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+// A scanner that keeps every result list it is handed.
+class RecordingScanner : public ui::QrScannerViewController {
+public:
+    QList<QList<ui::ScanCodeResult>> scans;
+
+protected:
+    void scanResultWithArray(const QList<ui::ScanCodeResult>& results) override { scans.append(results); }
+};
+
+QStringList textsOf(const QList<ui::ScanCodeResult>& results) {
+    QStringList texts;
+    for (const auto& r : results)
+        texts.append(r.text.value_or("<none>"));
+    return texts;
+}
+
+TEST(QrDecodeTest, CodesRenderedByLibqrencodeReadBackThroughZxing) {
+    const QString longText = QString(4000, QLatin1Char('X'));
+    struct Case {
+        const char* name;
+        QByteArray data;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"plain", "{\"db\":\"a.nsf\"}", {"{\"db\":\"a.nsf\"}"}},
+        {"chinese", QString("取样 封签").toUtf8(), {"取样 封签"}},
+        {"4000 characters", longText.toLatin1(), {longText}},
+    };
+    for (const Case& c : cases) {
+        const QImage image =
+            c.data.size() > 1000 ? test::qrTextImage(QString::fromUtf8(c.data), 3) : test::qrImage(c.data);
+        ASSERT_FALSE(image.isNull()) << c.name;
+        const auto results = ui::decodeQrCodes(image);
+        EXPECT_EQ(textsOf(results), c.expected) << c.name;
+        if (!results.isEmpty()) {
+            EXPECT_EQ(results[0].codeType, "QRCode");
+            EXPECT_EQ(results[0].image, image);
+        }
+    }
+    QImage blank(400, 400, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_TRUE(ui::decodeQrCodes(blank).isEmpty());
+    EXPECT_TRUE(ui::decodeQrCodes(QImage()).isEmpty());
+}
+
+TEST(QrDecodeTest, BytesThatAreNoTextGiveACodeWithoutTextAndTwoCodesGiveTwoResults) {
+    const QByteArray binary = QByteArray::fromHex("fffe00c3289f80");
+    const auto results = ui::decodeQrCodes(test::qrImage(binary));
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_FALSE(results[0].text);
+
+    QImage both(900, 400, QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter p(&both);
+    p.drawImage(20, 40, test::qrImage("first"));
+    p.drawImage(500, 40, test::qrImage("second"));
+    p.end();
+    QStringList texts = textsOf(ui::decodeQrCodes(both));
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"first", "second"}));
+}
+
+class QrScannerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Camera::setAvailabilityForTesting(false);
+        window = std::make_unique<ui::Window>();
+        scanner = new RecordingScanner;
+        nav = new ui::NavigationController(new ui::ViewController);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        nav->push(scanner, false);
+        test::Driver::advance(1);
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::Camera::resetForTesting();
+    }
+    // Real time passes for the worker thread; the virtual clock stands still.
+    static bool waitFor(const std::function<bool()>& done) { return test::Driver::waitFor(done, 10000); }
+
+    test::TestHome home;
+    std::unique_ptr<ui::Window> window;
+    ui::NavigationController* nav = nullptr;
+    RecordingScanner* scanner = nullptr;
+};
+
+TEST_F(QrScannerTest, ScansWhileShownAndStopsWhenCovered) {
+    EXPECT_TRUE(scanner->isScanning());
+    EXPECT_TRUE(scanner->scanWindowView()->isAnimating());
+    EXPECT_EQ(scanner->captureSession(), nullptr); // no camera here
+    test::Driver(window.get()).screenshot("qr-scanner-no-camera");
+
+    nav->push(new ui::ViewController, false);
+    test::Driver::advance(1);
+    EXPECT_FALSE(scanner->isScanning());
+    scanner->injectResults({{QString("late"), {}, "QRCode"}});
+    test::Driver::advance(1);
+    EXPECT_TRUE(scanner->scans.isEmpty());
+
+    nav->pop(false);
+    test::Driver::advance(1);
+    EXPECT_TRUE(scanner->isScanning());
+}
+
+TEST_F(QrScannerTest, InjectedResultsArriveInOrderOnceAndStopTheScan) {
+    scanner->injectResults(
+        {{QString("a"), {}, "QRCode"}, {std::nullopt, {}, "QRCode"}, {QString("b"), {}, "QRCode"}});
+    scanner->injectResults({{QString("c"), {}, "QRCode"}});
+    test::Driver::advance(1);
+    ASSERT_EQ(scanner->scans.size(), 1);
+    EXPECT_EQ(textsOf(scanner->scans[0]), (QStringList{"a", "<none>", "b"}));
+    EXPECT_FALSE(scanner->isScanning());
+    scanner->startScan();
+    scanner->injectResults({{QString("c"), {}, "QRCode"}});
+    test::Driver::advance(1);
+    EXPECT_EQ(scanner->scans.size(), 2);
+}
+
+TEST_F(QrScannerTest, ACameraSizedFrameIsReadByTheWorker) {
+    scanner->feedFrame(test::cameraFrame(test::qrImage("DEVICE-0042", 8), {500, 180}));
+    ASSERT_TRUE(waitFor([&] { return !scanner->scans.isEmpty(); }));
+    EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"DEVICE-0042"});
+}
+
+TEST_F(QrScannerTest, DecodingFramesAtThirtyPerSecondNeverBlocksTheWindow) {
+    const QImage empty = test::cameraFrame(QImage(), {0, 0});
+    const QImage withCode = test::cameraFrame(test::qrImage("late code", 8), {600, 200});
+    QElapsedTimer clock;
+    qint64 longest = 0;
+    for (int frame = 0; frame < 45; ++frame) {
+        clock.start();
+        scanner->feedFrame(frame == 44 ? withCode : empty);
+        QCoreApplication::processEvents();
+        longest = std::max(longest, clock.elapsed());
+        std::this_thread::sleep_for(std::chrono::milliseconds(33));
+    }
+    EXPECT_LT(longest, 16);
+    ASSERT_TRUE(waitFor([&] { return !scanner->scans.isEmpty(); }));
+    EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"late code"});
+    EXPECT_LE(scanner->decodeWorker()->decodedCount(), 45);
+}
+
+TEST_F(QrScannerTest, AnAlbumPictureIsReadAndOneWithoutACodeSaysSo) {
+    const QString withCode = home.root() + "/code.png";
+    const QString without = home.root() + "/blank.png";
+    ASSERT_TRUE(test::qrImage("album code").save(withCode));
+    QImage blank(200, 200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    ASSERT_TRUE(blank.save(without));
+
+    scanner->openPhotoAlbum();
+    test::Driver::advance(1);
+    auto* picker = qobject_cast<ui::ImagePicker*>(scanner->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    picker->chooseFile(without);
+    ASSERT_TRUE(waitFor([] { return test::Driver::toasts().contains("未识别到二维码"); }));
+    EXPECT_TRUE(scanner->scans.isEmpty());
+
+    scanner->openPhotoAlbum();
+    test::Driver::advance(1);
+    picker = qobject_cast<ui::ImagePicker*>(scanner->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    picker->chooseFile(withCode);
+    ASSERT_TRUE(waitFor([&] { return !scanner->scans.isEmpty(); }));
+    EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"album code"});
+}
+
+TEST_F(QrScannerTest, AStandInCameraFeedsItsPictureToTheDecoder) {
+    nav->pop(false);
+    test::Driver::advance(1);
+    ui::Camera::resetForTesting();
+    ui::Camera::setStandInForTesting(test::cameraFrame(test::qrImage("stand-in", 8), {400, 200}));
+    auto* second = new RecordingScanner;
+    nav->push(second, false);
+    test::Driver::advance(1);
+    ASSERT_TRUE(waitFor([&] { return !second->scans.isEmpty(); }));
+    EXPECT_EQ(textsOf(second->scans[0]), QStringList{"stand-in"});
+}
+
+} // namespace
