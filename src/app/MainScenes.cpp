@@ -10,8 +10,10 @@
 #include "app/settings/MyCodeViewController.h"
 #include "app/settings/MyInfoViewController.h"
 #include "app/settings/SettingTableViewController.h"
+#include "app/web/WebViewController.h"
 #include "app/workbench/GongzuoViewController.h"
 #include "app/workbench/ModuleRoutes.h"
+#include "core/WebPages.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
 #include "ui/Storyboard.h"
@@ -51,5 +53,6 @@ void registerMainScenes(ui::Storyboard& storyboard) {
     storyboard.add<MyInfoViewController>(QStringLiteral("MyInfoViewController"));
     storyboard.add<MyCodeViewController>(QStringLiteral("MyCodeViewController"));
     storyboard.add(QStringLiteral("TabbarViewController"), makeTabbar);
+    setWebPageFactory([](const QString& address) { return new WebViewController(address); });
     ModuleRoutes::registerScenes(storyboard);
 }

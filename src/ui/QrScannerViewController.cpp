@@ -64,7 +64,7 @@ void QrScannerViewController::layoutViews() {
     }
     if (noCameraView_) {
         const QRectF window = scanRect();
-        noCameraView_->setGeometry(window.toRect());
+        noCameraView_->setGeometry(QRectF(window.left(), window.bottom() + 16, window.width(), 24).toRect());
     }
 }
 

@@ -9,6 +9,7 @@ list(APPEND UI_SOURCES
 # Camera, photo picker, QR scanner and Bluetooth LE: their Qt objects are made on first use only.
 list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageEncoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImagePicker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QrDecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanWindowView.cpp

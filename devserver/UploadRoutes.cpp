@@ -1,0 +1,71 @@
+#include "DemoServer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace devserver {
+namespace {
+
+#ifndef BRISVANE_UPLOAD_DIR
+#define BRISVANE_UPLOAD_DIR "devserver-uploads"
+#endif
+
+const QString imagePath = QStringLiteral("/main/uploadedImage");
+
+QString uploadDir() {
+    return QString::fromUtf8(BRISVANE_UPLOAD_DIR);
+}
+
+// Names this server gives out, and nothing else (no folders, no dots at the start).
+bool isUploadName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^upload-[0-9]+-[0-9]+\\.jpg$"));
+    return pattern.match(name).hasMatch();
+}
+
+// "/main/upload": keeps the part "file" and answers with the address it is served at.
+DemoReply upload(const ApiRequest& request) {
+    static int counter = 0;
+    const Upload* file = nullptr;
+    for (const Upload& part : request.files)
+        if (part.name == QStringLiteral("file"))
+            file = &part;
+    if (!file || file->content.isEmpty())
+        return DemoReply({{"code", "0"}, {"msg", QStringLiteral("没有收到照片")}, {"success", false}});
+    const QString name =
+        QStringLiteral("upload-%1-%2.jpg").arg(QDateTime::currentMSecsSinceEpoch()).arg(++counter);
+    QDir().mkpath(uploadDir());
+    QSaveFile saved(uploadDir() + QLatin1Char('/') + name);
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(file->content) != file->content.size() ||
+        !saved.commit())
+        return DemoReply({{"code", "0"}, {"msg", QStringLiteral("照片保存失败")}, {"success", false}});
+    const QString address = QStringLiteral("http://") + request.header("Host") + DemoServer::apiPrefix +
+                            imagePath + QStringLiteral("?name=") + name;
+    return DemoReply({{"code", "1"},
+                      {"msg", QStringLiteral("上传成功")},
+                      {"success", true},
+                      {"fileName", name},
+                      {"fileType", file->contentType},
+                      {"filePath", imagePath + QStringLiteral("?name=") + name},
+                      {"httpurl", address}});
+}
+
+DemoReply uploadedImage(const ApiRequest& request) {
+    const QString name = request.param("name");
+    QFile file(uploadDir() + QLatin1Char('/') + name);
+    if (!isUploadName(name) || !file.open(QIODevice::ReadOnly))
+        return DemoReply::bytes("not found", "text/plain", 404);
+    return DemoReply::bytes(file.readAll(), "image/jpeg");
+}
+
+void registerUploadRoutes(DemoServer& server) {
+    server.api(QStringLiteral("/main/upload"), upload);
+    server.api(imagePath, uploadedImage);
+}
+
+const RegisterRoutes registered(&registerUploadRoutes);
+
+} // namespace
+} // namespace devserver

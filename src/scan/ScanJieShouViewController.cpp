@@ -1,0 +1,3 @@
+#include "scan/ScanJieShouViewController.h"
+
+ScanJieShouViewController::ScanJieShouViewController(QWidget* parent) : SealScanViewController(parent) {}

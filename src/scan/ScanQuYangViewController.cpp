@@ -1,0 +1,3 @@
+#include "scan/ScanQuYangViewController.h"
+
+ScanQuYangViewController::ScanQuYangViewController(QWidget* parent) : SealScanViewController(parent) {}

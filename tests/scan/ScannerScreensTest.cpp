@@ -1,0 +1,197 @@
+#include "core/User.h"
+#include "core/WebPages.h"
+#include "scan/GeneralScanViewController.h"
+#include "scan/ScanQuYangViewController.h"
+#include "scan/ScanResult.h"
+#include "support/Driver.h"
+#include "support/TestHome.h"
+#include "ui/Alert.h"
+#include "ui/Button.h"
+#include "ui/Camera.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/Window.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The page screen the scanner opens, as the app's web page screen would be made.
+class PageScreen : public ui::ViewController {
+public:
+    explicit PageScreen(const QString& address) : address(address) {}
+    QString address;
+};
+
+ui::ScanCodeResult code(const std::optional<QString>& text) {
+    return {text, {}, QStringLiteral("QRCode")};
+}
+
+class ScannerScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Camera::setAvailabilityForTesting(false);
+        setWebPageFactory([](const QString& address) { return new PageScreen(address); });
+        User& user = User::shared();
+        user.setUsername(QStringLiteral("张伟"));
+        user.setOu1(QStringLiteral("A&B 公司"));
+        user.setOu2(std::nullopt);
+        window = std::make_unique<ui::Window>();
+        nav = new ui::NavigationController(new ui::ViewController);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setWebPageFactory(nullptr);
+        ui::Camera::resetForTesting();
+    }
+    template <class T> T* push(T* scanner) {
+        nav->push(scanner, false);
+        test::Driver::advance(1);
+        return scanner;
+    }
+    QString openedPage() const {
+        auto* page = dynamic_cast<PageScreen*>(nav->topViewController());
+        return page ? page->address : QString();
+    }
+
+    test::TestHome home;
+    std::unique_ptr<ui::Window> window;
+    ui::NavigationController* nav = nullptr;
+};
+
+TEST_F(ScannerScreensTest, TheBarIsBuiltOnceTheWindowRaisedAndTheTorchFlipsWithoutACamera) {
+    auto* scanner = push(new GeneralScanViewController);
+    EXPECT_EQ(scanner->style().centerUpOffset, ui::ScanStyle().centerUpOffset + 10);
+    ASSERT_TRUE(scanner->bottomItemsView);
+    EXPECT_EQ(scanner->bottomItemsView->geometry(), QRect(0, 812 - 200, 375, 100));
+    EXPECT_TRUE(scanner->btnPhoto->isVisible()); // the general scanner shows the album
+    test::Driver driver(window.get());
+    driver.screenshot("general-scanner");
+
+    ASSERT_TRUE(driver.tap(scanner->btnFlash));
+    EXPECT_TRUE(scanner->isOpenedFlash);
+    EXPECT_EQ(scanner->btnFlash->image().toImage(),
+              ui::ImageView::imageNamed("scan/qrcode_scan_btn_flash_down").toImage());
+    test::Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap(scanner->btnFlash));
+    EXPECT_FALSE(scanner->isOpenedFlash);
+    EXPECT_EQ(scanner->btnFlash->image().toImage(),
+              ui::ImageView::imageNamed("scan/qrcode_scan_btn_flash_nor").toImage());
+
+    // Coming back from a pushed screen builds nothing new.
+    nav->push(new ui::ViewController, false);
+    test::Driver::advance(1);
+    nav->pop(false);
+    test::Driver::advance(1);
+    EXPECT_EQ(scanner->findChildren<QWidget*>("bottomItemsView").size(), 1);
+    EXPECT_EQ(scanner->findChildren<ui::Button*>("btnFlash").size(), 1);
+
+    auto* seal = push(new ScanQuYangViewController);
+    EXPECT_FALSE(seal->btnPhoto->isVisible());
+}
+
+TEST(FormCodeTest, AddressesOfScannedCodes) {
+    const ScanUserParameters user{QStringLiteral("张 伟"), QStringLiteral("A&B"), QString()};
+    struct Case {
+        const char* text;
+        const char* expected; // empty: not a form code
+    };
+    const Case cases[] = {
+        {R"({"db":"dyrl/q.nsf","form":"fm","key":"K1","server":"10.0.0.5","dyYN":"Y","extra":1})",
+         "http://10.0.0.5/dyrl/q.nsf/fm?key=K1&dyYN=Y&username=%E5%BC%A0%20%E4%BC%9F&ou1=A%26B&ou2="},
+        {R"({"db":"d b","form":"表单","key":"a+b=c","server":"srv:8080","dyYN":"N"})",
+         "http://srv:8080/d%20b/"
+         "%E8%A1%A8%E5%8D%95?key=a%2Bb%3Dc&dyYN=N&username=%E5%BC%A0%20%E4%BC%9F&ou1=A%26B&ou2="},
+        {R"({"db":"d","form":"f","key":"k","server":"s"})", ""},
+        {R"({"db":"d","form":"f","key":"k","server":"s","dyYN":1})", ""},
+        {R"([{"db":"d","form":"f","key":"k","server":"s","dyYN":"Y"}])", ""},
+        {"http://example.com/page", ""},
+    };
+    for (const Case& c : cases) {
+        const auto record = ScanResult::fromScannedText(QString::fromUtf8(c.text));
+        const QString address =
+            record ? formPageAddress(*record, user).value_or(QUrl()).toString(QUrl::FullyEncoded) : QString();
+        EXPECT_EQ(address, QString::fromUtf8(c.expected)) << c.text;
+    }
+    // A server that is no host gives no address at all.
+    const ScanResult sneaky{"d", "f", "k", "evil.com/x?y=", "Y"};
+    EXPECT_FALSE(formPageAddress(sneaky, user));
+
+    struct Plain {
+        const char* text;
+        const char* expected; // empty: refused
+    };
+    const Plain plain[] = {
+        {"http://example.com/page", "http://example.com/page?username=%E5%BC%A0%20%E4%BC%9F&ou1=A%26B&ou2="},
+        {"https://example.com/p?id=7",
+         "https://example.com/p?id=7&username=%E5%BC%A0%20%E4%BC%9F&ou1=A%26B&ou2="},
+        {"example.com", "http://example.com?username=%E5%BC%A0%20%E4%BC%9F&ou1=A%26B&ou2="},
+        {"javascript:alert(1)", ""},
+        {"file:///etc/passwd", ""},
+    };
+    for (const Plain& p : plain)
+        EXPECT_EQ(
+            scannedPageAddress(QString::fromUtf8(p.text), user).value_or(QUrl()).toString(QUrl::FullyEncoded),
+            QString::fromUtf8(p.expected))
+            << p.text;
+}
+
+TEST_F(ScannerScreensTest, AFormCodeOpensItsPageAndOtherCodesAskFirst) {
+    auto* scanner = push(new GeneralScanViewController);
+    scanner->injectResults(
+        {code(std::nullopt), code(R"({"db":"d","form":"f","key":"k","server":"s.example","dyYN":"Y"})")});
+    test::Driver::advance(1);
+    EXPECT_EQ(
+        openedPage(),
+        "http://s.example/d/f?key=k&dyYN=Y&username=%E5%BC%A0%E4%BC%9F&ou1=A%26B%20%E5%85%AC%E5%8F%B8&ou2=");
+
+    nav->pop(false);
+    test::Driver::advance(1);
+    EXPECT_TRUE(scanner->isScanning());
+    scanner->injectResults({code("http://example.com/q"), code("[1,2]")});
+    test::Driver::advance(1);
+    test::Driver driver(window.get());
+    ui::Alert* alert = driver.alert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), "提示");
+    EXPECT_EQ(alert->message(), "点击确定直接跳转");
+    EXPECT_EQ(alert->actionTitles(), QStringList{"确认"});
+    ASSERT_TRUE(driver.tapAlertAction("确认"));
+    test::Driver::advance(1);
+    EXPECT_EQ(openedPage(),
+              "http://example.com/q?username=%E5%BC%A0%E4%BC%9F&ou1=A%26B%20%E5%85%AC%E5%8F%B8&ou2=");
+    // The second code's alert waits its turn; "[1,2]" is no web address it may open.
+    ASSERT_TRUE(driver.tapAlertAction("确认"));
+    test::Driver::advance(1);
+    EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址");
+}
+
+TEST_F(ScannerScreensTest, ASealScannerHandsBackTheFirstTextAndCloses) {
+    QStringList handed;
+    auto* seal = push(new ScanQuYangViewController);
+    seal->scanResultCallback = [&handed](const QString& text) { handed.append(text); };
+    seal->injectResults({code(std::nullopt)});
+    test::Driver::advance(1);
+    EXPECT_EQ(nav->topViewController(), seal); // nothing readable: still open, scanning again
+    EXPECT_TRUE(seal->isScanning());
+
+    seal->injectResults({code(std::nullopt), code("SEAL-001"), code("SEAL-002")});
+    test::Driver::advance(1);
+    EXPECT_EQ(handed, QStringList{"SEAL-001"});
+    EXPECT_NE(nav->topViewController(), seal);
+
+    // Without a callback it still closes.
+    auto* other = push(new ScanQuYangViewController);
+    other->injectResults({code("SEAL-003")});
+    test::Driver::advance(1);
+    EXPECT_NE(nav->topViewController(), other);
+    EXPECT_EQ(handed.size(), 1);
+}
+
+} // namespace
