@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/FirstPaintQuit.h"
 #include "app/MainScenes.h"
 #include "app/SingleInstance.h"
 #include "core/AppConstants.h"
@@ -50,8 +51,6 @@ ui::ViewController* initialScreen() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The web page screen's engine shares GL contexts with the widgets; Qt wants this before the app.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Brisvane");
     QApplication::setApplicationVersion(BRISVANE_VERSION);
@@ -71,6 +70,7 @@ int main(int argc, char** argv) {
     window.setRootViewController(initialScreen());
     AppDelegate delegate(&window);
     delegate.didFinishLaunching();
+    FirstPaintQuit::installIfAsked(&window);
     window.makeKeyAndVisible();
 
     instance.listen([&window, &delegate](const QString& address) {

@@ -24,13 +24,6 @@
 
 #include <memory>
 
-// The web engine shares its graphics contexts with the application; this must be set before the
-// application object exists.
-inline const bool webEngineContextsShared = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
-
 // A window on a temporary home with the main scenes, the API pointed at a fake server, and a
 // signed-in user of "华东制造".
 class HomeFixture : public ::testing::Test {

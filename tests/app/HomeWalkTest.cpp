@@ -2,6 +2,7 @@
 
 #include "app/account/LoginViewController.h"
 #include "app/home/HomeVIPCell.h"
+#include "app/web/WebEngine.h"
 #include "app/web/WebViewController.h"
 #include "app/workbench/GongzuoViewController.h"
 #include "app/workbench/MyTableViewCell.h"
@@ -9,8 +10,6 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/TextField.h"
-
-#include <QWebEngineView>
 
 namespace {
 

@@ -1,14 +1,15 @@
 #include "HomeFixture.h"
 
+#include "app/web/WebEngine.h"
 #include "app/web/WebViewController.h"
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationItem.h"
 #include "ui/ProgressBar.h"
 #include "ui/TextField.h"
 
+#include <QPlatformSurfaceEvent>
 #include <QTimer>
-#include <QWebEngineHistory>
-#include <QWebEngineView>
+#include <QWindow>
 
 #include <functional>
 
@@ -44,6 +45,22 @@ private:
     std::function<void(ui::Alert*)> answer_;
     QTimer timer_;
     ui::Alert* last_ = nullptr;
+};
+
+// Whether the native surface of a window was destroyed while it was watched.
+class SurfaceWatch : public QObject {
+public:
+    explicit SurfaceWatch(QWindow* window) { window->installEventFilter(this); }
+    bool destroyed = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            destroyed = true;
+        return false;
+    }
 };
 
 class WebViewControllerTest : public HomeFixture {
@@ -169,6 +186,24 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     screen->navigationItem()->leftItems().at(1)->trigger();
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
+
+// On a display with GL, a page drawn by the GPU would switch the window to a GL surface, which Qt
+// does by destroying and recreating the native window (it goes black for a moment).
+TEST_F(WebViewControllerTest, APageOpensInTheWindowAsItIs) {
+    QWindow* handle = window->windowHandle();
+    ASSERT_TRUE(handle);
+    const WId id = window->winId();
+    SurfaceWatch watch(handle);
+
+    WebViewController* screen =
+        open(page("/kept", "<html><head><title>kept</title></head><body>1</body></html>"));
+    ASSERT_TRUE(waitForTitle(screen, "kept"));
+    settle(0.5);
+    EXPECT_FALSE(watch.destroyed);
+    EXPECT_EQ(window->windowHandle(), handle);
+    EXPECT_EQ(window->winId(), id);
+    EXPECT_EQ(handle->surfaceType(), QSurface::RasterSurface);
 }
 
 TEST_F(WebViewControllerTest, ALoadThatHangsGivesUpAfterSixtySeconds) {

@@ -94,3 +94,28 @@ TEST(AppSmoke, AppStaysUpAgainstTheStandInServer) {
     const auto appLog = QString::fromUtf8(app.readAllStandardError());
     EXPECT_FALSE(appLog.contains("built-in defaults")) << appLog.toStdString(); // it read the given settings
 }
+
+// The web engine is a library loaded by the first web page; the sign-in screen does not map it.
+TEST(AppSmoke, StartsWithoutTheWebEngine) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess app;
+    start(app, BRISVANE_APP_BIN, {}, home);
+    ASSERT_TRUE(app.waitForStarted(5000));
+    QFile maps(QString("/proc/%1/maps").arg(app.processId()));
+    QByteArray mapped;
+    test::spinUntil([&] {
+        if (maps.open(QIODevice::ReadOnly)) {
+            mapped = maps.readAll();
+            maps.close();
+        }
+        return mapped.contains("libQt6Widgets") || app.state() == QProcess::NotRunning;
+    });
+    test::spinUntil([] { return false; }, 1000);
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Widgets"));
+    EXPECT_FALSE(mapped.contains("libQt6WebEngine"));
+    EXPECT_FALSE(mapped.contains("libQt6Quick"));
+    stop(app);
+}

@@ -1,18 +1,13 @@
 #include "app/web/WebPage.h"
 
+#include "app/web/WebEngine.h"
+
 #include <QEventLoop>
 #include <QPointer>
 
 #include <memory>
 
 WebPage::WebPage(QObject* parent) : QWebEnginePage(parent) {}
-
-bool WebPage::isAllowedAddress(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    return url.toString() == QLatin1String("about:blank");
-}
 
 void WebPage::waitFor(const std::function<void(std::function<void()>)>& start) {
     auto finished = std::make_shared<bool>(false);
@@ -67,5 +62,5 @@ bool WebPage::javaScriptPrompt(const QUrl&, const QString& prompt, const QString
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
-    return isAllowedAddress(url);
+    return WebView::isAllowedAddress(url);
 }

@@ -24,9 +24,6 @@ public:
     void setConfirmHandler(ConfirmHandler handler) { confirmHandler_ = std::move(handler); }
     void setPromptHandler(PromptHandler handler) { promptHandler_ = std::move(handler); }
 
-    // Whether an address may be shown: http and https, and "about:blank".
-    static bool isAllowedAddress(const QUrl& url);
-
 protected:
     void javaScriptAlert(const QUrl& securityOrigin, const QString& message) override;
     bool javaScriptConfirm(const QUrl& securityOrigin, const QString& message) override;

@@ -1,6 +1,6 @@
 #include "app/web/WebViewController.h"
 
-#include "app/web/WebPage.h"
+#include "app/web/WebEngine.h"
 #include "core/UrlHelpers.h"
 #include "ui/Alert.h"
 #include "ui/BarButtonItem.h"
@@ -11,48 +11,44 @@
 #include "ui/Style.h"
 #include "ui/TextField.h"
 
-#include <QWebEngineHistory>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
-
 WebViewController::WebViewController(const QString& url, QWidget* parent)
-    : ui::ViewController(parent), url_(url), page_(new WebPage(this)), webView_(new QWebEngineView(this)),
+    : ui::ViewController(parent), url_(url), webView_(WebEngine::createView(this)),
       progressView_(new ui::ProgressBar(this)) {
     setHidesBottomBarWhenPushed(true);
-    webView_->setPage(page_);
 }
 
 WebViewController::~WebViewController() {
     ui::RunLoop::cancel(timeout_);
     ui::RunLoop::cancel(hideProgress_);
-    // The view must let go of the page before the page goes.
-    webView_->setPage(nullptr);
+    // The view outlives this destructor as a child widget: nothing it reports may reach the screen.
+    if (webView_)
+        webView_->setEvents({});
 }
 
 void WebViewController::viewDidLoad() {
-    page_->setAlertHandler([this](const QString& m, std::function<void()> done) { showAlertPanel(m, done); });
-    page_->setConfirmHandler(
-        [this](const QString& m, std::function<void(bool)> done) { showConfirmPanel(m, done); });
-    page_->setPromptHandler(
-        [this](const QString& p, const QString& text, std::function<void(std::optional<QString>)> done) {
-            showPromptPanel(p, text, done);
-        });
-    page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-
     progressView_->setTrackTintColor(Qt::white);
     progressView_->setProgressTintColor(ui::Style::darkGray());
     progressView_->setProgress(initialProgress);
-    layoutViews();
-    webView_->show();
     progressView_->show();
+    if (!webView_)
+        return;
+    webView_->setEvents({
+        .loadStarted = [this] { loadStarted(); },
+        .loadProgress = [this](int percent) { progressChanged(percent); },
+        .loadFinished = [this](bool ok) { loadFinished(ok); },
+        .alert = [this](const QString& m, std::function<void()> done) { showAlertPanel(m, done); },
+        .confirm = [this](const QString& m, std::function<void(bool)> done) { showConfirmPanel(m, done); },
+        .prompt =
+            [this](const QString& p, const QString& text, std::function<void(std::optional<QString>)> done) {
+                showPromptPanel(p, text, done);
+            },
+    });
+    layoutViews();
+    webView_->widget()->show();
     progressView_->raise();
 
-    connect(webView_, &QWebEngineView::loadProgress, this, &WebViewController::progressChanged);
-    connect(webView_, &QWebEngineView::loadStarted, this, &WebViewController::loadStarted);
-    connect(webView_, &QWebEngineView::loadFinished, this, &WebViewController::loadFinished);
-
     const std::optional<QUrl> address = makeWebURL(url_);
-    if (!address || !WebPage::isAllowedAddress(*address))
+    if (!address || !WebView::isAllowedAddress(*address))
         return;
     address_ = *address;
     webView_->load(address_);
@@ -64,7 +60,8 @@ double WebViewController::topEdge() const {
 
 void WebViewController::layoutViews() {
     const int top = int(topEdge());
-    webView_->setGeometry(0, top, width(), std::max(0, height() - top));
+    if (webView_)
+        webView_->widget()->setGeometry(0, top, width(), std::max(0, height() - top));
     progressView_->setGeometry(0, top, width(), 1);
 }
 
@@ -101,7 +98,8 @@ void WebViewController::loadFinished(bool ok) {
 }
 
 void WebViewController::goBack() {
-    webView_->back();
+    if (webView_)
+        webView_->back();
 }
 
 void WebViewController::popViewController() {
@@ -124,7 +122,7 @@ void WebViewController::makeNavigationButtons() {
 }
 
 void WebViewController::updateNavigationButtons() {
-    const bool canGoBack = webView_->history()->canGoBack();
+    const bool canGoBack = webView_ && webView_->canGoBack();
     if (auto* navigation = navigationController())
         navigation->setInteractivePopEnabled(!canGoBack);
     if (canGoBack) {
@@ -135,6 +133,8 @@ void WebViewController::updateNavigationButtons() {
 }
 
 QString WebViewController::pageTitle() const {
+    if (!webView_)
+        return {};
     // The engine reports the address as the title of a page that has none.
     const QString title = webView_->title();
     const QUrl shown = webView_->url();

@@ -5,8 +5,7 @@
 
 #include <QUrl>
 
-class QWebEngineView;
-class WebPage;
+class WebView;
 
 namespace ui {
 class ProgressBar;
@@ -26,7 +25,8 @@ public:
     ~WebViewController() override;
 
     QString url() const { return url_; }
-    QWebEngineView* webView() const { return webView_; }
+    // The page's view, or null when the web engine could not be loaded.
+    WebView* webView() const { return webView_; }
     ui::ProgressBar* progressView() const { return progressView_; }
     // The address the screen loads, or an empty one when the text gives none it may load.
     QUrl loadedAddress() const { return address_; }
@@ -55,8 +55,7 @@ private:
 
     QString url_;
     QUrl address_;
-    WebPage* page_;
-    QWebEngineView* webView_;
+    WebView* webView_;
     ui::ProgressBar* progressView_;
     ui::RunLoop::TimerId timeout_ = 0;
     ui::RunLoop::TimerId hideProgress_ = 0;

@@ -1,0 +1,40 @@
+#include "app/web/WebEngineView.h"
+
+#include "app/web/WebPage.h"
+
+#include <QWebEngineHistory>
+#include <QWebEngineSettings>
+
+WebEngineView::WebEngineView(QWidget* parent) : QWebEngineView(parent), page_(new WebPage(this)) {
+    setPage(page_);
+    page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    connect(this, &QWebEngineView::loadStarted, this, [this] {
+        if (events_.loadStarted)
+            events_.loadStarted();
+    });
+    connect(this, &QWebEngineView::loadProgress, this, [this](int percent) {
+        if (events_.loadProgress)
+            events_.loadProgress(percent);
+    });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (events_.loadFinished)
+            events_.loadFinished(ok);
+    });
+}
+
+WebEngineView::~WebEngineView() {
+    // The view must let go of the page before the page goes.
+    setPage(nullptr);
+    delete page_;
+}
+
+void WebEngineView::setEvents(WebViewEvents events) {
+    events_ = std::move(events);
+    page_->setAlertHandler(events_.alert);
+    page_->setConfirmHandler(events_.confirm);
+    page_->setPromptHandler(events_.prompt);
+}
+
+bool WebEngineView::canGoBack() const {
+    return history()->canGoBack();
+}
