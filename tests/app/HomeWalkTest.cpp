@@ -62,8 +62,7 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     stackOf(tabBar, 1)->pop(false);
     settle();
 
-    // A notice opens as a web page served by the demo server. (The page itself is drawn by the web
-    // engine outside the widgets, so it is not in a screenshot.)
+    // A notice opens as a web page served by the demo server.
     ASSERT_TRUE(driver.tap(QStringLiteral("首页")));
     settle();
     home->tableView()->layoutIfNeeded();
@@ -74,6 +73,8 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     ASSERT_TRUE(waitUntil(
         [&] { return page->webView()->title() == QStringLiteral("关于2026年清明节放假安排的通知"); }));
     settle();
+    waitUntil([] { return false; }, 500); // the engine paints a moment after the load
+    driver.screenshot(QStringLiteral("home-walk-4-web-page"));
     stackOf(tabBar, 0)->pop(false);
     settle();
 
