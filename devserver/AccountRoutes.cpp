@@ -54,7 +54,7 @@ void registerAccountRoutes(DemoServer& server) {
                [&server](const ApiRequest& request) { return deptManager(server, request); });
 }
 
-const RegisterRoutes registered(&registerAccountRoutes);
+const RegisterRoutes registeredAccountRoutes(&registerAccountRoutes);
 
 } // namespace
 } // namespace devserver

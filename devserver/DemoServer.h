@@ -108,7 +108,8 @@ using RouteGroup = void (*)(DemoServer&);
 // Every registered group, in no particular order.
 const std::vector<RouteGroup>& routeGroups();
 
-// In a routes file:  namespace { const devserver::RegisterRoutes registered(&registerVersionRoutes); }
+// In a routes file (a name of its own: the files are compiled together):
+//   namespace { const devserver::RegisterRoutes registeredVersionRoutes(&registerVersionRoutes); }
 struct RegisterRoutes {
     explicit RegisterRoutes(RouteGroup group);
 };

@@ -85,7 +85,7 @@ void registerHomeRoutes(DemoServer& server) {
     registerNoticePages(server);
 }
 
-const RegisterRoutes registered(&registerHomeRoutes);
+const RegisterRoutes registeredHomeRoutes(&registerHomeRoutes);
 
 } // namespace
 } // namespace devserver

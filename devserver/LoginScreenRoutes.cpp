@@ -126,7 +126,7 @@ void registerLoginScreenRoutes(DemoServer& server) {
                [&server](const ApiRequest& request) { return changePassword(server, request); });
 }
 
-const RegisterRoutes registered(&registerLoginScreenRoutes);
+const RegisterRoutes registeredLoginScreenRoutes(&registerLoginScreenRoutes);
 
 } // namespace
 } // namespace devserver

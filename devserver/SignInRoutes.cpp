@@ -24,7 +24,7 @@ void registerSignInRoutes(DemoServer& server) {
     });
 }
 
-const RegisterRoutes registered(&registerSignInRoutes);
+const RegisterRoutes registeredSignInRoutes(&registerSignInRoutes);
 
 } // namespace
 } // namespace devserver

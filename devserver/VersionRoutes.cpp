@@ -12,7 +12,7 @@ void registerVersionRoutes(DemoServer& server) {
     });
 }
 
-const RegisterRoutes registered(&registerVersionRoutes);
+const RegisterRoutes registeredVersionRoutes(&registerVersionRoutes);
 
 } // namespace
 } // namespace devserver

@@ -14,20 +14,20 @@ struct Observation {
     NotificationCenter::Handler handler;
 };
 
-struct State {
+struct NotificationState {
     std::vector<Observation> observations;
     NotificationCenter::ObserverId nextId = 1;
     bool recording = false;
     QList<NotificationCenter::Notification> recorded;
 };
 
-State& state() {
-    static State s;
+NotificationState& notificationState() {
+    static NotificationState s;
     return s;
 }
 
 void dropGone() {
-    std::erase_if(state().observations, [](const Observation& o) { return !o.observer; });
+    std::erase_if(notificationState().observations, [](const Observation& o) { return !o.observer; });
 }
 
 } // namespace
@@ -37,23 +37,24 @@ NotificationCenter::ObserverId NotificationCenter::observe(QObject* observer, co
     if (!observer || !handler)
         return 0;
     dropGone();
-    const ObserverId id = state().nextId++;
-    state().observations.push_back(
+    const ObserverId id = notificationState().nextId++;
+    notificationState().observations.push_back(
         Observation{id, observer, name, sender, sender == nullptr, std::move(handler)});
     QObject::connect(observer, &QObject::destroyed, [id] { remove(id); });
     return id;
 }
 
 void NotificationCenter::remove(ObserverId id) {
-    std::erase_if(state().observations, [id](const Observation& o) { return o.id == id; });
+    std::erase_if(notificationState().observations, [id](const Observation& o) { return o.id == id; });
 }
 
 void NotificationCenter::remove(QObject* observer) {
-    std::erase_if(state().observations, [observer](const Observation& o) { return o.observer == observer; });
+    std::erase_if(notificationState().observations,
+                  [observer](const Observation& o) { return o.observer == observer; });
 }
 
 void NotificationCenter::remove(QObject* observer, const QString& name) {
-    std::erase_if(state().observations,
+    std::erase_if(notificationState().observations,
                   [&](const Observation& o) { return o.observer == observer && o.name == name; });
 }
 
@@ -66,15 +67,15 @@ void NotificationCenter::post(const QString& name, QObject* sender, const QMap<Q
 }
 
 void NotificationCenter::deliver(const Notification& notification) {
-    if (state().recording)
-        state().recorded.append(notification);
+    if (notificationState().recording)
+        notificationState().recorded.append(notification);
     // Handlers may add or remove observations: walk a list of ids and look each one up again.
     std::vector<ObserverId> ids;
-    for (const auto& o : state().observations)
+    for (const auto& o : notificationState().observations)
         if (o.name == notification.name)
             ids.push_back(o.id);
     for (ObserverId id : ids) {
-        auto& list = state().observations;
+        auto& list = notificationState().observations;
         auto it = std::find_if(list.begin(), list.end(), [id](const Observation& o) { return o.id == id; });
         if (it == list.end() || !it->observer)
             continue;
@@ -86,17 +87,17 @@ void NotificationCenter::deliver(const Notification& notification) {
 }
 
 void NotificationCenter::startRecording() {
-    state().recording = true;
-    state().recorded.clear();
+    notificationState().recording = true;
+    notificationState().recorded.clear();
 }
 
 void NotificationCenter::stopRecording() {
-    state().recording = false;
-    state().recorded.clear();
+    notificationState().recording = false;
+    notificationState().recorded.clear();
 }
 
 QList<NotificationCenter::Notification> NotificationCenter::recorded() {
-    return state().recorded;
+    return notificationState().recorded;
 }
 
 } // namespace ui

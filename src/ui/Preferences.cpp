@@ -13,13 +13,13 @@ namespace {
 // with "@" gets one more "@" in front.
 const QString integerPrefix = QStringLiteral("@Int(");
 
-struct State {
+struct PreferencesState {
     QString location;
     std::unique_ptr<QSettings> settings;
 };
 
-State& state() {
-    static State s;
+PreferencesState& preferencesState() {
+    static PreferencesState s;
     return s;
 }
 
@@ -29,7 +29,7 @@ QString defaultLocation() {
 }
 
 QSettings& settings() {
-    auto& s = state();
+    auto& s = preferencesState();
     if (!s.settings) {
         const QString file = s.location.isEmpty() ? defaultLocation() : s.location;
         s.settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
@@ -47,7 +47,7 @@ std::optional<QString> stored(const QString& key) {
 } // namespace
 
 void Preferences::setLocation(const QString& iniFile) {
-    auto& s = state();
+    auto& s = preferencesState();
     if (s.settings)
         s.settings->sync();
     s.settings.reset();

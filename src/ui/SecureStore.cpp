@@ -1,5 +1,9 @@
-// libsecret (glib) first: it uses "signals" as a name, which Qt makes a keyword.
+// libsecret (glib) uses "signals" as a name, which Qt makes a keyword; Qt's headers may already be
+// in (precompiled headers, unity batches), so the keyword is lifted around it.
+#pragma push_macro("signals")
+#undef signals
 #include <libsecret/secret.h>
+#pragma pop_macro("signals")
 
 #include "ui/SecureStore.h"
 
@@ -154,27 +158,27 @@ public:
     }
 };
 
-struct State {
+struct SecureStoreState {
     std::unique_ptr<SecureStore::Backend> backend;
     bool memory = false;
 };
 
-State& state() {
-    static State s;
+SecureStoreState& secureStoreState() {
+    static SecureStoreState s;
     return s;
 }
 
 } // namespace
 
 void SecureStore::useMemoryBackend() {
-    state().backend = std::make_unique<MemoryBackend>();
-    state().memory = true;
+    secureStoreState().backend = std::make_unique<MemoryBackend>();
+    secureStoreState().memory = true;
 }
 
 void SecureStore::useSystemBackend() {
     if (SecretServiceBackend::answers()) {
-        state().backend = std::make_unique<SecretServiceBackend>();
-        state().memory = false;
+        secureStoreState().backend = std::make_unique<SecretServiceBackend>();
+        secureStoreState().memory = false;
         return;
     }
     qCWarning(lcSecureStore) << "Secure store: no Secret Service answered; credentials are kept in memory "
@@ -184,13 +188,13 @@ void SecureStore::useSystemBackend() {
 
 bool SecureStore::isUsingMemory() {
     backend();
-    return state().memory;
+    return secureStoreState().memory;
 }
 
 SecureStore::Backend& SecureStore::backend() {
-    if (!state().backend)
+    if (!secureStoreState().backend)
         useSystemBackend();
-    return *state().backend;
+    return *secureStoreState().backend;
 }
 
 bool SecureStore::add(const QString& name, const QString& secret) {

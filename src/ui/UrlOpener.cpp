@@ -6,14 +6,14 @@
 namespace ui {
 namespace {
 
-struct State {
+struct UrlOpenerState {
     bool testBackend = false;
     QList<QUrl> opened;
     QList<QUrl> refused;
 };
 
-State& state() {
-    static State s;
+UrlOpenerState& urlOpenerState() {
+    static UrlOpenerState s;
     return s;
 }
 
@@ -50,11 +50,11 @@ bool UrlOpener::canOpen(const QUrl& url) {
     if (!isAllowed(url))
         return false;
     // A desktop has no settings page for the app.
-    return state().testBackend || !isSettings(url);
+    return urlOpenerState().testBackend || !isSettings(url);
 }
 
 bool UrlOpener::open(const QUrl& url) {
-    auto& s = state();
+    auto& s = urlOpenerState();
     if (!canOpen(url)) {
         if (s.testBackend)
             s.refused.append(url);
@@ -68,25 +68,25 @@ bool UrlOpener::open(const QUrl& url) {
 }
 
 void UrlOpener::useTestBackend() {
-    state().testBackend = true;
+    urlOpenerState().testBackend = true;
     clearRecords();
 }
 
 void UrlOpener::useSystemBackend() {
-    state().testBackend = false;
+    urlOpenerState().testBackend = false;
     clearRecords();
 }
 
 QList<QUrl> UrlOpener::opened() {
-    return state().opened;
+    return urlOpenerState().opened;
 }
 QList<QUrl> UrlOpener::refused() {
-    return state().refused;
+    return urlOpenerState().refused;
 }
 
 void UrlOpener::clearRecords() {
-    state().opened.clear();
-    state().refused.clear();
+    urlOpenerState().opened.clear();
+    urlOpenerState().refused.clear();
 }
 
 } // namespace ui

@@ -1,24 +1,23 @@
-brisvane_add_test(app_home_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/HomeScreenTest.cpp ${CMAKE_CURRENT_LIST_DIR}/WorkbenchTest.cpp
-          
-          ${CMAKE_CURRENT_LIST_DIR}/MarqueeTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ImageAmplificationTest.cpp
-  LIBS brisvane_app brisvane_resources)
-brisvane_add_test(app_web_page_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/WebViewControllerTest.cpp
-  LIBS brisvane_app brisvane_resources)
+list(APPEND APP_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/HomeScreenTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorkbenchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MarqueeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageAmplificationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebViewControllerTest.cpp
+  # Walks through the app against the stand-in server: sign-in, home, workbench, a web page and
+  # sign-out; the demo accounts' account screens; every screen's controls within reach. Their
+  # screenshots go to build/test-output.
+  ${CMAKE_CURRENT_LIST_DIR}/HomeWalkTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReachabilityTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccountWalkTest.cpp
+)
 # Only a display with GL shows whether the first page recreates the window: the same test on a
 # virtual X display.
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME app_web_page_on_x11_tests
-    COMMAND ${XVFB_RUN} -a $<TARGET_FILE:app_web_page_tests> --gtest_filter=*APageOpensInTheWindowAsItIs)
+    COMMAND ${XVFB_RUN} -a $<TARGET_FILE:app_tests> --gtest_filter=*APageOpensInTheWindowAsItIs)
   set_tests_properties(app_web_page_on_x11_tests PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;BRISVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
     TIMEOUT 300)
 endif()
-# Walks through the app against the stand-in server: sign-in, home, workbench, a web page and
-# sign-out; the demo accounts' account screens; every screen's controls within reach. Their
-# screenshots go to build/test-output.
-brisvane_add_test(app_home_walk_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/HomeWalkTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ReachabilityTest.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/AccountWalkTest.cpp
-  LIBS brisvane_app brisvane_resources brisvane_devserver_routes)

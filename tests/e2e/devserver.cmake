@@ -1,1 +1,1 @@
-brisvane_add_test(devserver_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/DevServerTest.cpp LIBS brisvane_devserver_routes)
+list(APPEND E2E_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/DevServerTest.cpp)

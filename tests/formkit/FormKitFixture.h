@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formkit/FormMaker.h"
+#include "formkit/SectionMaker.h"
 #include "ui/RunLoop.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+inline std::shared_ptr<formkit::SectionMaker> sectionOf(std::initializer_list<formkit::RowMakerPtr> rows) {
+    return std::make_shared<formkit::SectionMaker>(rows);
+}
 
 // A 375 x 812 table on screen with a form on it, driven by a virtual clock.
 class FormKitFixture : public ::testing::Test {

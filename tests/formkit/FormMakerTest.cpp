@@ -8,10 +8,6 @@ using namespace formkit;
 
 namespace {
 
-std::shared_ptr<SectionMaker> sectionOf(std::initializer_list<RowMakerPtr> rows) {
-    return std::make_shared<SectionMaker>(rows);
-}
-
 TEST_F(FormKitFixture, HandsOutEachRowsOwnCellRefreshedAndItsHeights) {
     auto company = std::make_shared<LabelTitleRow>();
     company->title = "某某公司";

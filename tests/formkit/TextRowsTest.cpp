@@ -24,10 +24,6 @@ void compose(QWidget* control, const QString& preedit) {
     QApplication::sendEvent(control, &event);
 }
 
-std::shared_ptr<SectionMaker> sectionOf(std::initializer_list<RowMakerPtr> rows) {
-    return std::make_shared<SectionMaker>(rows);
-}
-
 struct LimitCase {
     const char* name;
     int limit;

@@ -1,1 +1,3 @@
-brisvane_add_test(ui_config_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConfigTest.cpp)
+list(APPEND UI_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigTest.cpp
+)

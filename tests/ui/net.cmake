@@ -1,1 +1,3 @@
-brisvane_add_test(ui_http_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/HttpTest.cpp LIBS brisvane_ui)
+list(APPEND UI_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/HttpTest.cpp
+)

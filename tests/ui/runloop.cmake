@@ -1,1 +1,3 @@
-brisvane_add_test(ui_runloop_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/RunLoopTest.cpp)
+list(APPEND UI_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RunLoopTest.cpp
+)

@@ -1,4 +1,4 @@
-brisvane_add_test(ui_screens_tests SOURCES
+list(APPEND UI_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRecorder.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreensTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlertTest.cpp

@@ -1,4 +1,4 @@
-brisvane_add_test(ui_widgets_tests SOURCES
+list(APPEND UI_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DatesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlowLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextMeasureTest.cpp
@@ -6,7 +6,5 @@ brisvane_add_test(ui_widgets_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CollectionViewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PagedTabViewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SearchBarTest.cpp
-)
-brisvane_add_test(ui_image_loader_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ImageLoaderTest.cpp
 )
