@@ -34,8 +34,6 @@ QUrl closedPort() {
     return QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port));
 }
 
-} // namespace
-
 TEST(HttpFormEncoding, EncodesEverythingButUnreservedCharacters) {
     const struct {
         QString value;
@@ -187,3 +185,5 @@ TEST_F(HttpTest, GetUsesTheSharedCacheAndPostNever) {
     EXPECT_TRUE(calls.replies[1].fromCache);
     Http::clearCache();
 }
+
+} // namespace
