@@ -65,7 +65,7 @@ void registerUploadRoutes(DemoServer& server) {
     server.api(imagePath, uploadedImage);
 }
 
-const RegisterRoutes registered(&registerUploadRoutes);
+const RegisterRoutes registeredUploadRoutes(&registerUploadRoutes);
 
 } // namespace
 } // namespace devserver
