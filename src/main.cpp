@@ -67,18 +67,21 @@ int main(int argc, char** argv) {
     DemoPadlock::installForDemo();
     registerMainScenes(mainStoryboard());
     ui::Window window;
-    window.setRootViewController(initialScreen());
     AppDelegate delegate(&window);
-    delegate.didFinishLaunching();
-    FirstPaintQuit::installIfAsked(&window);
     window.makeKeyAndVisible();
-
-    instance.listen([&window, &delegate](const QString& address) {
-        window.bringToFront();
-        if (!address.isEmpty())
-            delegate.openURL(address);
+    // The window shows at once; its screens come once the secrets are read in the background (a
+    // keyring that is slow or locked never holds up the first frame).
+    ui::SecureStore::preload({QStringLiteral("token"), QStringLiteral("password")}, [&] {
+        window.setRootViewController(initialScreen());
+        delegate.didFinishLaunching();
+        FirstPaintQuit::installIfAsked(&window); // the first paint with a screen in it
+        instance.listen([&window, &delegate](const QString& address) {
+            window.bringToFront();
+            if (!address.isEmpty())
+                delegate.openURL(address);
+        });
+        if (!handOver.isEmpty())
+            delegate.openURL(handOver);
     });
-    if (!handOver.isEmpty())
-        delegate.openURL(handOver);
     return QApplication::exec();
 }

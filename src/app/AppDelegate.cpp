@@ -29,6 +29,10 @@ void AppDelegate::restoreSession() {
     const User& user = User::shared();
     if (user.islogin() != QStringLiteral("true") || !user.verson())
         return;
+    // Without its token (kept in memory by an earlier run, or unreadable now) every request of a
+    // resumed session would fail: the sign-in screen stays, with the mobile filled in.
+    if (!user.token())
+        return;
     const QString running = ui::Device::appVersion();
     if (running.isEmpty() || running != *user.verson())
         return;
@@ -73,12 +77,18 @@ bool AppDelegate::openURL(const QString& address) {
     const QString mobile = query.value(QStringLiteral("mobile"));
     const QString token = query.value(QStringLiteral("token"));
 
-    // The handed-over token is checked first; code 9 here must not end the current session.
+    // The handed-over token is checked first; code 9 here must not end the current session. Only
+    // the newest hand-over counts: an older one answered later changes nothing.
     const QJsonObject parameters =
         withCommonParameters({{"mobile", mobile}, {"token", token}, {"username", QString()}});
+    const quint64 handOver = handOvers_.next();
     ui::Http::postForm(
         QUrl(baseURL() + QStringLiteral("/common/getDeptManager")), formFields(parameters),
-        [this, mobile, token](const ui::HttpReply& reply) {
+        [this, mobile, token, handOver](const ui::HttpReply& reply) {
+            if (!handOvers_.isLatest(handOver)) {
+                emit handOverFinished(false);
+                return;
+            }
             dispatchReplyKeepingSession(
                 reply, [this, mobile, token](const AppResponse&) { acceptHandOver(mobile, token); },
                 [this](qint64, const QString&) { emit handOverFinished(false); });

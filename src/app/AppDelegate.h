@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Http.h"
 #include "ui/Window.h"
 
 #include <QObject>
@@ -9,12 +10,14 @@
 // Start-up and the sign-in hand-over.
 //
 // didFinishLaunching: the shared HTTP cache (4 MiB / 20 MiB), the repeat-tap guard for every
-// button, then the session restore: with a stored `islogin` exactly "true" and `verson` equal to
-// the running version, the tab bar screen ("TabbarViewController") becomes the window's root.
+// button, then the session restore: with a stored `islogin` exactly "true", `verson` equal to
+// the running version and a token that could be read, the tab bar screen ("TabbarViewController")
+// becomes the window's root.
 //
 // openURL: "brisvane://login?mobile=…&token=…" signs that user in once the server accepts the
 // token ("/common/getDeptManager" answers code 9 for a token it does not accept). Answers false
-// only for host "login" without "mobile" or "token"; any other host, or none, changes nothing.
+// only for host "login" without "mobile" or "token"; any other host, or none, changes nothing. Of
+// several hand-overs only the newest one can apply.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
@@ -41,4 +44,5 @@ private:
     void acceptHandOver(const QString& mobile, const QString& token);
 
     QPointer<ui::Window> window_;
+    ui::HttpSequence handOvers_;
 };

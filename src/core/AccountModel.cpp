@@ -48,9 +48,9 @@ bool storedTokenBelongsTo(const QString& account) {
     return !account.isEmpty() && (user.mobile() == account || user.username() == account);
 }
 
-void sendAccountRequest(const QString& path, const QJsonObject& parameters, ApiSuccess success,
-                        ApiFailure failure, QObject* context) {
-    sendApiRequest(path, parameters, std::move(success), std::move(failure), context);
+ui::HttpHandle sendAccountRequest(const QString& path, const QJsonObject& parameters, ApiSuccess success,
+                                  ApiFailure failure, QObject* context) {
+    return sendApiRequest(path, parameters, std::move(success), std::move(failure), context);
 }
 
 } // namespace
@@ -61,8 +61,8 @@ bool isMobileAccount(const QString& account) {
     return mobile.match(account).hasMatch();
 }
 
-void requestLogin(const QString& account, const QString& password, std::function<void(User&)> success,
-                  ApiFailure failure, QObject* context) {
+ui::HttpHandle requestLogin(const QString& account, const QString& password,
+                            std::function<void(User&)> success, ApiFailure failure, QObject* context) {
     const QString path =
         isMobileAccount(account) ? QStringLiteral("/main/MobileLogin") : QStringLiteral("/main/NotesLogin");
     const QJsonObject parameters{{"mobile", account}, {"password", password}};
@@ -84,9 +84,9 @@ void requestLogin(const QString& account, const QString& password, std::function
             success(User::shared());
     };
     if (storedTokenBelongsTo(account))
-        sendApiRequest(path, parameters, std::move(onReply), std::move(failure), context);
-    else
-        sendApiRequestWithoutStoredToken(path, parameters, std::move(onReply), std::move(failure), context);
+        return sendApiRequest(path, parameters, std::move(onReply), std::move(failure), context);
+    return sendApiRequestWithoutStoredToken(path, parameters, std::move(onReply), std::move(failure),
+                                            context);
 }
 
 void requestNotesUnlock(const QString& code, const QString& username, const QString& mobile,
@@ -101,11 +101,13 @@ void requestNotesAppUnlock(const QString& mobile, const QString& code, ApiSucces
                        std::move(failure), context);
 }
 
-void requestNotesTellNo(const QString& code, const QString& username, const QString& password,
-                        const QString& mobile, ApiSuccess success, ApiFailure failure, QObject* context) {
-    sendAccountRequest("/main/NotesTellNo",
-                       {{"code", code}, {"password", password}, {"username", username}, {"mobile", mobile}},
-                       std::move(success), std::move(failure), context);
+ui::HttpHandle requestNotesTellNo(const QString& code, const QString& username, const QString& password,
+                                  const QString& mobile, ApiSuccess success, ApiFailure failure,
+                                  QObject* context) {
+    return sendAccountRequest(
+        "/main/NotesTellNo",
+        {{"code", code}, {"password", password}, {"username", username}, {"mobile", mobile}},
+        std::move(success), std::move(failure), context);
 }
 
 void requestNotesChangePassword(const QString& code, const QString& mobile, const QString& name,

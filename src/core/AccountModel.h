@@ -56,7 +56,7 @@ struct QueryUsername {
 
     static auto fields() {
         using M = QueryUsername;
-        return std::tuple{jsonField("username", &M::username), jsonField("code", &M::code),
+        return std::tuple{jsonField("username", &M::username), jsonField("code", &M::code, readReplyCode),
                           jsonField("msg", &M::msg)};
     }
 };
@@ -70,14 +70,14 @@ struct ImageResutdata {
     std::optional<QString> httpurl;
     std::optional<QString> token;
     std::optional<QString> msg;
-    std::optional<QString> code;
+    std::optional<qint64> code;
 
     static auto fields() {
         using M = ImageResutdata;
         return std::tuple{jsonField("success", &M::success),   jsonField("filePath", &M::filePath),
                           jsonField("fileName", &M::fileName), jsonField("fileType", &M::fileType),
                           jsonField("httpurl", &M::httpurl),   jsonField("token", &M::token),
-                          jsonField("msg", &M::msg),           jsonField("code", &M::code)};
+                          jsonField("msg", &M::msg),           jsonField("code", &M::code, readReplyCode)};
     }
 };
 
@@ -86,18 +86,19 @@ bool isMobileAccount(const QString& account);
 
 // "/main/MobileLogin" for a mobile number, else "/main/NotesLogin". On success every profile field
 // of User::shared() has been written (islogin "true", loginout "false", verson = running version)
-// and the callback receives it.
-void requestLogin(const QString& account, const QString& password, std::function<void(User&)> success,
-                  ApiFailure failure, QObject* context = nullptr);
+// and the callback receives it. Cancelling the handle drops the reply: nothing is written.
+ui::HttpHandle requestLogin(const QString& account, const QString& password,
+                            std::function<void(User&)> success, ApiFailure failure,
+                            QObject* context = nullptr);
 
 // The four account requests; success receives the code-1 envelope.
 void requestNotesUnlock(const QString& code, const QString& username, const QString& mobile,
                         ApiSuccess success, ApiFailure failure, QObject* context = nullptr);
 void requestNotesAppUnlock(const QString& mobile, const QString& code, ApiSuccess success, ApiFailure failure,
                            QObject* context = nullptr);
-void requestNotesTellNo(const QString& code, const QString& username, const QString& password,
-                        const QString& mobile, ApiSuccess success, ApiFailure failure,
-                        QObject* context = nullptr);
+ui::HttpHandle requestNotesTellNo(const QString& code, const QString& username, const QString& password,
+                                  const QString& mobile, ApiSuccess success, ApiFailure failure,
+                                  QObject* context = nullptr);
 void requestNotesChangePassword(const QString& code, const QString& mobile, const QString& name,
                                 const QString& repassword, ApiSuccess success, ApiFailure failure,
                                 QObject* context = nullptr);

@@ -91,8 +91,7 @@ QJsonValue maskSecrets(const QJsonValue& value) {
 QString AppResponse::maskedDescription() const {
     const QString json =
         QString::fromUtf8(QJsonDocument(maskSecrets(this->json).toObject()).toJson(QJsonDocument::Compact));
+    // One pass: a "%2" inside the server's message stays as it is.
     return QStringLiteral("AppResponse(msg: %1, code: %2, json: %3)")
-        .arg(msg ? *msg : QStringLiteral("nil"))
-        .arg(code)
-        .arg(json);
+        .arg(msg ? *msg : QStringLiteral("nil"), QString::number(code), json);
 }

@@ -3,6 +3,8 @@
 #include "ui/Preferences.h"
 #include "ui/SecureStore.h"
 
+#include <QDebug>
+
 #include <memory>
 
 namespace {
@@ -13,20 +15,27 @@ std::unique_ptr<User>& sharedSlot() {
 }
 
 // A secret from the secure store. One left in the preferences by an earlier installation is moved
-// into the secure store; the preferences never keep it.
-std::optional<QString> restoreSecret(const QString& name) {
-    auto secret = ui::SecureStore::read(name);
-    if (!ui::Preferences::contains(name))
+// into the secure store; the preferences never keep it. A read that failed leaves everything where
+// it is: the secret may well be stored, so nothing is deleted, migrated or written over.
+ui::SecretRead restoreSecret(const QString& name) {
+    const ui::SecretRead secret = ui::SecureStore::read(name);
+    if (secret.isFailed() || !ui::Preferences::contains(name))
         return secret;
     const auto legacy = ui::Preferences::text(name);
-    if (!secret && legacy) {
+    if (secret.isAbsent() && legacy) {
         if (!ui::SecureStore::set(name, *legacy))
-            return legacy; // left where it is until the secure store takes it
-        secret = legacy;
+            return ui::SecretRead::found(*legacy); // left where it is until the secure store takes it
+        ui::Preferences::remove(name);
+        ui::Preferences::flush();
+        return ui::SecretRead::found(*legacy);
     }
     ui::Preferences::remove(name);
     ui::Preferences::flush();
     return secret;
+}
+
+std::optional<QString> valueOf(const ui::SecretRead& secret) {
+    return secret.isFound() ? std::optional<QString>(secret.secret) : std::nullopt;
 }
 
 } // namespace
@@ -47,7 +56,8 @@ User User::loadFromDefaults() {
     using ui::Preferences;
     user.setMobile(Preferences::text("mobile"));
     user.setUsername(Preferences::text("username"));
-    user.setToken(restoreSecret("token"));
+    // Secrets are taken as read, not written back: the store already holds them as they are.
+    user.token_ = valueOf(restoreSecret("token"));
     user.setIslogin(Preferences::text("islogin"));
     user.setAsn(Preferences::text("asn"));
     user.setLoginout(Preferences::text("loginout"));
@@ -56,80 +66,98 @@ User User::loadFromDefaults() {
     user.setOu1(Preferences::text("ou1"));
     user.setOu2(Preferences::text("ou2"));
     user.setDept(Preferences::text("dept"));
-    user.setPassword(restoreSecret("password"));
+    user.password_ = valueOf(restoreSecret("password"));
     user.setPositiongrade(Preferences::text("positiongrade"));
     user.setPosition(Preferences::text("position"));
     user.setVerson(Preferences::text("verson"));
     return user;
 }
 
-void User::storeProperty(const QString& name, std::optional<QString>& field,
+bool User::storeProperty(const QString& name, std::optional<QString>& field,
                          const std::optional<QString>& value) {
     field = value;
     if (value)
         ui::Preferences::setText(name, *value);
     else
         ui::Preferences::remove(name);
-    ui::Preferences::flush();
+    return flushPreferences();
 }
 
-void User::storeSecret(const QString& name, std::optional<QString>& field,
+bool User::flushPreferences() {
+    preferencesSaved_ = ui::Preferences::flush();
+    if (!preferencesSaved_)
+        qWarning() << "User: the preferences could not be saved";
+    return preferencesSaved_;
+}
+
+bool User::storeSecret(const QString& name, std::optional<QString>& field,
                        const std::optional<QString>& value) {
     field = value;
-    if (value)
-        ui::SecureStore::set(name, *value);
-    else
-        ui::SecureStore::remove(name);
+    const bool stored = value ? ui::SecureStore::set(name, *value) : ui::SecureStore::remove(name);
+    if (name == QLatin1String("token"))
+        tokenSaved_ = stored;
+    return stored;
 }
 
-void User::setMobile(const std::optional<QString>& value) {
-    storeProperty("mobile", mobile_, value);
-}
-void User::setUsername(const std::optional<QString>& value) {
-    storeProperty("username", username_, value);
-}
-void User::setJobnumber(const std::optional<QString>& value) {
-    storeProperty("jobnumber", jobnumber_, value);
-}
-void User::setOu1(const std::optional<QString>& value) {
-    storeProperty("ou1", ou1_, value);
-}
-void User::setOu2(const std::optional<QString>& value) {
-    storeProperty("ou2", ou2_, value);
-}
-void User::setToken(const std::optional<QString>& value) {
-    storeSecret("token", token_, value);
-}
-void User::setIslogin(const std::optional<QString>& value) {
-    storeProperty("islogin", islogin_, value);
-}
-void User::setAsn(const std::optional<QString>& value) {
-    storeProperty("asn", asn_, value);
-}
-void User::setLoginout(const std::optional<QString>& value) {
-    storeProperty("loginout", loginout_, value);
-}
-void User::setDept(const std::optional<QString>& value) {
-    storeProperty("dept", dept_, value);
-}
-void User::setPassword(const std::optional<QString>& value) {
-    storeSecret("password", password_, value);
-}
-void User::setPositiongrade(const std::optional<QString>& value) {
-    storeProperty("positiongrade", positiongrade_, value);
-}
-void User::setPosition(const std::optional<QString>& value) {
-    storeProperty("position", position_, value);
-}
-void User::setVerson(const std::optional<QString>& value) {
-    storeProperty("verson", verson_, value);
+bool User::takeSignInNotKeptNotice() {
+    if (signInNotKeptTold_ || signInOutlivesThisRun())
+        return false;
+    signInNotKeptTold_ = true;
+    return true;
 }
 
-void User::setLevel(std::optional<qint64> value) {
+bool User::signInOutlivesThisRun() const {
+    return tokenSaved_ && preferencesSaved_ && !ui::SecureStore::isUsingMemory();
+}
+
+bool User::setMobile(const std::optional<QString>& value) {
+    return storeProperty("mobile", mobile_, value);
+}
+bool User::setUsername(const std::optional<QString>& value) {
+    return storeProperty("username", username_, value);
+}
+bool User::setJobnumber(const std::optional<QString>& value) {
+    return storeProperty("jobnumber", jobnumber_, value);
+}
+bool User::setOu1(const std::optional<QString>& value) {
+    return storeProperty("ou1", ou1_, value);
+}
+bool User::setOu2(const std::optional<QString>& value) {
+    return storeProperty("ou2", ou2_, value);
+}
+bool User::setToken(const std::optional<QString>& value) {
+    return storeSecret("token", token_, value);
+}
+bool User::setIslogin(const std::optional<QString>& value) {
+    return storeProperty("islogin", islogin_, value);
+}
+bool User::setAsn(const std::optional<QString>& value) {
+    return storeProperty("asn", asn_, value);
+}
+bool User::setLoginout(const std::optional<QString>& value) {
+    return storeProperty("loginout", loginout_, value);
+}
+bool User::setDept(const std::optional<QString>& value) {
+    return storeProperty("dept", dept_, value);
+}
+bool User::setPassword(const std::optional<QString>& value) {
+    return storeSecret("password", password_, value);
+}
+bool User::setPositiongrade(const std::optional<QString>& value) {
+    return storeProperty("positiongrade", positiongrade_, value);
+}
+bool User::setPosition(const std::optional<QString>& value) {
+    return storeProperty("position", position_, value);
+}
+bool User::setVerson(const std::optional<QString>& value) {
+    return storeProperty("verson", verson_, value);
+}
+
+bool User::setLevel(std::optional<qint64> value) {
     level_ = value;
     if (value)
         ui::Preferences::setInteger("level", *value);
     else
         ui::Preferences::remove("level");
-    ui::Preferences::flush();
+    return flushPreferences();
 }

@@ -7,7 +7,9 @@
 // The signed-in user. One shared instance, restored from the stores on first use; every write
 // is persisted at once: `token` and `password` to the secure store, the other fields to the
 // preferences under their own names (`level` as an integer). Writing an absent value removes the
-// stored entry. Main thread only.
+// stored entry. Each setter answers whether the stores took the value; the field is set in memory
+// either way. A secret that could not be read at restore stays absent for this run and is left
+// untouched in its store. Main thread only.
 //
 //   User::shared().mobile();            User::shared().setIslogin(QStringLiteral("false"));
 class User {
@@ -39,26 +41,38 @@ public:
     std::optional<QString> position() const { return position_; }
     std::optional<QString> verson() const { return verson_; }
 
-    void setMobile(const std::optional<QString>& value);
-    void setUsername(const std::optional<QString>& value);
-    void setJobnumber(const std::optional<QString>& value);
-    void setLevel(std::optional<qint64> value);
-    void setOu1(const std::optional<QString>& value);
-    void setOu2(const std::optional<QString>& value);
-    void setToken(const std::optional<QString>& value);
-    void setIslogin(const std::optional<QString>& value);
-    void setAsn(const std::optional<QString>& value);
-    void setLoginout(const std::optional<QString>& value);
-    void setDept(const std::optional<QString>& value);
-    void setPassword(const std::optional<QString>& value);
-    void setPositiongrade(const std::optional<QString>& value);
-    void setPosition(const std::optional<QString>& value);
-    void setVerson(const std::optional<QString>& value);
+    // Whether a sign-in made now is found again at the next start: the secure store keeps secrets
+    // beyond this run, and the last token and preferences writes were taken.
+    bool signInOutlivesThisRun() const;
+    // True once per run, at the first sign-in that will not outlive the run: the moment to tell the
+    // user that the next start asks for the sign-in again.
+    bool takeSignInNotKeptNotice();
+
+    bool setMobile(const std::optional<QString>& value);
+    bool setUsername(const std::optional<QString>& value);
+    bool setJobnumber(const std::optional<QString>& value);
+    bool setLevel(std::optional<qint64> value);
+    bool setOu1(const std::optional<QString>& value);
+    bool setOu2(const std::optional<QString>& value);
+    bool setToken(const std::optional<QString>& value);
+    bool setIslogin(const std::optional<QString>& value);
+    bool setAsn(const std::optional<QString>& value);
+    bool setLoginout(const std::optional<QString>& value);
+    bool setDept(const std::optional<QString>& value);
+    bool setPassword(const std::optional<QString>& value);
+    bool setPositiongrade(const std::optional<QString>& value);
+    bool setPosition(const std::optional<QString>& value);
+    bool setVerson(const std::optional<QString>& value);
 
 private:
-    void storeProperty(const QString& name, std::optional<QString>& field,
+    bool storeProperty(const QString& name, std::optional<QString>& field,
                        const std::optional<QString>& value);
-    void storeSecret(const QString& name, std::optional<QString>& field, const std::optional<QString>& value);
+    bool storeSecret(const QString& name, std::optional<QString>& field, const std::optional<QString>& value);
+    bool flushPreferences();
+
+    bool tokenSaved_ = true;
+    bool signInNotKeptTold_ = false;
+    bool preferencesSaved_ = true;
 
     std::optional<QString> mobile_;
     std::optional<QString> username_;

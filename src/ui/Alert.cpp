@@ -214,6 +214,7 @@ void Alert::dismiss(std::function<void()> completion) {
         if (window_)
             window_->alertQueue_.removeAll(this);
         state_ = State::Idle;
+        releaseUnlessShownAgain();
     } else if (state_ == State::Showing) {
         QPointer<Window> window = window_;
         finishClose();
@@ -228,10 +229,16 @@ void Alert::finishClose() {
     state_ = State::Idle;
     if (window_ && window_->currentAlert_ == this)
         window_->currentAlert_ = nullptr;
-    if (presenter_)
-        setParent(presenter_);
-    else
-        deleteLater();
+    releaseUnlessShownAgain();
+}
+
+// A closed alert goes on the next turn, unless a handler has presented it again meanwhile.
+void Alert::releaseUnlessShownAgain() {
+    QPointer<Alert> self(this);
+    RunLoop::post([self] {
+        if (self && self->state_ == State::Idle)
+            delete self.data();
+    });
 }
 
 void Alert::tapped(int index) {
@@ -239,8 +246,10 @@ void Alert::tapped(int index) {
         return;
     QPointer<Window> window = window_;
     auto handler = actions_[index].handler;
+    // Handlers act on the screen that presented the alert: once it is gone, the tap only closes.
+    const bool presenterAlive = !presenter_.isNull();
     finishClose();
-    if (handler)
+    if (handler && presenterAlive)
         handler();
     showNext(window);
 }

@@ -17,10 +17,11 @@ class Window;
 
 // An alert or action sheet shown over the whole window. One alert shows per window at a time;
 // alerts presented meanwhile wait in order, and one whose presenting screen has left by its turn is
-// discarded. A tap on an action closes the alert, then runs the action's handler.
+// discarded. A tap on an action closes the alert, then runs the action's handler, but only while
+// the presenting screen still exists: a handler never runs on a freed screen.
 //
-// A closed alert stays with its presenter (it can be presented again, fields as they were) and is
-// deleted with it.
+// A closed alert deletes itself on the next turn of the event loop, unless a handler presented it
+// again meanwhile (shown again with its fields as they were).
 class Alert : public QWidget {
     Q_OBJECT
 public:
@@ -74,6 +75,7 @@ private:
     void layoutBox();
     void showNow(Window* window);
     void finishClose();
+    void releaseUnlessShownAgain();
     void tapped(int index);
     static void showNext(Window* window);
     void resizeEvent(QResizeEvent* event) override;

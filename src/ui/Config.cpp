@@ -92,7 +92,8 @@ bool Config::readFile(const QString& path, QString* problem) {
     QMap<QString, QString> read;
     int faultyLine = 0;
     if (!parse(text, read, &faultyLine))
-        return fail(QString("Settings file %1 is malformed at line %2").arg(path).arg(faultyLine));
+        return fail(
+            QString("Settings file %1 is malformed at line %2").arg(path, QString::number(faultyLine)));
     values_.insert(read);
     return true;
 }

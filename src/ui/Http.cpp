@@ -17,19 +17,36 @@ namespace ui {
 struct HttpHandle::State {
     QPointer<QNetworkReply> reply;
     bool cancelled = false;
-    bool finished = false;
+    bool finished = false; // the transfer has ended
+    bool settled = false;  // the completion has run, or has been dropped
 };
 
+namespace {
+int& unsettledRequests() {
+    static int count = 0;
+    return count;
+}
+
+void markSettled(HttpHandle::State& state) {
+    if (state.settled)
+        return;
+    state.settled = true;
+    --unsettledRequests();
+}
+} // namespace
+
+// A transfer that has ended may still wait for its completion's turn: cancelling then stops the
+// completion too.
 void HttpHandle::cancel() {
-    if (!state_ || state_->finished)
+    if (!state_ || state_->settled)
         return;
     state_->cancelled = true;
-    if (state_->reply)
+    if (!state_->finished && state_->reply)
         state_->reply->abort();
 }
 
 bool HttpHandle::isActive() const {
-    return state_ && !state_->finished && !state_->cancelled;
+    return state_ && !state_->settled && !state_->cancelled;
 }
 
 HttpPart HttpPart::text(const QString& name, const QString& value) {
@@ -114,6 +131,7 @@ HttpReply readReply(QNetworkReply* reply, bool timedOutByUs) {
 HttpHandle track(QNetworkReply* reply, Http::Completion done, QObject* context) {
     auto state = std::make_shared<HttpHandle::State>();
     state->reply = reply;
+    ++unsettledRequests();
     QPointer<QObject> guard(context);
     const bool hasContext = context != nullptr;
     // Any abort we did not ask for is the transfer time-out.
@@ -123,8 +141,10 @@ HttpHandle track(QNetworkReply* reply, Http::Completion done, QObject* context) 
                          if (state->finished)
                              return;
                          state->finished = true;
-                         if (state->cancelled)
+                         if (state->cancelled) {
+                             markSettled(*state);
                              return;
+                         }
                          const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError;
                          HttpReply result = readReply(reply, timedOut);
                          if (timedOut)
@@ -132,9 +152,9 @@ HttpHandle track(QNetworkReply* reply, Http::Completion done, QObject* context) 
                          // Deliver on a later turn, so a reply that fails at once never runs inside the
                          // caller.
                          RunLoop::post([done, result = std::move(result), guard, hasContext, state] {
-                             if (state->cancelled || (hasContext && !guard))
-                                 return;
-                             if (done)
+                             const bool dropped = state->cancelled || (hasContext && !guard);
+                             markSettled(*state);
+                             if (!dropped && done)
                                  done(result);
                          });
                      });
@@ -175,6 +195,10 @@ void Http::setupCache(qint64 memoryBytes, qint64 diskBytes, const QString& direc
     manager()->setCache(cache); // takes ownership, deletes the previous one
     s.cache = cache;
     s.memoryCapacity = memoryBytes;
+}
+
+int Http::unsettledCount() {
+    return unsettledRequests();
 }
 
 qint64 Http::cacheMemoryCapacity() {

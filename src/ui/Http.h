@@ -52,7 +52,8 @@ struct HttpPart {
                          const QByteArray& content);
 };
 
-// Lets the caller stop waiting for a request. After `cancel()` the completion never runs.
+// Lets the caller stop waiting for a request. After `cancel()` the completion never runs, even
+// when the transfer had already ended.
 class HttpHandle {
 public:
     HttpHandle() = default;
@@ -95,6 +96,9 @@ public:
     static qint64 cacheMemoryCapacity();
     static qint64 cacheDiskCapacity();
     static void clearCache();
+
+    // Requests whose completion has neither run nor been dropped yet (tests wait for 0).
+    static int unsettledCount();
 
     static void setDefaultTimeout(double seconds);
     static double defaultTimeout();

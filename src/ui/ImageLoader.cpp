@@ -4,6 +4,7 @@
 #include "ui/ImageView.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -105,17 +106,34 @@ QString ImageLoader::diskPath(const QString& key) const {
 
 QImage ImageLoader::readFromDisk(const QString& key) const {
     QFile file(diskPath(key));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadWrite))
         return {};
-    return QImage::fromData(file.readAll());
+    const QImage image = QImage::fromData(file.readAll());
+    if (!image.isNull()) // a picture read is a picture used: it goes last when the cache is trimmed
+        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    return image;
 }
 
 void ImageLoader::writeToDisk(const QString& key, const QByteArray& bytes) const {
     if (!QDir().mkpath(cacheDirectory()))
         return;
     QSaveFile file(diskPath(key));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        trimDisk();
+}
+
+void ImageLoader::trimDisk() const {
+    const QFileInfoList files =
+        QDir(cacheDirectory()).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed); // oldest first
+    qint64 total = 0;
+    for (const QFileInfo& file : files)
+        total += file.size();
+    for (const QFileInfo& file : files) {
+        if (total <= diskCapacity_)
+            break;
+        if (QFile::remove(file.absoluteFilePath()))
+            total -= file.size();
+    }
 }
 
 void ImageLoader::clearMemory() {

@@ -46,6 +46,10 @@ public:
     // The folder of the disk cache; by default "images" in the app's cache folder.
     void setCacheDirectory(const QString& path) { cacheDirectory_ = path; }
     QString cacheDirectory() const;
+    // The disk cache keeps at most this many bytes (50 MiB unless changed); the pictures used
+    // least recently go first.
+    void setDiskCapacity(qint64 bytes) { diskCapacity_ = bytes; }
+    qint64 diskCapacity() const { return diskCapacity_; }
     void clearMemory();
     void clearDisk();
 
@@ -63,6 +67,7 @@ private:
     bool isLatest(const Waiter& waiter) const;
     QImage readFromDisk(const QString& key) const;
     void writeToDisk(const QString& key, const QByteArray& bytes) const;
+    void trimDisk() const;
     QString diskPath(const QString& key) const;
     void remember(const QString& key, const QImage& image);
     void finish(const QString& key, const QByteArray& bytes);
@@ -73,6 +78,7 @@ private:
     quint64 nextToken_ = 0;
     double timeout_ = 60;
     QString cacheDirectory_;
+    qint64 diskCapacity_ = 50 * 1024 * 1024;
     int loadCount_ = 0;
 };
 

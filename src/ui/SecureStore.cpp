@@ -7,11 +7,17 @@
 
 #include "ui/SecureStore.h"
 
+#include "ui/RunLoop.h"
+
+#include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 
 Q_LOGGING_CATEGORY(lcSecureStore, "brisvane.securestore")
@@ -20,12 +26,13 @@ namespace ui {
 namespace {
 
 constexpr auto serviceTimeout = std::chrono::milliseconds(1500);
+constexpr double preloadTimeoutSeconds = 1.5;
 
 class MemoryBackend : public SecureStore::Backend {
 public:
-    std::optional<QString> read(const QString& name) override {
+    SecretRead read(const QString& name) override {
         auto it = items_.constFind(name);
-        return it == items_.constEnd() ? std::nullopt : std::optional<QString>(*it);
+        return it == items_.constEnd() ? SecretRead::absent() : SecretRead::found(*it);
     }
     bool write(const QString& name, const QString& secret) override {
         items_.insert(name, secret);
@@ -35,6 +42,7 @@ public:
         items_.remove(name);
         return true;
     }
+    bool keepsAcrossRuns() override { return false; }
 
 private:
     QHash<QString, QString> items_;
@@ -56,111 +64,195 @@ const SecretSchema* schema() {
     return &s;
 }
 
-// Runs one libsecret call on a worker thread and gives up after the time-out, so that a Secret
-// Service that hangs (or a locked keyring waiting for a prompt) never blocks the app. A call that
-// timed out is cancelled and left to finish on its own.
-template <class R> std::optional<R> withTimeout(std::function<R(GCancellable*)> call) {
-    GCancellable* cancellable = g_cancellable_new();
-    auto task = std::make_shared<std::packaged_task<R()>>([call, cancellable] {
-        R result = call(cancellable);
-        g_object_unref(cancellable);
-        return result;
-    });
-    auto future = task->get_future();
-    g_object_ref(cancellable);
-    std::thread([task] { (*task)(); }).detach();
-    const bool done = future.wait_for(serviceTimeout) == std::future_status::ready;
-    if (!done)
-        g_cancellable_cancel(cancellable);
-    g_object_unref(cancellable);
-    if (!done)
-        return std::nullopt;
-    return future.get();
-}
+// One thread that runs jobs in the order they were posted. It owns its queue, so it may outlive
+// the object that posts to it (a Secret Service call that hangs when the app exits).
+class SecretServiceWorker {
+public:
+    SecretServiceWorker() : queue_(std::make_shared<Queue>()) {
+        std::thread([queue = queue_] { queue->run(); }).detach();
+    }
+    ~SecretServiceWorker() { queue_->stop(); }
+    SecretServiceWorker(const SecretServiceWorker&) = delete;
+    SecretServiceWorker& operator=(const SecretServiceWorker&) = delete;
 
-struct Lookup {
-    bool ok = false;
-    std::optional<QString> secret;
+    void post(std::function<void()> job) { queue_->push(std::move(job)); }
+
+private:
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::function<void()>> jobs;
+        bool stopping = false;
+
+        void push(std::function<void()> job) {
+            std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+            wake.notify_one();
+        }
+        void stop() {
+            std::lock_guard lock(mutex);
+            stopping = true;
+            jobs.clear();
+            wake.notify_one();
+        }
+        void run() {
+            for (;;) {
+                std::function<void()> job;
+                {
+                    std::unique_lock lock(mutex);
+                    wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+                    if (stopping)
+                        return;
+                    job = std::move(jobs.front());
+                    jobs.pop_front();
+                }
+                job();
+            }
+        }
+    };
+    std::shared_ptr<Queue> queue_;
 };
 
+// The desktop's Secret Service. The first job on the worker reaches the service; when none answers,
+// the secrets of this run stay in memory (on the worker, like every other access).
 class SecretServiceBackend : public SecureStore::Backend {
 public:
-    // Whether a Secret Service answers at all.
-    static bool answers() {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            return false;
-        const auto probe = withTimeout<bool>([](GCancellable* cancellable) {
+    SecretServiceBackend() {
+        auto promise = std::make_shared<std::promise<bool>>();
+        connected_ = promise->get_future().share();
+        worker_.post([promise, side = side_] {
             GError* error = nullptr;
-            SecretService* service =
-                secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable, &error);
+            SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
             if (error)
                 g_error_free(error);
-            if (!service)
-                return false;
-            g_object_unref(service);
-            return true;
+            // The service object is kept by libsecret for the process; we only needed to reach it.
+            if (service)
+                g_object_unref(service);
+            side->serviceAnswered = service != nullptr;
+            if (!side->serviceAnswered)
+                qCWarning(lcSecureStore) << "Secure store: no Secret Service answered; credentials are kept "
+                                            "in memory for this run only";
+            promise->set_value(side->serviceAnswered);
         });
-        return probe.value_or(false);
     }
 
-    std::optional<QString> read(const QString& name) override {
-        const QByteArray key = name.toUtf8();
-        const auto result = withTimeout<Lookup>([key](GCancellable* cancellable) {
-            GError* error = nullptr;
-            gchar* secret =
-                secret_password_lookup_sync(schema(), cancellable, &error, "name", key.constData(), nullptr);
-            Lookup lookup;
-            lookup.ok = error == nullptr;
-            if (error)
-                g_error_free(error);
-            if (secret) {
-                lookup.secret = QString::fromUtf8(secret);
-                secret_password_free(secret);
-            }
-            return lookup;
-        });
-        if (!result || !result->ok) {
+    SecretRead read(const QString& name) override {
+        const auto result = call<SecretRead>(
+            [side = side_, name](GCancellable* cancellable) { return lookup(*side, name, cancellable); });
+        if (!result || result->isFailed()) {
             qCWarning(lcSecureStore) << "Secure store: reading an item failed";
-            return std::nullopt;
+            return SecretRead::failed();
         }
-        return result->secret;
+        return *result;
+    }
+
+    void readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done) override {
+        worker_.post([side = side_, names, done] {
+            QList<SecretRead> results;
+            for (const QString& name : names)
+                results.append(lookup(*side, name, nullptr));
+            done(results);
+        });
     }
 
     bool write(const QString& name, const QString& secret) override {
-        const QByteArray key = name.toUtf8();
-        const QByteArray label = QByteArrayLiteral("Brisvane ") + key;
-        const QByteArray value = secret.toUtf8();
-        const auto stored = withTimeout<bool>([key, label, value](GCancellable* cancellable) {
-            GError* error = nullptr;
-            const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT,
-                                                           label.constData(), value.constData(), cancellable,
-                                                           &error, "name", key.constData(), nullptr);
-            if (error)
-                g_error_free(error);
-            return ok == TRUE;
-        });
-        if (!stored.value_or(false))
+        const bool stored = call<bool>([side = side_, name, secret](GCancellable* cancellable) {
+                                if (!side->serviceAnswered)
+                                    return side->fallback.write(name, secret);
+                                const QByteArray key = name.toUtf8();
+                                const QByteArray label = QByteArrayLiteral("Brisvane ") + key;
+                                const QByteArray value = secret.toUtf8();
+                                GError* error = nullptr;
+                                const gboolean ok = secret_password_store_sync(
+                                    schema(), SECRET_COLLECTION_DEFAULT, label.constData(), value.constData(),
+                                    cancellable, &error, "name", key.constData(), nullptr);
+                                if (error)
+                                    g_error_free(error);
+                                return ok == TRUE;
+                            }).value_or(false);
+        if (!stored)
             qCWarning(lcSecureStore) << "Secure store: saving an item failed";
-        return stored.value_or(false);
+        return stored;
     }
 
     bool remove(const QString& name) override {
-        const QByteArray key = name.toUtf8();
-        const auto cleared = withTimeout<bool>([key](GCancellable* cancellable) {
-            GError* error = nullptr;
-            secret_password_clear_sync(schema(), cancellable, &error, "name", key.constData(), nullptr);
-            const bool ok = error == nullptr;
-            if (error)
-                g_error_free(error);
-            return ok;
-        });
-        return cleared.value_or(false);
+        const bool removed =
+            call<bool>([side = side_, name](GCancellable* cancellable) {
+                if (!side->serviceAnswered)
+                    return side->fallback.remove(name);
+                const QByteArray key = name.toUtf8();
+                GError* error = nullptr;
+                secret_password_clear_sync(schema(), cancellable, &error, "name", key.constData(), nullptr);
+                const bool ok = error == nullptr;
+                if (error)
+                    g_error_free(error);
+                return ok;
+            }).value_or(false);
+        if (!removed)
+            qCWarning(lcSecureStore) << "Secure store: removing an item failed";
+        return removed;
     }
+
+    bool keepsAcrossRuns() override {
+        return connected_.wait_for(serviceTimeout) == std::future_status::ready && connected_.get();
+    }
+
+private:
+    // What only the worker touches; shared with its jobs, which may outlive this object.
+    struct WorkerSide {
+        bool serviceAnswered = false;
+        MemoryBackend fallback;
+    };
+
+    static SecretRead lookup(WorkerSide& side, const QString& name, GCancellable* cancellable) {
+        if (!side.serviceAnswered)
+            return side.fallback.read(name);
+        const QByteArray key = name.toUtf8();
+        GError* error = nullptr;
+        gchar* secret =
+            secret_password_lookup_sync(schema(), cancellable, &error, "name", key.constData(), nullptr);
+        if (error) {
+            g_error_free(error);
+            if (secret)
+                secret_password_free(secret);
+            return SecretRead::failed();
+        }
+        if (!secret)
+            return SecretRead::absent();
+        const QString text = QString::fromUtf8(secret);
+        secret_password_free(secret);
+        return SecretRead::found(text);
+    }
+
+    // Runs `job` on the worker and waits for it at most the time-out. A job that timed out is
+    // cancelled (one still queued then returns at once) and left to finish on its own.
+    template <class R> std::optional<R> call(std::function<R(GCancellable*)> job) {
+        GCancellable* cancellable = g_cancellable_new();
+        auto promise = std::make_shared<std::promise<R>>();
+        auto future = promise->get_future();
+        g_object_ref(cancellable); // the job's own reference
+        worker_.post([job, cancellable, promise] {
+            promise->set_value(job(cancellable));
+            g_object_unref(cancellable);
+        });
+        const bool done = future.wait_for(serviceTimeout) == std::future_status::ready;
+        if (!done)
+            g_cancellable_cancel(cancellable);
+        g_object_unref(cancellable);
+        if (!done)
+            return std::nullopt;
+        return future.get();
+    }
+
+    std::shared_ptr<WorkerSide> side_ = std::make_shared<WorkerSide>();
+    SecretServiceWorker worker_;
+    std::shared_future<bool> connected_;
 };
 
 struct SecureStoreState {
     std::unique_ptr<SecureStore::Backend> backend;
-    bool memory = false;
+    QHash<QString, SecretRead> preloaded; // main thread; until the next write of that name
+    quint64 generation = 0;               // a preload for an earlier backend is ignored
 };
 
 SecureStoreState& secureStoreState() {
@@ -170,25 +262,36 @@ SecureStoreState& secureStoreState() {
 
 } // namespace
 
+void SecureStore::Backend::readAll(const QStringList& names,
+                                   std::function<void(const QList<SecretRead>&)> done) {
+    QList<SecretRead> results;
+    for (const QString& name : names)
+        results.append(read(name));
+    done(results);
+}
+
+void SecureStore::useBackend(std::unique_ptr<Backend> backend) {
+    secureStoreState().backend = std::move(backend);
+    secureStoreState().preloaded.clear();
+    ++secureStoreState().generation;
+}
+
 void SecureStore::useMemoryBackend() {
-    secureStoreState().backend = std::make_unique<MemoryBackend>();
-    secureStoreState().memory = true;
+    useBackend(std::make_unique<MemoryBackend>());
 }
 
 void SecureStore::useSystemBackend() {
-    if (SecretServiceBackend::answers()) {
-        secureStoreState().backend = std::make_unique<SecretServiceBackend>();
-        secureStoreState().memory = false;
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        qCWarning(lcSecureStore) << "Secure store: no session bus, so no Secret Service; credentials are "
+                                    "kept in memory for this run only";
+        useMemoryBackend();
         return;
     }
-    qCWarning(lcSecureStore) << "Secure store: no Secret Service answered; credentials are kept in memory "
-                                "for this run only";
-    useMemoryBackend();
+    useBackend(std::make_unique<SecretServiceBackend>());
 }
 
 bool SecureStore::isUsingMemory() {
-    backend();
-    return secureStoreState().memory;
+    return !backend().keepsAcrossRuns();
 }
 
 SecureStore::Backend& SecureStore::backend() {
@@ -197,28 +300,56 @@ SecureStore::Backend& SecureStore::backend() {
     return *secureStoreState().backend;
 }
 
+void SecureStore::preload(const QStringList& names, std::function<void()> done) {
+    const quint64 generation = secureStoreState().generation;
+    auto finished = std::make_shared<bool>(false);
+    auto finish = [names, done, finished, generation](const QList<SecretRead>& results) {
+        if (*finished)
+            return;
+        *finished = true;
+        if (generation == secureStoreState().generation) {
+            for (qsizetype i = 0; i < names.size() && i < results.size(); ++i)
+                secureStoreState().preloaded.insert(names[i], results[i]);
+        }
+        if (done)
+            done();
+    };
+    backend().readAll(names, [finish](const QList<SecretRead>& results) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [finish, results] { finish(results); }, Qt::QueuedConnection);
+    });
+    RunLoop::after(preloadTimeoutSeconds, [finish, count = names.size()] {
+        finish(QList<SecretRead>(count, SecretRead::failed()));
+    });
+}
+
+SecretRead SecureStore::read(const QString& name) {
+    const auto it = secureStoreState().preloaded.constFind(name);
+    if (it != secureStoreState().preloaded.constEnd())
+        return *it;
+    return backend().read(name);
+}
+
 bool SecureStore::add(const QString& name, const QString& secret) {
-    if (backend().read(name))
+    if (!read(name).isAbsent())
         return false;
-    return backend().write(name, secret);
+    return set(name, secret);
 }
 
 bool SecureStore::update(const QString& name, const QString& secret) {
-    if (!backend().read(name))
+    if (!read(name).isFound())
         return false;
-    return backend().write(name, secret);
+    return set(name, secret);
 }
 
 bool SecureStore::set(const QString& name, const QString& secret) {
+    secureStoreState().preloaded.remove(name);
     return backend().write(name, secret);
 }
 
 bool SecureStore::remove(const QString& name) {
+    secureStoreState().preloaded.remove(name);
     return backend().remove(name);
-}
-
-std::optional<QString> SecureStore::read(const QString& name) {
-    return backend().read(name);
 }
 
 } // namespace ui

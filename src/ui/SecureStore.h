@@ -1,38 +1,68 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
-#include <optional>
 
 namespace ui {
 
+// What reading a secret found. A read that failed or timed out is not "absent": a caller must not
+// act on it as if nothing were stored (no delete, no rewrite).
+struct SecretRead {
+    enum class Status { Found, Absent, Failed };
+    Status status = Status::Absent;
+    QString secret; // when found
+
+    static SecretRead found(const QString& secret) { return {Status::Found, secret}; }
+    static SecretRead absent() { return {Status::Absent, {}}; }
+    static SecretRead failed() { return {Status::Failed, {}}; }
+    bool isFound() const { return status == Status::Found; }
+    bool isAbsent() const { return status == Status::Absent; }
+    bool isFailed() const { return status == Status::Failed; }
+};
+
 // Secrets by name (the sign-in token, the password). Kept by the desktop's Secret Service through
 // libsecret when one answers; otherwise in memory for this run only, never written in the clear.
-// Secrets never reach the log.
+// Secrets never reach the log. Every libsecret call runs on one worker thread, in the order made;
+// a caller waits for its own call at most a short time (then: failed).
 class SecureStore {
 public:
     class Backend {
     public:
         virtual ~Backend() = default;
-        virtual std::optional<QString> read(const QString& name) = 0;
+        virtual SecretRead read(const QString& name) = 0;
         virtual bool write(const QString& name, const QString& secret) = 0;
         virtual bool remove(const QString& name) = 0;
+        // Whether what is written outlives this run of the app.
+        virtual bool keepsAcrossRuns() = 0;
+        // Reads `names` without blocking; `done` may run on any thread.
+        virtual void readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done);
     };
 
-    // Adds an item that does not exist yet; false when it does.
+    // Adds an item that does not exist yet; false when it does (or the store cannot tell).
     static bool add(const QString& name, const QString& secret);
-    // Replaces an existing item; false when there is none.
+    // Replaces an existing item; false when there is none (or the store cannot tell).
     static bool update(const QString& name, const QString& secret);
-    // Adds or replaces.
+    // Adds or replaces. False when the store did not take it.
     static bool set(const QString& name, const QString& secret);
     static bool remove(const QString& name);
-    static std::optional<QString> read(const QString& name);
+    static SecretRead read(const QString& name);
+
+    // Reads `names` in the background; `done` runs on the main thread on a later turn, once all
+    // have answered or the wait has timed out (those count as failed). Until the next write,
+    // `read` answers these names from what was read, at once.
+    static void preload(const QStringList& names, std::function<void()> done);
 
     // Memory only, empty, without a log line (tests).
     static void useMemoryBackend();
-    // The Secret Service when one answers within a short time, else memory (one log line).
+    // The Secret Service when one answers, else memory (one log line). Returns at once: the
+    // service is reached on the worker thread.
     static void useSystemBackend();
+    // Any backend (tests).
+    static void useBackend(std::unique_ptr<Backend> backend);
+    // True when secrets last only for this run (no Secret Service).
     static bool isUsingMemory();
 
 private:

@@ -8,6 +8,7 @@
 #include "support/TestHome.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
+#include "ui/Http.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/RunLoop.h"
@@ -76,7 +77,8 @@ protected:
     void waitFor(const QString& path, int count = 1) {
         ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api(path)) >= count; }));
         ASSERT_TRUE(test::spinUntil([&] { return server.repliesSent() >= server.requestCount(); }));
-        test::spinUntil([] { return false; }, 100); // the reply travels back over loopback
+        ASSERT_TRUE(
+            test::spinUntil([] { return ui::Http::unsettledCount() == 0; })); // the replies are handled
         settle();
     }
     // The screen on top of the window, looking into a presented navigation stack.

@@ -249,6 +249,30 @@ TEST_F(AccountScreenTest, LeavingPhoneBindingCancelsTheDelayedSignIn) {
     EXPECT_EQ(server.requestCount(api("/main/NotesLogin")), 0);
 }
 
+TEST_F(AccountScreenTest, LeavingPhoneBindingDropsASignInAlreadySent) {
+    reply("/main/NotesTellNo", ok());
+    server.reply(api("/main/NotesLogin"),
+                 test::FakeReply::json(ok({{"userinfo", QJsonObject{{"token", "late"}}}})).held());
+    auto* screen = new BDMobilePhone;
+    screen->setAccount("zhangwei", "pw");
+    show(screen);
+    type(screen, "mobileText", "13800138009");
+    type(screen, "codeText", "1234");
+    tap(screen, "submitButton");
+    ASSERT_TRUE(test::spinUntil([&] { return User::shared().islogin() == "false"; }));
+    ui::RunLoop::advance(5);
+    ASSERT_TRUE(server.waitForHeld(api("/main/NotesLogin")));
+    tap(screen, "backButton");
+    settle();
+    ASSERT_NE(presentedLogin(), nullptr);
+
+    server.release(api("/main/NotesLogin"));
+    waitFor("/main/NotesLogin");
+    EXPECT_FALSE(User::shared().token());
+    EXPECT_EQ(User::shared().islogin(), "false");
+    EXPECT_NE(window->topViewController()->objectName(), "TabbarViewController");
+}
+
 TEST_F(AccountScreenTest, NotesUnlockUsesTheSignedInUserAndPopsOnConfirm) {
     signInAs("13800138001", "zhangwei");
     reply("/main/verifyRegistReCode", ok());

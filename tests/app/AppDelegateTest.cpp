@@ -41,10 +41,16 @@ TEST_F(AppDelegateTest, LaunchRestoresOnlyAnExactSessionOfThisVersion) {
     const struct {
         std::optional<QString> islogin;
         std::optional<QString> verson;
+        std::optional<QString> token;
         const char* root;
     } cases[] = {
-        {std::nullopt, "1.0.0", "initial"}, {"TRUE", "1.0.0", "initial"},      {"1", "1.0.0", "initial"},
-        {"true", "0.9.0", "initial"},       {"true", std::nullopt, "initial"}, {"true", "1.0.0", "tabs"},
+        {std::nullopt, "1.0.0", "t", "initial"},
+        {"TRUE", "1.0.0", "t", "initial"},
+        {"1", "1.0.0", "t", "initial"},
+        {"true", "0.9.0", "t", "initial"},
+        {"true", std::nullopt, "t", "initial"},
+        {"true", "1.0.0", std::nullopt, "initial"}, // no token kept: every request would fail
+        {"true", "1.0.0", "t", "tabs"},
     };
     for (const auto& c : cases) {
         auto* first = new ui::ViewController;
@@ -52,6 +58,7 @@ TEST_F(AppDelegateTest, LaunchRestoresOnlyAnExactSessionOfThisVersion) {
         window.setRootViewController(first);
         User::shared().setIslogin(c.islogin);
         User::shared().setVerson(c.verson);
+        User::shared().setToken(c.token);
         User::resetShared(); // restored from the stores as at a new launch
         EXPECT_TRUE(delegate.didFinishLaunching());
         EXPECT_EQ(root(), c.root) << c.islogin.value_or("-").toStdString() << " "
@@ -81,7 +88,7 @@ TEST_F(AppDelegateTest, HandOverAnswersAndIgnoresAsItsHostAndQuerySay) {
     };
     for (const auto& [address, answer] : cases)
         EXPECT_EQ(delegate.openURL(address), answer) << address;
-    test::spinUntil([] { return false; }, 50);
+    EXPECT_EQ(ui::Http::unsettledCount(), 0); // nothing was sent
     EXPECT_EQ(server.requestCount(), 0);
     EXPECT_EQ(root(), "initial");
     EXPECT_FALSE(User::shared().mobile());
@@ -138,6 +145,26 @@ TEST_F(AppDelegateTest, SameUsersHandOverKeepsTheProfile) {
     ASSERT_TRUE(test::spinUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(User::shared().username(), "张伟");
     EXPECT_EQ(User::shared().token(), "fresh");
+}
+
+TEST_F(AppDelegateTest, OfTwoHandOversAnsweredOutOfOrderOnlyTheLaterOneApplies) {
+    server.reply(api("/common/getDeptManager"), FakeReply::json(QJsonObject{{"code", 1}}).held());
+    QSignalSpy finished(&delegate, &AppDelegate::handOverFinished);
+    delegate.openURL("brisvane://login?mobile=13800138001&token=older");
+    ASSERT_TRUE(server.waitForHeld(api("/common/getDeptManager"), 1));
+    const int olderId = server.requests().last().id;
+    delegate.openURL("brisvane://login?mobile=13900139002&token=newer");
+    ASSERT_TRUE(server.waitForHeld(api("/common/getDeptManager"), 2));
+    const int newerId = server.requests().last().id;
+
+    ASSERT_TRUE(server.releaseRequest(newerId));
+    ASSERT_TRUE(test::spinUntil([&] { return finished.size() == 1; }));
+    ASSERT_TRUE(server.releaseRequest(olderId));
+    ASSERT_TRUE(test::spinUntil([&] { return finished.size() == 2; }));
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    EXPECT_FALSE(finished.at(1).at(0).toBool());
+    EXPECT_EQ(User::shared().mobile(), "13900139002");
+    EXPECT_EQ(User::shared().token(), "newer");
 }
 
 TEST(SingleInstance, SecondStartForwardsItsAddressToTheRunningOne) {

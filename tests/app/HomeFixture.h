@@ -7,6 +7,7 @@
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"
+#include "ui/Http.h"
 #include "ui/NavigationController.h"
 #include "ui/Preferences.h"
 #include "ui/RunLoop.h"
@@ -79,7 +80,7 @@ protected:
     void waitForReplies(int requests) {
         ASSERT_TRUE(test::spinUntil([&] { return server.requestCount() >= requests; }));
         ASSERT_TRUE(test::spinUntil([&] { return server.repliesSent() >= server.requestCount(); }));
-        test::spinUntil([] { return false; }, 100);
+        ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 0; }));
         settle();
     }
 

@@ -168,7 +168,7 @@ TEST_F(HomeScreenTest, ListsShowTheFirstThreeEntriesAndOpenThemAsWebPages) {
     page = qobject_cast<WebViewController*>(pushedScreen());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->url(),
-              QStringLiteral("http://127.0.0.1:1/q&username=%E5%BC%A0%E4%BC%9F&ou1=%E5%8D%8E%E4%B8%9C%E5%88%"
+              QStringLiteral("http://127.0.0.1:1/q?username=%E5%BC%A0%E4%BC%9F&ou1=%E5%8D%8E%E4%B8%9C%E5%88%"
                              "B6%E9%80%A0&ou2=%E6%80%BB%E8%A3%85%E4%B8%80%E5%8E%82"));
 }
 
@@ -176,8 +176,14 @@ TEST_F(HomeScreenTest, QuestionnaireAddressEncodesEachUserValue) {
     User::shared().setUsername(QStringLiteral("a&b=c d"));
     User::shared().setOu1(std::nullopt);
     User::shared().setOu2(QStringLiteral("x+y"));
-    EXPECT_EQ(HomeVIPController::questionnaireAddress("http://h/q?id=1"),
-              "http://h/q?id=1&username=a%26b%3Dc%20d&ou1=&ou2=x%2By");
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/q?id=1", "http://h/q?id=1&username=a%26b%3Dc%20d&ou1=&ou2=x%2By"},
+        // Without a query of its own, and with a fragment: the values still land in the query.
+        {"http://h/q", "http://h/q?username=a%26b%3Dc%20d&ou1=&ou2=x%2By"},
+        {"http://h/q?id=1#part", "http://h/q?id=1&username=a%26b%3Dc%20d&ou1=&ou2=x%2By#part"},
+    };
+    for (const auto& [url1, address] : cases)
+        EXPECT_EQ(HomeVIPController::questionnaireAddress(url1), address) << url1;
 }
 
 TEST_F(HomeScreenTest, HeaderRefreshSpinsUntilItsOwnReplyAndKeepsOnlyTheLatestList) {
@@ -222,10 +228,13 @@ TEST_F(HomeScreenTest, ALateReplyOfTheOpeningLoadDoesNotReplaceARefreshedList) {
     reply("/main/notesreceiveQuestion", listReply({question("新问卷", "http://h/q")}));
     home->refreshSection(3);
     ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api("/main/notesreceiveQuestion")) == 2; }));
-    test::spinUntil([] { return false; }, 200);
+    ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 1; })); // only the held one
     settle();
+    EXPECT_EQ(rowText(home, 3, 0), QStringLiteral("新问卷"));
+
     server.release(api("/main/notesreceiveQuestion"));
-    test::spinUntil([] { return false; }, 200);
+    // The late reply has reached the app (its completion ran) before we look for its effect.
+    ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 0; }));
     settle();
     EXPECT_EQ(rowText(home, 3, 0), QStringLiteral("新问卷"));
 }

@@ -66,6 +66,21 @@ TEST_F(LoginScreenTest, SuccessfulSignInSendsTextsAsTypedAndPresentsTheTabBar) {
     EXPECT_NE(qobject_cast<ui::TabBarController*>(window->topViewController()), nullptr);
 }
 
+// Without a store that outlives the run (memory, as here), the first sign-in says once that the
+// next start asks again; a second sign-in in the same run says nothing more.
+TEST_F(LoginScreenTest, FirstSignInThatCannotBeKeptSaysSoOnce) {
+    const QString notice = QStringLiteral("登录状态无法保存，下次启动需重新登录");
+    reply("/main/MobileLogin", ok({{"userinfo", QJsonObject{{"token", "t-1"}, {"mobile", "13800138001"}}}}));
+    signIn(showLogin(), "13800138001", "pw");
+    waitFor("/main/MobileLogin");
+    EXPECT_EQ(test::Driver::toasts().count(notice), 1);
+
+    test::Driver::clearToasts();
+    signIn(showLogin(), "13800138001", "pw");
+    waitFor("/main/MobileLogin", 2);
+    EXPECT_EQ(test::Driver::toasts().count(notice), 0);
+}
+
 TEST_F(LoginScreenTest, ReplyCodesTwoToFiveAskThenOpenTheirScreens) {
     struct Case {
         int code;

@@ -7,6 +7,7 @@
 #include "core/ViewFrame.h"
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
+#include "ui/Http.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/PickerSheet.h"
@@ -117,11 +118,42 @@ TEST(LoadPicture, ShowsAPictureAndKeepsTheOldOneWhenTheTransferFails) {
     loadPicture(&view, server.baseUrl() + "/gone");
     loadPicture(&view, "file:///etc/hostname");
     ASSERT_TRUE(server.waitForRequests(2));
-    test::spinUntil([] { return false; }, 300); // the failed transfer comes back meanwhile
+    ASSERT_TRUE(
+        test::spinUntil([] { return ui::Http::unsettledCount() == 0; })); // the failed transfer has come back
     EXPECT_FALSE(view.image().isNull());
 
     loadPicture(&view, server.baseUrl() + "/page");
     EXPECT_TRUE(test::spinUntil([&] { return view.image().isNull(); }));
+}
+
+TEST(LoadPicture, ShowsOnlyTheNewestRequestAndIgnoresErrorStatuses) {
+    test::FakeServer server;
+    const auto pngOf = [](const QSize& size) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    server.reply("/old.png", test::FakeReply::raw(pngOf({5, 5}), "image/png").held());
+    server.reply("/new.png", test::FakeReply::raw(pngOf({2, 2}), "image/png"));
+    server.reply("/missing.png", test::FakeReply::raw("<html>not found</html>", "text/html", 404));
+
+    ui::ImageView view;
+    loadPicture(&view, server.baseUrl() + "/old.png");
+    ASSERT_TRUE(server.waitForHeld("/old.png"));
+    loadPicture(&view, server.baseUrl() + "/new.png");
+    ASSERT_TRUE(test::spinUntil([&] { return !view.image().isNull(); }));
+    server.release("/old.png");
+    ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 0; }));
+    EXPECT_EQ(view.image().size(), QSize(2, 2));
+
+    loadPicture(&view, server.baseUrl() + "/missing.png");
+    ASSERT_TRUE(server.waitForReplies(3));
+    ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 0; }));
+    EXPECT_EQ(view.image().size(), QSize(2, 2));
 }
 
 TEST(CodeImages, QrCodeWithLogoStillReads) {

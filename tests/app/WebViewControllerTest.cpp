@@ -7,11 +7,15 @@
 #include "ui/ProgressBar.h"
 #include "ui/TextField.h"
 
+#include <QApplication>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -119,6 +123,53 @@ TEST_F(WebViewControllerTest, ScriptPanelsShowAsAlertsAndAnswerThePage) {
     EXPECT_EQ(responder.seen[3].title, QStringLiteral("姓名"));
     EXPECT_EQ(responder.seen[3].fieldText, QStringLiteral("张三"));
     EXPECT_EQ(responder.seen[3].actions, QStringList{QStringLiteral("完成")});
+}
+
+// A panel its screen cannot show (the screen is not on the window) answers as dismissed, and its
+// alert does not linger.
+TEST_F(WebViewControllerTest, APanelOfAScreenNotShownIsAnsweredAndReleased) {
+    const QString address = page("/hidden", R"(<html><head><title>first</title></head><body><script>
+        var yes = confirm('确认?'); alert('提示'); document.title = 'done:' + yes;</script></body></html>)");
+    const auto alertsAround = [] {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += qobject_cast<ui::Alert*>(widget) != nullptr ? 1 : 0;
+        return count;
+    };
+    const int before = alertsAround();
+    auto screen = std::make_unique<WebViewController>(address);
+    screen->loadViewIfNeeded();
+    ASSERT_TRUE(waitForTitle(screen.get(), "done:"));
+    EXPECT_EQ(screen->webView()->title(), QStringLiteral("done:false"));
+    settle();
+    EXPECT_EQ(alertsAround(), before);
+}
+
+// The screen goes while the page waits for a panel's answer: the wait ends (the test gets control
+// back) and the panel closes.
+TEST_F(WebViewControllerTest, AScreenFreedWhileItsPanelWaitsEndsTheWait) {
+    const QString address = page("/waiting", R"(<html><head><title>t</title></head><body><script>
+        alert('等待'); document.title = 'after';</script></body></html>)");
+    bool freed = false;
+    int levelWhileWaiting = -1;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (freed || !ui::Alert::current())
+            return;
+        freed = true;
+        levelWhileWaiting = QThread::currentThread()->loopLevel();
+        window->setRootViewController(new ui::ViewController);
+        delete navigation; // at once, from inside the page's wait
+        navigation = nullptr;
+    });
+    watcher.start(10);
+    const int outerLevel = QThread::currentThread()->loopLevel();
+    navigation->push(new WebViewController(address), false);
+    ASSERT_TRUE(test::spinUntil([&] { return freed; }, 20000));
+    EXPECT_GT(levelWhileWaiting, outerLevel);
+    EXPECT_EQ(QThread::currentThread()->loopLevel(), outerLevel);
+    settle();
+    EXPECT_EQ(ui::Alert::current(), nullptr);
 }
 
 TEST_F(WebViewControllerTest, AlertOnAPageWithoutTitleShowsOnlyTheMessage) {

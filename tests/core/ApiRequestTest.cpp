@@ -96,7 +96,8 @@ TEST_F(ApiRequestTest, RefusedConnectionAndTimeOutAreNetworkErrors) {
     Outcome slow;
     sendApiRequest("/slow", {}, slow.success(), slow.failure());
     ASSERT_TRUE(slow.settle());
-    test::spinUntil([] { return false; }, 600);
+    ASSERT_TRUE(server.waitForReplies(1)); // the slow reply, after the time-out
+    ASSERT_TRUE(slow.settle());
     EXPECT_EQ(slow.calls(), 1);
     EXPECT_EQ(slow.code, -2);
     EXPECT_EQ(slow.message, "网络错误!");

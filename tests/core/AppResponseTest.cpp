@@ -71,3 +71,11 @@ TEST(AppResponse, MasksTokenAndPasswordAtAnyDepth) {
     EXPECT_TRUE(line.contains("13800138001"));
     EXPECT_TRUE(line.contains("******"));
 }
+
+TEST(AppResponse, PlaceMarkersInTheServerMessageStayInTheLogLine) {
+    const auto response = AppResponse::parse(object(R"({"code": 7, "msg": "余额 %2 不足 %1"})"));
+    ASSERT_TRUE(response);
+    EXPECT_TRUE(response->maskedDescription().startsWith(
+        QStringLiteral("AppResponse(msg: 余额 %2 不足 %1, code: 7, json: ")))
+        << response->maskedDescription().toStdString();
+}

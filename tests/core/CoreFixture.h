@@ -54,10 +54,10 @@ struct Outcome {
             message = m;
         };
     }
-    // Waits for the first callback, then a little longer to see that no second one comes.
+    // Waits for the first callback and until every request has run or dropped its completion, so
+    // that a second callback would have shown.
     bool settle() {
         const bool called = test::spinUntil([this] { return calls() > 0; });
-        test::spinUntil([] { return false; }, 30);
-        return called;
+        return test::spinUntil([] { return ui::Http::unsettledCount() == 0; }) && called;
     }
 };

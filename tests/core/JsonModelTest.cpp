@@ -1,5 +1,6 @@
 #include "core/JsonModel.h"
 #include "core/AccountModel.h"
+#include "core/AppResponse.h"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +132,30 @@ TEST(JsonModel, AccountRecordsFollowTheirOwnFieldRules) {
     EXPECT_FALSE(convertJSONToModel<CompanyFormNameModel>(json(R"({"code": 1, "companyname": 5})")));
     EXPECT_TRUE(convertJSONToModel<QueryUsername>(json(R"({"code": 1, "msg": "", "username": "张三"})")));
     EXPECT_FALSE(convertJSONToModel<QueryUsername>(json(R"({"code": 1, "username": "张三"})")));
-    EXPECT_FALSE(convertJSONToModel<QueryUsername>(json(R"({"code": "1", "msg": "", "username": "张三"})")));
     const auto image = convertJSONToModel<ImageResutdata>(
         json(R"({"code": "1", "success": true, "httpurl": "https://files.example/p.jpg"})"));
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->code, "1");
     EXPECT_EQ(image->httpurl, "https://files.example/p.jpg");
-    EXPECT_FALSE(convertJSONToModel<ImageResutdata>(json(R"({"code": 1})")));
+}
+
+// A reply record reads "code" as the dispatcher does, so one reply is never both a success (to the
+// dispatcher) and a data error (to the record).
+TEST(JsonModel, AccountRecordsReadTheCodeAsTheDispatcherDoes) {
+    for (const char* code : {"1", "\"1\"", "\"9\"", "7"}) {
+        const QByteArray reply = QByteArray(R"({"msg": "", "username": "张三", "code": )") + code + "}";
+        const auto dispatched = AppResponse::readCode(json(reply.constData()).toObject().value("code"));
+        ASSERT_TRUE(dispatched) << code;
+        const auto name = convertJSONToModel<QueryUsername>(json(reply.constData()));
+        ASSERT_TRUE(name) << code;
+        EXPECT_EQ(name->code, *dispatched);
+        const auto image = convertJSONToModel<ImageResutdata>(json(reply.constData()));
+        ASSERT_TRUE(image) << code;
+        EXPECT_EQ(image->code, dispatched);
+    }
+    for (const char* code : {"\"x\"", "1.5", "true"}) {
+        const QByteArray reply = QByteArray(R"({"msg": "", "username": "张三", "code": )") + code + "}";
+        EXPECT_FALSE(AppResponse::readCode(json(reply.constData()).toObject().value("code"))) << code;
+        EXPECT_FALSE(convertJSONToModel<QueryUsername>(json(reply.constData()))) << code;
+        EXPECT_FALSE(convertJSONToModel<ImageResutdata>(json(reply.constData()))) << code;
+    }
 }

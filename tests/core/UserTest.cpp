@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include <QFile>
 #include <QSettings>
 
 class UserTest : public CoreFixture {};
@@ -20,14 +21,14 @@ TEST_F(UserTest, WritesPersistAtOnceAndSecretsStayOutOfThePreferences) {
     User::shared().setPassword("pw");
     EXPECT_EQ(ui::Preferences::text("mobile"), "13800138001");
     EXPECT_EQ(ui::Preferences::integer("level"), 3);
-    EXPECT_EQ(ui::SecureStore::read("token"), "tok");
+    EXPECT_EQ(ui::SecureStore::read("token").secret, "tok");
     EXPECT_FALSE(ui::Preferences::contains("token"));
     EXPECT_FALSE(ui::Preferences::contains("password"));
     QSettings onDisk(ui::Preferences::location(), QSettings::IniFormat);
     EXPECT_EQ(onDisk.value("mobile").toString(), "13800138001");
 
     User::shared().setToken(std::nullopt);
-    EXPECT_FALSE(ui::SecureStore::read("token"));
+    EXPECT_TRUE(ui::SecureStore::read("token").isAbsent());
     User::resetShared();
     EXPECT_FALSE(User::shared().token());
     EXPECT_EQ(User::shared().level(), 3);
@@ -50,9 +51,64 @@ TEST_F(UserTest, RestoreReadsWrongKindsAsAbsentAndMovesLegacySecrets) {
     EXPECT_EQ(user.loginout(), "false");
     EXPECT_EQ(user.password(), "legacy-pw");
     EXPECT_EQ(user.token(), "current-tok");
-    EXPECT_EQ(ui::SecureStore::read("password"), "legacy-pw");
+    EXPECT_EQ(ui::SecureStore::read("password").secret, "legacy-pw");
     EXPECT_FALSE(ui::Preferences::contains("password"));
     EXPECT_FALSE(ui::Preferences::contains("token"));
     EXPECT_FALSE(ui::Preferences::contains("islogin")); // absent is written back as absent
     EXPECT_EQ(ui::Preferences::text("asn"), "a-1");
+}
+
+namespace {
+
+// A secure store that holds secrets but cannot be read this time (a locked or slow keyring).
+struct UnreadableStore : ui::SecureStore::Backend {
+    QStringList writes; // every write and removal, by name
+    ui::SecretRead read(const QString&) override { return ui::SecretRead::failed(); }
+    bool write(const QString& name, const QString&) override {
+        writes.append(name);
+        return false;
+    }
+    bool remove(const QString& name) override {
+        writes.append(name);
+        return false;
+    }
+    bool keepsAcrossRuns() override { return true; }
+};
+
+} // namespace
+
+TEST_F(UserTest, AFailedSecretReadAtRestoreLeavesTheStoredSecretsAlone) {
+    ui::Preferences::setText("islogin", "true");
+    ui::Preferences::setText("password", "legacy-pw"); // would be moved after an absent read
+    ui::Preferences::flush();
+    auto store = std::make_unique<UnreadableStore>();
+    UnreadableStore* unreadable = store.get();
+    ui::SecureStore::useBackend(std::move(store));
+
+    const User& user = User::shared();
+    EXPECT_FALSE(user.token());
+    EXPECT_FALSE(user.password());
+    EXPECT_EQ(user.islogin(), "true");
+    EXPECT_TRUE(unreadable->writes.isEmpty()) << unreadable->writes.join(',').toStdString();
+    EXPECT_EQ(ui::Preferences::text("password"), "legacy-pw");
+}
+
+TEST_F(UserTest, FailedWritesAreReportedAndTheSignInIsNotTakenAsKept) {
+    ui::SecureStore::useBackend(std::make_unique<UnreadableStore>());
+    EXPECT_FALSE(User::shared().setToken("tok"));
+    EXPECT_EQ(User::shared().token(), "tok"); // usable for this run
+    EXPECT_FALSE(User::shared().signInOutlivesThisRun());
+
+    ui::SecureStore::useMemoryBackend();
+    EXPECT_TRUE(User::shared().setToken("tok"));
+    EXPECT_FALSE(User::shared().signInOutlivesThisRun()) << "memory lasts for this run only";
+
+    // Preferences in a folder that cannot be made: the flush fails.
+    QFile blocker(home.root() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ui::Preferences::setLocation(home.root() + "/blocker/prefs.ini");
+    EXPECT_FALSE(User::shared().setIslogin("true"));
+    ui::Preferences::setLocation(home.preferencesFile());
+    EXPECT_TRUE(User::shared().setIslogin("true"));
 }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -115,20 +116,45 @@ TEST_F(AlertTest, AnAlertPresentedByAHandlerShowsBeforeTheQueuedOnes) {
     EXPECT_EQ(Alert::current(), second);
 }
 
-TEST_F(AlertTest, AShowingAlertOutlivesThePopOfItsPresenter) {
-    auto* scanner = pushScreen("Scanner");
-    bool acknowledged = false;
+// The message stays readable after its screen has gone, but the handler, written against that
+// screen, does not run on the freed screen.
+TEST_F(AlertTest, AShowingAlertOutlivesThePopOfItsPresenterButNotItsHandler) {
+    QPointer<ScreenRecorder> scanner = pushScreen("Scanner");
+    bool handlerRan = false; // a real handler would use the screen
     auto* alert = new Alert("提示", "该锁已被废弃");
-    alert->addAction("确定", Alert::ActionStyle::Default, [&] { acknowledged = true; });
+    alert->addAction("确定", Alert::ActionStyle::Default, [&] { handlerRan = true; });
     alert->present(scanner);
     nav->pop();
     settle();
+    ASSERT_TRUE(scanner.isNull());
     EXPECT_EQ(nav->topViewController(), root);
     ASSERT_EQ(Alert::current(), alert);
     EXPECT_TRUE(alert->isVisible());
+    QPointer<Alert> closed(alert);
     alert->trigger("确定");
-    EXPECT_TRUE(acknowledged);
+    EXPECT_FALSE(handlerRan);
+    EXPECT_EQ(Alert::current(), nullptr);
     settle();
+    EXPECT_TRUE(closed.isNull());
+}
+
+TEST_F(AlertTest, ClosedAlertsAreReleased) {
+    QPointer<Alert> tapped = new Alert("tapped");
+    tapped->addAction("确定");
+    QPointer<Alert> dismissed = new Alert("dismissed");
+    QPointer<Alert> queued = new Alert("queued");
+    tapped->present(root);
+    queued->present(root);
+    ASSERT_TRUE(queued->isQueued());
+    queued->dismiss();
+    tapped->trigger("确定");
+    dismissed->present(root);
+    dismissed->dismiss();
+    settle();
+    EXPECT_TRUE(tapped.isNull());
+    EXPECT_TRUE(queued.isNull());
+    EXPECT_TRUE(dismissed.isNull());
+    EXPECT_TRUE(root->findChildren<Alert*>().isEmpty());
 }
 
 TEST_F(AlertTest, TextFieldsAreReadInTheHandlerAndADismissedAlertComesBackAsLeft) {

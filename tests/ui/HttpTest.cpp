@@ -52,9 +52,14 @@ class HttpTest : public ::testing::Test {
 protected:
     FakeServer server;
     Calls calls;
+    QObject connections; // connections that end with the test
     QUrl url(const QString& path) const { return QUrl(server.baseUrl() + path); }
     bool waitForCalls(int n) {
         return test::spinUntil([&] { return calls.count() >= n; });
+    }
+    // Until every request has run or dropped its completion.
+    static bool waitUntilSettled() {
+        return test::spinUntil([] { return Http::unsettledCount() == 0; });
     }
 };
 
@@ -79,8 +84,7 @@ TEST_F(HttpTest, EveryStatusIsAReplyWithItsBody) {
     server.reply("/502", FakeReply::raw("<html>Bad Gateway</html>", "text/html", 502));
     for (const char* path : {"/500", "/404", "/502"})
         Http::postJson(url(path), "{}", calls.sink());
-    ASSERT_TRUE(waitForCalls(3));
-    test::spinUntil([] { return false; }, 100);
+    ASSERT_TRUE(waitUntilSettled());
     ASSERT_EQ(calls.count(), 3);
     QMap<int, QByteArray> bodies;
     for (const auto& reply : calls.replies) {
@@ -102,7 +106,9 @@ TEST_F(HttpTest, TransportFailuresAreApartFromReplies) {
     Http::postForm(url("/slow"), {}, calls.sink(), shortWait);
     Http::get(QUrl("http://"), calls.sink());
     ASSERT_TRUE(waitForCalls(4));
-    test::spinUntil([] { return false; }, 800); // the slow reply must not add a second completion
+    // The slow reply, written after the time-out, must not add a second completion.
+    ASSERT_TRUE(server.waitForReplies(2)); // "/drop" and "/slow"
+    ASSERT_TRUE(waitUntilSettled());
     ASSERT_EQ(calls.count(), 4);
     int timedOut = 0;
     for (const auto& reply : calls.replies) {
@@ -125,8 +131,7 @@ TEST_F(HttpTest, JsonPostCarriesHeadersAndCancelAndContextStopTheCompletion) {
     cancelled.cancel();
     owner.reset();
     server.releaseAll();
-    ASSERT_TRUE(waitForCalls(1));
-    test::spinUntil([] { return false; }, 200);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(calls.count(), 1);
     EXPECT_FALSE(cancelled.isActive());
     // The three travel on parallel connections, so the server records them in the order they
@@ -139,6 +144,24 @@ TEST_F(HttpTest, JsonPostCarriesHeadersAndCancelAndContextStopTheCompletion) {
     EXPECT_EQ(first.header("uuid"), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(first.contentType, "application/json");
     EXPECT_EQ(first.jsonObject().value("a").toString(), "b");
+}
+
+// The transfer has ended and its completion waits for its turn of the event loop: a cancel in
+// that gap (here, from the access manager's own "finished") still stops the completion.
+TEST_F(HttpTest, CancelAfterTheTransferEndedStillStopsTheCompletion) {
+    server.reply("/done", FakeReply::json(QJsonObject{{"code", 1}}));
+    ui::HttpHandle handle;
+    bool transferEnded = false;
+    QObject::connect(Http::manager(), &QNetworkAccessManager::finished, &connections, [&](QNetworkReply*) {
+        transferEnded = true;
+        QMetaObject::invokeMethod(
+            &connections, [&] { handle.cancel(); }, Qt::QueuedConnection);
+    });
+    handle = Http::get(url("/done"), calls.sink());
+    ASSERT_TRUE(test::spinUntil([&] { return transferEnded; }));
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(calls.count(), 0);
+    EXPECT_FALSE(handle.isActive());
 }
 
 TEST_F(HttpTest, MultipartKeepsItsBoundaryAndParts) {

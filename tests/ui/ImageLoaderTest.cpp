@@ -1,4 +1,5 @@
 #include "ui/ImageLoader.h"
+#include "ui/Http.h"
 #include "ui/ImageView.h"
 
 #include "support/FakeServer.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 
 namespace {
 
@@ -61,7 +64,7 @@ TEST_F(ImageLoaderTest, RefusesEveryAddressButHttpAndHttps) {
     };
     for (const QString& address : refused)
         loader.load(address, &view);
-    test::spinUntil([] { return false; }, 100);
+    EXPECT_EQ(ui::Http::unsettledCount(), 0);
     EXPECT_TRUE(view.shown.isEmpty());
     EXPECT_EQ(loader.loadCount(), before);
     EXPECT_EQ(server.requestCount(), 0);
@@ -113,7 +116,7 @@ TEST_F(ImageLoaderTest, FailedLoadsChangeNothingAndCacheNothing) {
     loader.load(url("/missing.png"), &view);
     loader.load(url("/page.png"), &view);
     ASSERT_TRUE(server.waitForReplies(2));
-    test::spinUntil([] { return false; }, 100);
+    ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 0; }));
     EXPECT_TRUE(view.shown.isEmpty());
 
     loader.load(url("/missing.png"), &view);
@@ -126,10 +129,42 @@ TEST_F(ImageLoaderTest, ViewGoneBeforeTheReplyIsSafe) {
     loader.load(url("/red.png"), view);
     delete view;
     ASSERT_TRUE(server.waitForReplies(1));
-    test::spinUntil([] { return false; }, 100);
+    ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 0; }));
     RecordingView later;
     loader.load(url("/red.png"), &later);
     EXPECT_EQ(later.shown, QList<QColor>{QColor(Qt::red)});
+}
+
+TEST_F(ImageLoaderTest, DiskCacheDropsTheLeastRecentlyUsedPicturesPastItsCapacity) {
+    server.reply("/green.png", test::FakeReply::raw(png(Qt::green), "image/png"));
+    const qint64 capacity = loader.diskCapacity();
+    loader.setDiskCapacity(png(Qt::red).size() * 5 / 2); // room for two pictures
+    RecordingView view;
+    // File times tell the use order: let the clock move on between uses.
+    const auto nextMoment = [] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        test::spinUntil([now] { return QDateTime::currentMSecsSinceEpoch() > now + 2; });
+    };
+    const auto show = [&](const char* path) {
+        const qsizetype before = view.shown.size();
+        loader.load(url(path), &view);
+        ASSERT_TRUE(test::spinUntil([&] { return view.shown.size() > before; })) << path;
+        nextMoment();
+    };
+    show("/red.png");
+    show("/blue.png");
+    loader.clearMemory();
+    show("/red.png"); // from the disk: red is now the most recently used
+    EXPECT_EQ(server.requestCount("/red.png"), 1);
+    show("/green.png");
+    EXPECT_EQ(QDir(loader.cacheDirectory()).entryList(QDir::Files).size(), 2);
+
+    loader.clearMemory();
+    show("/red.png");
+    show("/blue.png");
+    EXPECT_EQ(server.requestCount("/red.png"), 1);
+    EXPECT_EQ(server.requestCount("/blue.png"), 2); // dropped from the disk, fetched again
+    loader.setDiskCapacity(capacity);
 }
 
 } // namespace

@@ -1,14 +1,17 @@
+#include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Device.h"
 #include "ui/Files.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Preferences.h"
+#include "ui/RunLoop.h"
 #include "ui/SecureStore.h"
 #include "ui/Style.h"
 #include "ui/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +20,7 @@
 using ui::Files;
 using ui::NotificationCenter;
 using ui::Preferences;
+using ui::SecretRead;
 using ui::SecureStore;
 using ui::UrlOpener;
 
@@ -69,14 +73,75 @@ TEST_F(StoresTest, SecureStoreAddUpdateDeleteRoundTrip) {
     EXPECT_FALSE(SecureStore::update("token", "t0")); // nothing to update yet
     EXPECT_TRUE(SecureStore::add("token", "t1"));
     EXPECT_FALSE(SecureStore::add("token", "t2")); // already there
-    EXPECT_EQ(SecureStore::read("token"), "t1");
+    EXPECT_EQ(SecureStore::read("token").secret, "t1");
     EXPECT_TRUE(SecureStore::update("token", "t3"));
     EXPECT_TRUE(SecureStore::set("password", "p"));
-    EXPECT_EQ(SecureStore::read("token"), "t3");
+    EXPECT_EQ(SecureStore::read("token").secret, "t3");
     EXPECT_TRUE(SecureStore::remove("token"));
-    EXPECT_EQ(SecureStore::read("token"), std::nullopt);
-    EXPECT_EQ(SecureStore::read("password"), "p");
+    EXPECT_TRUE(SecureStore::read("token").isAbsent());
+    EXPECT_EQ(SecureStore::read("password").secret, "p");
     EXPECT_TRUE(SecureStore::isUsingMemory());
+}
+
+namespace {
+
+// A secret store whose calls fail, or whose background read never answers.
+struct BrokenSecretStore : SecureStore::Backend {
+    bool hangs = false;
+    int calls = 0;
+    ui::SecretRead read(const QString&) override {
+        ++calls;
+        return ui::SecretRead::failed();
+    }
+    bool write(const QString&, const QString&) override {
+        ++calls;
+        return false;
+    }
+    bool remove(const QString&) override {
+        ++calls;
+        return false;
+    }
+    bool keepsAcrossRuns() override { return true; }
+    void readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done) override {
+        if (!hangs)
+            Backend::readAll(names, std::move(done));
+    }
+};
+
+} // namespace
+
+TEST_F(StoresTest, SecureStoreTellsAFailedReadFromAnAbsentOneAndReportsFailedWrites) {
+    auto broken = std::make_unique<BrokenSecretStore>();
+    SecureStore::useBackend(std::move(broken));
+    EXPECT_TRUE(SecureStore::read("token").isFailed());
+    EXPECT_FALSE(SecureStore::add("token", "t")); // cannot tell whether one exists
+    EXPECT_FALSE(SecureStore::update("token", "t"));
+    EXPECT_FALSE(SecureStore::set("token", "t"));
+    EXPECT_FALSE(SecureStore::remove("token"));
+}
+
+TEST_F(StoresTest, PreloadAnswersLaterWithoutBlockingAndGivesUpOnAStoreThatHangs) {
+    SecureStore::set("token", "t1");
+    bool loaded = false;
+    SecureStore::preload({"token", "password"}, [&] { loaded = true; });
+    EXPECT_FALSE(loaded) << "never inside the caller";
+    ASSERT_TRUE(test::spinUntil([&] { return loaded; }));
+    EXPECT_EQ(SecureStore::read("token").secret, "t1");
+    EXPECT_TRUE(SecureStore::read("password").isAbsent());
+
+    auto hanging = std::make_unique<BrokenSecretStore>();
+    hanging->hangs = true;
+    BrokenSecretStore* store = hanging.get();
+    SecureStore::useBackend(std::move(hanging));
+    loaded = false;
+    SecureStore::preload({"token"}, [&] { loaded = true; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(loaded);
+    ui::RunLoop::advance(2);
+    EXPECT_TRUE(loaded);
+    const int calls = store->calls;
+    EXPECT_TRUE(SecureStore::read("token").isFailed());
+    EXPECT_EQ(store->calls, calls) << "a read that timed out at start is not waited for again";
 }
 
 TEST_F(StoresTest, AtomicWriteSavesWholeFilesAndReportsFailures) {

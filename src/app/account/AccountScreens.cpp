@@ -5,6 +5,7 @@
 #include "core/AppConstants.h"
 #include "core/ModelReply.h"
 #include "core/ToastHelpers.h"
+#include "core/User.h"
 #include "ui/Alert.h"
 #include "ui/Storyboard.h"
 
@@ -28,6 +29,11 @@ void showSignedInElsewhereAlert(ui::ViewController* screen) {
             presentLoginScreen(guard);
     });
     alert->present(screen);
+}
+
+void noteSignInNotKept(ui::ViewController* shown) {
+    if (shown && User::shared().takeSignInNotKeptNotice())
+        showToast(shown, QStringLiteral("登录状态无法保存，下次启动需重新登录"));
 }
 
 qsizetype characterCount(const QString& text) {

@@ -16,6 +16,9 @@ void presentLoginScreen(ui::ViewController* from, bool wait = false);
 
 // "异地登录提醒": the account was signed in on another device; "确认" opens the sign-in screen.
 void showSignedInElsewhereAlert(ui::ViewController* screen);
+// After a sign-in: once per run, when the sign-in cannot be kept for the next start (no Secret
+// Service, or the stores refused it), a toast on `shown` says that the next start asks again.
+void noteSignInNotKept(ui::ViewController* shown);
 
 // Characters as the user sees them counted (a character outside the basic plane counts once).
 qsizetype characterCount(const QString& text);

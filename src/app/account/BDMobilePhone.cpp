@@ -72,7 +72,7 @@ void BDMobilePhone::OnSubmit() {
         return;
     }
     showToastActivity(this);
-    requestNotesTellNo(
+    binding = requestNotesTellNo(
         code, username, password, mobile,
         [this](const AppResponse&) {
             // The busy indicator stays up until the new sign-in has answered.
@@ -87,22 +87,27 @@ void BDMobilePhone::OnSubmit() {
 
 void BDMobilePhone::signInAgain() {
     delayedSignIn = 0;
-    requestLogin(
+    signIn = requestLogin(
         username, password,
         [this](User& user) {
             hideToastActivity(this);
             user.setIslogin(QStringLiteral("true"));
             if (ui::ViewController* tabbar =
-                    mainStoryboard().instantiate(QStringLiteral("TabbarViewController")))
+                    mainStoryboard().instantiate(QStringLiteral("TabbarViewController"))) {
                 present(tabbar, ui::PresentationStyle::FullScreen, true);
+                noteSignInNotKept(tabbar);
+            }
         },
         [this](qint64, const QString& message) { showRequestFailure(this, message); }, this);
 }
 
 void BDMobilePhone::OnBack() {
-    // Leaving drops a sign-in still waiting to run, so it cannot replace a newer one.
+    // Leaving drops the binding's answer and the sign-in, whether still waiting to run or already
+    // sent, so neither can replace a newer sign-in.
+    binding.cancel();
     ui::RunLoop::cancel(delayedSignIn);
     delayedSignIn = 0;
+    signIn.cancel();
     hideToastActivity(this);
     presentLoginScreen(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Http.h"
 #include "ui/RunLoop.h"
 #include "ui/ViewController.h"
 
@@ -41,4 +42,6 @@ private:
     QString username;
     QString password;
     ui::RunLoop::TimerId delayedSignIn = 0;
+    ui::HttpHandle binding;
+    ui::HttpHandle signIn;
 };

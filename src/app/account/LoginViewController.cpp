@@ -161,6 +161,7 @@ void LoginViewController::onLogin() {
             ui::ViewController* tabbar = mainStoryboard().instantiate(QStringLiteral("TabbarViewController"));
             if (tabbar)
                 present(tabbar, ui::PresentationStyle::FullScreen, true);
+            noteSignInNotKept(tabbar);
         },
         [this](qint64 code, const QString& message) {
             hideToastActivity(this);

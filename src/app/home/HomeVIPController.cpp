@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -196,13 +197,20 @@ void HomeVIPController::refreshSection(int section) {
     });
 }
 
+// The user's name, company and department join the questionnaire's own query, each value fully
+// encoded ("+", "&" and "=" included), before any fragment.
 QString HomeVIPController::questionnaireAddress(const QString& url1) {
     const User& user = User::shared();
-    const auto encoded = [](const std::optional<QString>& value) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(value.value_or(QString())));
+    QUrl address(url1);
+    QUrlQuery query(address);
+    const auto add = [&query](const QString& key, const std::optional<QString>& value) {
+        query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value.value_or(QString()))));
     };
-    return url1 + QStringLiteral("&username=") + encoded(user.username()) + QStringLiteral("&ou1=") +
-           encoded(user.ou1()) + QStringLiteral("&ou2=") + encoded(user.ou2());
+    add(QStringLiteral("username"), user.username());
+    add(QStringLiteral("ou1"), user.ou1());
+    add(QStringLiteral("ou2"), user.ou2());
+    address.setQuery(query);
+    return address.toString(QUrl::FullyEncoded);
 }
 
 void HomeVIPController::openListItem(const ui::IndexPath& path) {

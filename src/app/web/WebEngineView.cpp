@@ -25,7 +25,15 @@ WebEngineView::WebEngineView(QWidget* parent) : QWebEngineView(parent), page_(ne
 WebEngineView::~WebEngineView() {
     // The view must let go of the page before the page goes.
     setPage(nullptr);
-    delete page_;
+    if (!page_->isWaitingForPanel()) {
+        delete page_;
+        return;
+    }
+    // The engine is inside the page, waiting for a script panel's answer: end that wait, and let
+    // the page go once the engine has returned from it.
+    page_->abandonPanels();
+    page_->setParent(nullptr);
+    page_->deleteLater();
 }
 
 void WebEngineView::setEvents(WebViewEvents events) {

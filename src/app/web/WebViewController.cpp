@@ -20,6 +20,11 @@ WebViewController::WebViewController(const QString& url, QWidget* parent)
 WebViewController::~WebViewController() {
     ui::RunLoop::cancel(timeout_);
     ui::RunLoop::cancel(hideProgress_);
+    // Panels still open answer as dismissed; the view ends the page's wait for them when it goes.
+    for (const QPointer<ui::Alert>& panel : std::as_const(panels_)) {
+        if (panel)
+            panel->dismiss();
+    }
     // The view outlives this destructor as a child widget: nothing it reports may reach the screen.
     if (webView_)
         webView_->setEvents({});
@@ -143,23 +148,30 @@ QString WebViewController::pageTitle() const {
     return title;
 }
 
+// A panel that closes without an answer (discarded, dismissed, or refused because the screen is
+// not shown) answers as dismissed; a refused panel is deleted at once.
+void WebViewController::presentPanel(ui::Alert* alert, const std::function<void()>& dismissed) {
+    connect(alert, &QObject::destroyed, this, dismissed);
+    alert->present(this);
+    if (!alert->isShowing() && !alert->isQueued()) {
+        delete alert;
+        return;
+    }
+    panels_.removeAll(nullptr);
+    panels_.append(alert);
+}
+
 void WebViewController::showAlertPanel(const QString& message, std::function<void()> done) {
     auto* alert = new ui::Alert(pageTitle(), message);
     alert->addAction(QStringLiteral("确定"), ui::Alert::ActionStyle::Cancel, done);
-    connect(alert, &QObject::destroyed, this, [done] { done(); });
-    alert->present(this);
-    if (!alert->isShowing() && !alert->isQueued())
-        done();
+    presentPanel(alert, done);
 }
 
 void WebViewController::showConfirmPanel(const QString& message, std::function<void(bool)> done) {
     auto* alert = new ui::Alert(QString(), message);
     alert->addAction(QStringLiteral("确定"), ui::Alert::ActionStyle::Default, [done] { done(true); });
     alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Default, [done] { done(false); });
-    connect(alert, &QObject::destroyed, this, [done] { done(false); });
-    alert->present(this);
-    if (!alert->isShowing() && !alert->isQueued())
-        done(false);
+    presentPanel(alert, [done] { done(false); });
 }
 
 void WebViewController::showPromptPanel(const QString& prompt, const QString& defaultText,
@@ -170,8 +182,5 @@ void WebViewController::showPromptPanel(const QString& prompt, const QString& de
         const QString text = field->text();
         done(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
     });
-    connect(alert, &QObject::destroyed, this, [done] { done(std::nullopt); });
-    alert->present(this);
-    if (!alert->isShowing() && !alert->isQueued())
-        done(std::nullopt);
+    presentPanel(alert, [done] { done(std::nullopt); });
 }

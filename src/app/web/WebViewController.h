@@ -3,13 +3,16 @@
 #include "ui/RunLoop.h"
 #include "ui/ViewController.h"
 
+#include <QList>
+#include <QPointer>
 #include <QUrl>
 
 class WebView;
 
 namespace ui {
+class Alert;
 class ProgressBar;
-}
+} // namespace ui
 
 // One web page inside the app, pushed by its opener with an address. A thin progress bar runs
 // under the navigation bar; once the page has history, " 返回" steps back in the page and "关闭"
@@ -46,6 +49,7 @@ private:
     void progressChanged(int percent);
     void loadStarted();
     void loadFinished(bool ok);
+    void presentPanel(ui::Alert* alert, const std::function<void()>& dismissed);
     void showAlertPanel(const QString& message, std::function<void()> done);
     void showConfirmPanel(const QString& message, std::function<void(bool)> done);
     void showPromptPanel(const QString& prompt, const QString& defaultText,
@@ -59,4 +63,5 @@ private:
     ui::ProgressBar* progressView_;
     ui::RunLoop::TimerId timeout_ = 0;
     ui::RunLoop::TimerId hideProgress_ = 0;
+    QList<QPointer<ui::Alert>> panels_;
 };
