@@ -183,7 +183,7 @@ TEST_F(HomeScreenTest, QuestionnaireAddressEncodesEachUserValue) {
         {"http://h/q?id=1#part", "http://h/q?id=1&username=a%26b%3Dc%20d&ou1=&ou2=x%2By#part"},
     };
     for (const auto& [url1, address] : cases)
-        EXPECT_EQ(HomeVIPController::questionnaireAddress(url1), address) << url1;
+        EXPECT_EQ(HomeVIPController::questionnaireAddress(url1).toStdString(), address) << url1;
 }
 
 TEST_F(HomeScreenTest, HeaderRefreshSpinsUntilItsOwnReplyAndKeepsOnlyTheLatestList) {

@@ -8,6 +8,7 @@
 #include "ui/ImageView.h"
 #include "ui/Style.h"
 #include "ui/TabBarController.h"
+#include "ui/Toast.h"
 
 #include <QTest>
 
@@ -73,12 +74,12 @@ TEST_F(LoginScreenTest, FirstSignInThatCannotBeKeptSaysSoOnce) {
     reply("/main/MobileLogin", ok({{"userinfo", QJsonObject{{"token", "t-1"}, {"mobile", "13800138001"}}}}));
     signIn(showLogin(), "13800138001", "pw");
     waitFor("/main/MobileLogin");
-    EXPECT_EQ(test::Driver::toasts().count(notice), 1);
+    EXPECT_EQ(ui::Toast::history().count(notice), 1);
 
-    test::Driver::clearToasts();
+    ui::Toast::clearHistory();
     signIn(showLogin(), "13800138001", "pw");
     waitFor("/main/MobileLogin", 2);
-    EXPECT_EQ(test::Driver::toasts().count(notice), 0);
+    EXPECT_EQ(ui::Toast::history().count(notice), 0);
 }
 
 TEST_F(LoginScreenTest, ReplyCodesTwoToFiveAskThenOpenTheirScreens) {

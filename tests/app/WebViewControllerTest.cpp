@@ -48,7 +48,7 @@ public:
 private:
     std::function<void(ui::Alert*)> answer_;
     QTimer timer_;
-    ui::Alert* last_ = nullptr;
+    QPointer<ui::Alert> last_; // a closed alert goes, and a new one may take its address
 };
 
 // Whether the native surface of a window was destroyed while it was watched.

@@ -204,7 +204,9 @@ QString HomeVIPController::questionnaireAddress(const QString& url1) {
     QUrl address(url1);
     QUrlQuery query(address);
     const auto add = [&query](const QString& key, const std::optional<QString>& value) {
-        query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value.value_or(QString()))));
+        // An empty value still reads "key=": the query keeps a null value as a bare "key".
+        QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(value.value_or(QString())));
+        query.addQueryItem(key, encoded.isNull() ? QStringLiteral("") : encoded);
     };
     add(QStringLiteral("username"), user.username());
     add(QStringLiteral("ou1"), user.ou1());
