@@ -3,6 +3,7 @@
 #include "app/workbench/GongzuoViewController.h"
 #include "app/workbench/ModulePlaceholders.h"
 #include "app/workbench/MyTableViewCell.h"
+#include "approvers/ContactViewController.h"
 #include "support/Driver.h"
 #include "ui/Label.h"
 

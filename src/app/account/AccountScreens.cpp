@@ -20,17 +20,6 @@ void presentLoginScreen(ui::ViewController* from, bool wait) {
     from->present(login, ui::PresentationStyle::FullScreen, true);
 }
 
-void showSignedInElsewhereAlert(ui::ViewController* screen) {
-    auto* alert =
-        new ui::Alert(QStringLiteral("异地登录提醒"), QStringLiteral("账号在其他设备登录，请重新登录！"));
-    QPointer<ui::ViewController> guard(screen);
-    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [guard] {
-        if (guard)
-            presentLoginScreen(guard);
-    });
-    alert->present(screen);
-}
-
 void noteSignInNotKept(ui::ViewController* shown) {
     if (shown && User::shared().takeSignInNotKeptNotice())
         showToast(shown, QStringLiteral("登录状态无法保存，下次启动需重新登录"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SignedInElsewhere.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,8 +16,6 @@ class ViewController;
 // back for 120 seconds. Nothing when the scene is missing or of another class.
 void presentLoginScreen(ui::ViewController* from, bool wait = false);
 
-// "异地登录提醒": the account was signed in on another device; "确认" opens the sign-in screen.
-void showSignedInElsewhereAlert(ui::ViewController* screen);
 // After a sign-in: once per run, when the sign-in cannot be kept for the next start (no Secret
 // Service, or the stores refused it), a toast on `shown` says that the next start asks again.
 void noteSignInNotKept(ui::ViewController* shown);

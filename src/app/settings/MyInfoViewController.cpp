@@ -65,6 +65,15 @@ void MyInfoViewController::fillLabels() {
     myemail->setText(QString());
 }
 
+void MyInfoViewController::showPerson(const QString& username, const QString& company, const QString& dept,
+                                      const QString& number) {
+    setUsername(username);
+    setCompany(company);
+    setDept(dept);
+    setNumber(number);
+    setIsother(true);
+}
+
 QStringList MyInfoViewController::shownValues() const {
     QStringList values;
     for (QLabel* label : {myusername, myou1, myou2, myempno, mymobile, mytel, myemail})

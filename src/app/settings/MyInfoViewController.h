@@ -30,6 +30,10 @@ public:
     void setTelphone(const std::optional<QString>& value) { telphone = value; }
     void setEmail(const std::optional<QString>& value) { email = value; }
     void setIsother(bool value) { isother = value; }
+    // Another person's name, company, department and number at once (`isother` on), for openers
+    // that know the screen only by its storyboard identifier.
+    Q_INVOKABLE void showPerson(const QString& username, const QString& company, const QString& dept,
+                                const QString& number);
 
     // The shown values, top to bottom.
     QStringList shownValues() const;

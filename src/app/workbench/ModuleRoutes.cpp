@@ -1,6 +1,12 @@
 #include "app/workbench/ModuleRoutes.h"
 
 #include "app/workbench/ModulePlaceholders.h"
+#include "approvers/AgentKYPViewController.h"
+#include "approvers/AllhremployeeViewController.h"
+#include "approvers/ChangyongagentViewController.h"
+#include "approvers/ChangyongfuheViewController.h"
+#include "approvers/ContactViewController.h"
+#include "approvers/NotesagentViewController.h"
 #include "ui/Storyboard.h"
 
 namespace ModuleRoutes {
@@ -107,6 +113,8 @@ void registerScenes(ui::Storyboard& storyboard) {
     storyboard.add<ChangyongfuheViewController>(QStringLiteral("ChangyongfuheViewController"));
     storyboard.add<ChangyongagentViewController>(QStringLiteral("ChangyongagentViewController"));
     storyboard.add<NotesagentViewController>(QStringLiteral("NotesagentViewController"));
+    storyboard.add<AllhremployeeViewController>(QStringLiteral("AllhremployeeViewController"));
+    storyboard.add<AgentKYPViewController>(QStringLiteral("AgentKYPViewController"));
 }
 
 } // namespace ModuleRoutes

@@ -1,0 +1,131 @@
+// Grouping and searching the address book by pinyin, and opening the agent picker from its kept
+// copy, with a generated directory of 20,000 people.
+// Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_approvers
+
+#include "StaffDirectory.h"
+#include "approvers/AddressBook.h"
+#include "approvers/AgentKYPViewController.h"
+#include "approvers/PinyinIndex.h"
+#include "core/ApiRequest.h"
+#include "ui/RecordCache.h"
+#include "ui/TableView.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPeople = 20000;
+
+const QJsonArray& directory() {
+    static const QJsonArray staff = devserver::staffDirectory(kPeople);
+    return staff;
+}
+
+const QStringList& names() {
+    static const QStringList all = [] {
+        QStringList out;
+        for (const QJsonValue& person : directory())
+            out << person.toObject().value("username").toString();
+        return out;
+    }();
+    return all;
+}
+
+// What a person types, one keystroke at a time.
+const QStringList& keystrokes(const QString& query) {
+    static QHash<QString, QStringList> cache;
+    auto it = cache.find(query);
+    if (it == cache.end()) {
+        QStringList steps;
+        for (int i = 1; i <= query.size(); ++i)
+            steps << query.left(i);
+        it = cache.insert(query, steps);
+    }
+    return *it;
+}
+
+void BM_BuildGroupsIndexAndKeys(benchmark::State& state) {
+    for (auto _ : state) {
+        PinyinIndex index(names());
+        benchmark::DoNotOptimize(index.keys().size());
+    }
+}
+BENCHMARK(BM_BuildGroupsIndexAndKeys)->Unit(benchmark::kMillisecond);
+
+const PinyinIndex& builtIndex() {
+    static const PinyinIndex index(names());
+    return index;
+}
+
+// One keystroke: the search of the text typed so far.
+void BM_SearchKeystroke(benchmark::State& state, const QString& query) {
+    const PinyinIndex& index = builtIndex();
+    const QStringList& steps = keystrokes(query);
+    qsizetype step = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(index.search(steps[step]).size());
+        step = (step + 1) % steps.size();
+    }
+}
+BENCHMARK_CAPTURE(BM_SearchKeystroke, substring, QStringLiteral("伟"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, full_pinyin, QStringLiteral("zhangwei"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, initials, QStringLiteral("zw"))->Unit(benchmark::kMicrosecond);
+
+// The baseline: every name through ICU again at every keystroke.
+void BM_TransliterateEveryNamePerKeystroke(benchmark::State& state, const QString& query) {
+    PinyinTransliterator transliterator;
+    const QStringList& steps = keystrokes(query);
+    qsizetype step = 0;
+    for (auto _ : state) {
+        const QString text = steps[step];
+        int found = 0;
+        for (const QString& name : names()) {
+            QString spelled = transliterator.transliterate(name).toLower();
+            spelled.remove(QLatin1Char(' '));
+            if (spelled.contains(text) || name.contains(text, Qt::CaseInsensitive))
+                ++found;
+        }
+        benchmark::DoNotOptimize(found);
+        step = (step + 1) % steps.size();
+    }
+}
+BENCHMARK_CAPTURE(BM_TransliterateEveryNamePerKeystroke, full_pinyin, QStringLiteral("zhangwei"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Opening the agent picker when the directory is kept: the screen loads, groups and shows its rows.
+void BM_OpenCachedAddressBook(benchmark::State& state) {
+    QTemporaryDir folder;
+    ui::RecordCache::setRootFolder(folder.path());
+    setBaseURL(QStringLiteral("http://127.0.0.1:9/NotesAPI"));
+    {
+        auto cache = ui::RecordCache::create(AgentKYPViewController::cacheName, baseURL());
+        cache->write(AgentKYPViewController::cacheKey,
+                     QJsonDocument(directory()).toJson(QJsonDocument::Compact));
+    }
+    for (auto _ : state) {
+        auto picker = std::make_unique<AgentKYPViewController>();
+        picker->resize(375, 724);
+        picker->loadViewIfNeeded();
+        picker->tableView()->layoutIfNeeded();
+        benchmark::DoNotOptimize(picker->addressSource().size());
+        state.PauseTiming();
+        picker.reset();
+        state.ResumeTiming();
+    }
+    ui::RecordCache::setRootFolder({});
+}
+BENCHMARK(BM_OpenCachedAddressBook)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

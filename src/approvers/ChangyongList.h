@@ -1,0 +1,42 @@
+#pragma once
+
+#include "approvers/ChangyongBook.h"
+#include "ui/Files.h"
+
+#include <QList>
+#include <QString>
+
+// A frequently used list kept in a file of the documents folder: the whole list is read by `load`
+// and written back by `save` after every change. Screens own their own holder and see another
+// screen's change only at their next `load`.
+class ChangyongList {
+public:
+    virtual ~ChangyongList() = default;
+
+    QList<ChangyongBook> changyongList;
+
+    // Writes the whole list atomically; on failure the file keeps its previous contents and the
+    // result says why (the caller shows it).
+    virtual ui::Files::WriteResult save();
+    // Fills the list from the file. No file keeps the list as it is; a file that is not our archive
+    // of person records under this list's key (foreign, truncated, unreadable) gives an empty list.
+    // The file itself is left alone.
+    virtual void load();
+
+    QString filePath() const;
+    QString archiveKey() const { return archiveKey_; }
+
+    // The record type the archive holds.
+    static QString recordType() { return QStringLiteral("ChangyongBook"); }
+
+protected:
+    ChangyongList(QString fileName, QString archiveKey)
+        : fileName_(std::move(fileName)), archiveKey_(std::move(archiveKey)) {}
+
+private:
+    QString fileName_;
+    QString archiveKey_;
+};
+
+// The text a screen shows when a list could not be saved.
+QString changyongSaveFailedMessage(const ui::Files::WriteResult& result);

@@ -1,0 +1,146 @@
+#include "approvers/PinyinIndex.h"
+
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <utility>
+
+struct PinyinTransliterator::Icu {
+    std::unique_ptr<icu::Transliterator> transliterator;
+};
+
+PinyinTransliterator::PinyinTransliterator() : icu_(std::make_unique<Icu>()) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu_->transliterator.reset(icu::Transliterator::createInstance(
+        icu::UnicodeString::fromUTF8("Han-Latin; Latin-ASCII"), UTRANS_FORWARD, status));
+    if (U_FAILURE(status))
+        icu_->transliterator.reset();
+}
+
+PinyinTransliterator::~PinyinTransliterator() = default;
+
+QString PinyinTransliterator::transliterate(const QString& text) {
+    if (!icu_->transliterator)
+        return text;
+    icu::UnicodeString value(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    icu_->transliterator->transliterate(value);
+    return QString(reinterpret_cast<const QChar*>(value.getBuffer()), value.length());
+}
+
+QString PinyinTransliterator::reading(char32_t codePoint) {
+    const auto it = readings_.constFind(codePoint);
+    if (it != readings_.constEnd())
+        return *it;
+    QString read = transliterate(QString::fromUcs4(&codePoint, 1)).trimmed().toLower();
+    read.remove(QLatin1Char(' '));
+    readings_.insert(codePoint, read);
+    return read;
+}
+
+QStringList PinyinTransliterator::syllables(const QString& name) {
+    QStringList pieces;
+    QString run;
+    for (const char32_t c : name.toUcs4()) {
+        if (QChar::script(c) == QChar::Script_Han) {
+            if (!run.isEmpty())
+                pieces.append(std::exchange(run, QString()));
+            pieces.append(reading(c));
+        } else if (c < 0x80) {
+            run.append(QChar(char16_t(c)).toLower());
+        } else {
+            run.append(reading(c));
+        }
+    }
+    if (!run.isEmpty())
+        pieces.append(run);
+    return pieces;
+}
+
+namespace {
+
+const QString kOtherGroup = QStringLiteral("#");
+
+bool isLatinLetter(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+QString groupOf(const QString& name, const QString& fullPinyin) {
+    if (name.isEmpty())
+        return kOtherGroup;
+    if (isLatinLetter(name.front()))
+        return name.front().toUpper();
+    if (name.startsWith(u'长'))
+        return QStringLiteral("C");
+    if (!fullPinyin.isEmpty() && isLatinLetter(fullPinyin.front()))
+        return fullPinyin.front().toUpper();
+    return kOtherGroup;
+}
+
+} // namespace
+
+bool PinyinIndex::containsHan(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if (QChar::script(c) == QChar::Script_Han)
+            return true;
+    return false;
+}
+
+PinyinIndex::PinyinIndex(const QStringList& names) {
+    PinyinTransliterator transliterator;
+    entries_.reserve(names.size());
+    for (const QString& name : names) {
+        Keys keys;
+        keys.lowerName = name.toLower();
+        keys.hasHan = containsHan(name);
+        const QStringList pieces = transliterator.syllables(name);
+        for (const QString& piece : pieces) {
+            keys.fullPinyin += piece;
+            if (!piece.isEmpty())
+                keys.initials += piece.front();
+        }
+        keys.fullPinyin.remove(QLatin1Char(' '));
+        keys.sortKey = keys.fullPinyin.toUpper();
+        keys.group = groupOf(name, keys.fullPinyin);
+        entries_.append(std::move(keys));
+    }
+
+    for (int i = 0; i < entries_.size(); ++i)
+        groups_[entries_[i].group].append(i);
+    keys_ = groups_.keys();
+    std::sort(keys_.begin(), keys_.end(), [](const QString& a, const QString& b) {
+        if ((a == kOtherGroup) != (b == kOtherGroup))
+            return b == kOtherGroup;
+        return a < b;
+    });
+    for (const QString& key : keys_) {
+        QList<int>& members = groups_[key];
+        std::stable_sort(members.begin(), members.end(),
+                         [this](int a, int b) { return entries_[a].sortKey < entries_[b].sortKey; });
+        groupList_.append(members);
+        all_ += members;
+    }
+}
+
+QList<int> PinyinIndex::search(const QString& text) const {
+    const QString query = text.toLower();
+    QList<int> found;
+    if (query.isEmpty())
+        return found;
+    if (containsHan(query)) {
+        for (int i : all_)
+            if (entries_[i].lowerName.contains(query))
+                found.append(i);
+        return found;
+    }
+    QString spelled = query;
+    spelled.remove(QLatin1Char(' '));
+    for (int i : all_) {
+        const Keys& keys = entries_[i];
+        if (keys.lowerName.contains(query) ||
+            (keys.hasHan && !spelled.isEmpty() &&
+             (keys.fullPinyin.contains(spelled) || keys.initials.contains(spelled))))
+            found.append(i);
+    }
+    return found;
+}

@@ -1,0 +1,20 @@
+#include "core/SignedInElsewhere.h"
+
+#include "core/AppConstants.h"
+#include "ui/Alert.h"
+#include "ui/Storyboard.h"
+
+#include <QPointer>
+
+void showSignedInElsewhereAlert(ui::ViewController* screen) {
+    auto* alert =
+        new ui::Alert(QStringLiteral("异地登录提醒"), QStringLiteral("账号在其他设备登录，请重新登录！"));
+    QPointer<ui::ViewController> guard(screen);
+    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [guard] {
+        if (!guard)
+            return;
+        if (ui::ViewController* login = mainStoryboard().instantiate(QStringLiteral("LoginViewController")))
+            guard->present(login, ui::PresentationStyle::FullScreen, true);
+    });
+    alert->present(screen);
+}
