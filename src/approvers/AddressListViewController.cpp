@@ -164,14 +164,15 @@ void AddressListViewController::layoutViews() {
     if (!tableView_)
         return;
     const int w = width();
+    const int top = int(ui::Style::navyh());
     const int extra = view1_ ? kBannerHeight : 0;
-    searchBar_->setGeometry(0, 0, w, kSearchBarHeight);
+    searchBar_->setGeometry(0, top, w, kSearchBarHeight);
     if (view1_) {
-        view1_->setGeometry(0, kBelowSearchBar, w, kBannerHeight);
+        view1_->setGeometry(0, top + kBelowSearchBar, w, kBannerHeight);
         view1_->findChild<QWidget*>(QStringLiteral("bannerLine"))->setGeometry(0, kBannerHeight - 1, w, 1);
         textview_->setGeometry(16, 0, std::max(0, w - 32), kBannerHeight - 1);
     }
-    const int tableTop = kBelowSearchBar + extra;
+    const int tableTop = top + kBelowSearchBar + extra;
     tableView_->setGeometry(0, tableTop, w, std::max(0, height() - tableTop));
 }
 
@@ -214,7 +215,8 @@ void AddressListViewController::loadData(const QString& path,
     pendingLoad_ = ui::Http::postForm(
         QUrl(baseURL() + path), formFields(parameters),
         [self, token, success, failure](const ui::HttpReply& reply) {
-            if (!self || !self->loads_.isLatest(token))
+            // A screen that has left its stack shows nothing more.
+            if (!self || !self->loads_.isLatest(token) || !self->isInHierarchy())
                 return;
             dispatchApiReply(reply, success, failure);
             hideToastActivity(self);

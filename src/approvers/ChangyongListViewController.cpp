@@ -13,6 +13,8 @@
 #include "ui/Style.h"
 #include "ui/TableView.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kRowHeight = 70;
@@ -65,13 +67,19 @@ void ChangyongListViewController::setupTableView() {
     tableView_->registerCell(AddressTableViewCell::reuseIdentifier, [] { return new AddressTableViewCell; });
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    tableView_->setGeometry(rect());
+    layoutTable();
+}
+
+void ChangyongListViewController::layoutTable() {
+    // Below the status and navigation bars, down to the bottom, so the last rows can be reached.
+    const int top = int(ui::Style::navyh());
+    tableView_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 void ChangyongListViewController::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
     if (tableView_)
-        tableView_->setGeometry(rect());
+        layoutTable();
 }
 
 void ChangyongListViewController::reloadList() {

@@ -75,6 +75,7 @@ protected:
     void close();
 
 private:
+    void layoutTable();
     void openAddressBook();
     void deleteRow(int row);
 

@@ -25,6 +25,8 @@
 #include "ui/Switch.h"
 #include "ui/TableView.h"
 
+#include <algorithm>
+
 #include <QEvent>
 
 namespace {
@@ -76,9 +78,11 @@ NotesagentViewController::~NotesagentViewController() {
 
 formkit::FormMaker* NotesagentViewController::maker() {
     if (!maker_) {
-        tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
+        // Grouped: the button footers scroll with the rows instead of floating over the last ones.
+        tableView_ = new ui::TableView(ui::TableView::Style::Grouped, this);
         tableView_->setObjectName(QStringLiteral("tableView"));
-        tableView_->setGeometry(rect());
+        tableView_->setBackgroundColor(Qt::white);
+        layoutTable();
         maker_ = new formkit::FormMaker(tableView_, this);
     }
     return maker_;
@@ -145,8 +149,14 @@ void NotesagentViewController::viewDidLoad() {
 
 void NotesagentViewController::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
-    if (tableView_)
-        tableView_->setGeometry(rect());
+    layoutTable();
+}
+
+void NotesagentViewController::layoutTable() {
+    if (!tableView_)
+        return;
+    const int top = int(ui::Style::navyh());
+    tableView_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 void NotesagentViewController::styleRows() {

@@ -88,6 +88,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layoutTable();
     void makeRows();
     void styleRows();
     void buildForm();

@@ -101,6 +101,9 @@ PinyinIndex::PinyinIndex(const QStringList& names) {
         }
         keys.fullPinyin.remove(QLatin1Char(' '));
         keys.sortKey = keys.fullPinyin.toUpper();
+        // Filed under "C", a name of "长" sorts as "CHANG" there too.
+        if (name.startsWith(u'长') && !pieces.isEmpty())
+            keys.sortKey = QStringLiteral("CHANG") + keys.sortKey.mid(pieces.first().size());
         keys.group = groupOf(name, keys.fullPinyin);
         entries_.append(std::move(keys));
     }

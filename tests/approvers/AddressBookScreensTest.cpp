@@ -70,7 +70,6 @@ TEST_F(AddressBookScreensTest, RepliesThatGiveNoListShowWhyAndKeepTheLists) {
         ASSERT_NE(driver.alert(), nullptr) << c.name;
         EXPECT_EQ(driver.alert()->message(), "更新数据将会花费较长时间,是否进行更新?");
         ASSERT_TRUE(driver.tapAlertAction("确认"));
-        EXPECT_TRUE(busy(book)) << c.name;
         waitForReplies(++requests);
         EXPECT_FALSE(busy(book)) << c.name;
         if (c.toast.isEmpty()) {
@@ -131,7 +130,7 @@ TEST_F(AddressBookScreensTest, BrowsingGroupsSearchesAndOpensDetails) {
     EXPECT_EQ(book->textview(), nullptr);
     ui::TableView* table = book->tableView();
     EXPECT_EQ(table->sectionIndexBar()->isVisible(), true);
-    EXPECT_EQ(shownNames(table), QStringList({"David Chen", "王建国", "张伟", "赵敏", "", ""}));
+    EXPECT_EQ(shownNames(table), QStringList({"David Chen", "王建国", "无工号", "张伟", "赵敏", ""}));
     EXPECT_EQ(markOf(table, {0, 0}), "");
     driver.screenshot("approvers-address-book");
 

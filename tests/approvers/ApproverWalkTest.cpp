@@ -7,6 +7,7 @@
 #include "approvers/ContactViewController.h"
 #include "approvers/NotesagentViewController.h"
 #include "formkit/ButtonFooter.h"
+#include "formkit/FormMaker.h"
 #include "support/Driver.h"
 #include "ui/Button.h"
 #include "ui/Files.h"
@@ -179,6 +180,12 @@ TEST_F(ApproverWalkTest, PickReviewersAndAnAgentSearchByInitialsAndSetDelegates)
     EXPECT_EQ(delegates->company(), QStringLiteral("华东制造"));
     EXPECT_EQ(delegates->agentsText(0), QStringLiteral("刘洋"));
     driver.screenshot(QStringLiteral("approvers-walk-4-notes-delegates"));
+    ui::TableView* settingsForm = delegates->maker()->tableView();
+    settingsForm->layoutIfNeeded();
+    settingsForm->setContentOffset(
+        {0, std::max(0.0, settingsForm->contentSize().height() - settingsForm->viewport()->height())});
+    settle();
+    driver.screenshot(QStringLiteral("approvers-walk-5-notes-delegates-buttons"));
     ASSERT_TRUE(driver.tap(delegates->saveRow->view()->button));
     settle();
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));

@@ -47,7 +47,17 @@ protected:
     static void setOn(const std::shared_ptr<formkit::SwitchRow>& row, bool on) {
         row->cell()->switchButton->setOn(on);
     }
+    // The buttons lie below the rows: scroll down first, as a person would.
+    static void scrollToBottom(NotesagentViewController* screen) {
+        ui::TableView* table = screen->maker()->tableView();
+        table->layoutIfNeeded();
+        table->setContentOffset(
+            {0, std::max(0.0, table->contentSize().height() - table->viewport()->height())});
+        table->layoutIfNeeded();
+    }
     void tapSave(NotesagentViewController* screen) {
+        scrollToBottom(screen);
+        settle();
         ASSERT_TRUE(driver.tap(screen->saveRow->view()->button));
         settle();
     }
@@ -70,7 +80,7 @@ TEST_F(NotesagentScreenTest, OpeningShowsTheOwnCompanysSettings) {
     ASSERT_TRUE(screen->queryCompanyModel);
     EXPECT_EQ(screen->queryCompanyModel->companies.size(), 3);
     driver.screenshot("approvers-notes-delegates");
-    screen->maker()->tableView()->scrollToRow({0, 17}, ui::TableView::ScrollPosition::Bottom);
+    scrollToBottom(screen);
     settle();
     driver.screenshot("approvers-notes-delegates-bottom");
 }

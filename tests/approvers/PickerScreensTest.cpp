@@ -173,7 +173,7 @@ TEST_F(PickerScreensTest, AddingThroughTheAddressBookSavesOnlyOnChoose) {
     book = qobject_cast<ContactViewController*>(top());
     ASSERT_NE(book, nullptr);
     waitForReplies(2);
-    // Groups: D (David Chen), W (王建国), Z (张伟, 赵敏), # (the nameless one and the one without a number).
+    // Groups: D (David Chen), W (王建国, 无工号 without a job number), Z (张伟, 赵敏), # (no name).
     EXPECT_EQ(book->indexDataSource(), QStringList({"D", "W", "Z", "#"}));
     ui::TableView* table = book->tableView();
     EXPECT_EQ(markOf(table, {1, 0}), AddressTableViewCell::selectedImage);
@@ -181,7 +181,7 @@ TEST_F(PickerScreensTest, AddingThroughTheAddressBookSavesOnlyOnChoose) {
     tapRow(table, {0, 0}); // David Chen
     tapRow(table, {1, 0}); // 王建国 off the list
     tapRow(table, {3, 0}); // no name: cannot be picked
-    tapRow(table, {3, 1}); // no job number: cannot be picked
+    tapRow(table, {1, 1}); // no job number: cannot be picked
     EXPECT_EQ(book->textview()->text(), "赵敏,David Chen");
     ASSERT_TRUE(driver.tap(book->rightBarButton()));
     settle();
