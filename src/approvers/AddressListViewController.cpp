@@ -160,11 +160,16 @@ void AddressListViewController::resizeEvent(QResizeEvent* event) {
     layoutViews();
 }
 
+void AddressListViewController::safeAreaInsetsDidChange() {
+    layoutViews();
+}
+
 void AddressListViewController::layoutViews() {
     if (!tableView_)
         return;
+    const QRect area = safeAreaRect();
     const int w = width();
-    const int top = int(ui::Style::navyh());
+    const int top = area.top();
     const int extra = view1_ ? kBannerHeight : 0;
     searchBar_->setGeometry(0, top, w, kSearchBarHeight);
     if (view1_) {
@@ -173,7 +178,7 @@ void AddressListViewController::layoutViews() {
         textview_->setGeometry(16, 0, std::max(0, w - 32), kBannerHeight - 1);
     }
     const int tableTop = top + kBelowSearchBar + extra;
-    tableView_->setGeometry(0, tableTop, w, std::max(0, height() - tableTop));
+    tableView_->setGeometry(0, tableTop, w, std::max(0, area.bottom() + 1 - tableTop));
 }
 
 void AddressListViewController::loadAddressBook() {

@@ -61,6 +61,7 @@ protected:
 
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    void safeAreaInsetsDidChange() override;
 
     // The first right button ("选择" in picking mode) and the update button ("更新数据").
     virtual void rightBarButtonClick();

@@ -67,19 +67,8 @@ void ChangyongListViewController::setupTableView() {
     tableView_->registerCell(AddressTableViewCell::reuseIdentifier, [] { return new AddressTableViewCell; });
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    layoutTable();
-}
-
-void ChangyongListViewController::layoutTable() {
-    // Below the status and navigation bars, down to the bottom, so the last rows can be reached.
-    const int top = int(ui::Style::navyh());
-    tableView_->setGeometry(0, top, width(), std::max(0, height() - top));
-}
-
-void ChangyongListViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (tableView_)
-        layoutTable();
+    // Clear of the bars and down to the bottom of the safe area, so the last rows can be reached.
+    fillSafeArea(tableView_);
 }
 
 void ChangyongListViewController::reloadList() {

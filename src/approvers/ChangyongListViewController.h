@@ -47,7 +47,6 @@ protected:
                                 QWidget* parent);
 
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
     // The right button: hand back in picking mode, add people in managing mode.
     virtual void rightBarButtonClick();
@@ -75,7 +74,6 @@ protected:
     void close();
 
 private:
-    void layoutTable();
     void openAddressBook();
     void deleteRow(int row);
 

@@ -82,7 +82,7 @@ formkit::FormMaker* NotesagentViewController::maker() {
         tableView_ = new ui::TableView(ui::TableView::Style::Grouped, this);
         tableView_->setObjectName(QStringLiteral("tableView"));
         tableView_->setBackgroundColor(Qt::white);
-        layoutTable();
+        fillSafeArea(tableView_);
         maker_ = new formkit::FormMaker(tableView_, this);
     }
     return maker_;
@@ -145,18 +145,6 @@ void NotesagentViewController::viewDidLoad() {
     setPalette(palette);
     styleRows();
     buildForm();
-}
-
-void NotesagentViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    layoutTable();
-}
-
-void NotesagentViewController::layoutTable() {
-    if (!tableView_)
-        return;
-    const int top = int(ui::Style::navyh());
-    tableView_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 void NotesagentViewController::styleRows() {

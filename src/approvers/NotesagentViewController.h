@@ -85,10 +85,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void layoutTable();
     void makeRows();
     void styleRows();
     void buildForm();
