@@ -54,6 +54,11 @@ TEST_F(WorkbenchTest, ShowsTheFourGroupsInOrder) {
 TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
     auto* workbench = showWorkbench();
     ASSERT_NE(workbench, nullptr);
+    // The address book loads its list as it opens.
+    reply("/main/allHREmployee",
+          {{"code", 1},
+           {"msg", ""},
+           {"checkitems", QJsonArray{QJsonObject{{"username", "张伟"}, {"jobnumber", "A1"}}}}});
     struct Case {
         const char* code;
         const char* className;
