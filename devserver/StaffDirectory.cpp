@@ -6,22 +6,23 @@
 namespace devserver {
 namespace {
 
-QJsonObject person(const QString& name, const QString& number, const QString& company, const QString& dept) {
+QJsonObject staffPerson(const QString& name, const QString& number, const QString& company,
+                        const QString& dept) {
     return {{"username", name}, {"jobnumber", number}, {"ou1", company}, {"ou2", dept}};
 }
 
 // People the demo accounts meet in their forms: themselves and their supervisors.
-QJsonArray knownPeople() {
+QJsonArray knownStaff() {
     const QString east = QStringLiteral("华东制造");
-    return {person(QStringLiteral("张伟"), "A10023", east, QStringLiteral("总装一厂")),
-            person(QStringLiteral("李娜"), "A10057", east, QStringLiteral("质量管理部")),
-            person(QStringLiteral("王芳"), "A10081", east, QStringLiteral("总装一厂")),
-            person(QStringLiteral("赵强"), "A10112", east, QStringLiteral("设备动力部")),
-            person(QStringLiteral("刘洋"), "A10135", east, QStringLiteral("物流部")),
-            person(QStringLiteral("陈静"), "A10160", east, QStringLiteral("人力资源部")),
-            person(QStringLiteral("王建国"), "A10002", east, QStringLiteral("总装一厂")),
-            person(QStringLiteral("赵敏"), "A10003", east, QStringLiteral("厂长室")),
-            person(QStringLiteral("陈明"), "A10004", east, QStringLiteral("质量管理部"))};
+    return {staffPerson(QStringLiteral("张伟"), "A10023", east, QStringLiteral("总装一厂")),
+            staffPerson(QStringLiteral("李娜"), "A10057", east, QStringLiteral("质量管理部")),
+            staffPerson(QStringLiteral("王芳"), "A10081", east, QStringLiteral("总装一厂")),
+            staffPerson(QStringLiteral("赵强"), "A10112", east, QStringLiteral("设备动力部")),
+            staffPerson(QStringLiteral("刘洋"), "A10135", east, QStringLiteral("物流部")),
+            staffPerson(QStringLiteral("陈静"), "A10160", east, QStringLiteral("人力资源部")),
+            staffPerson(QStringLiteral("王建国"), "A10002", east, QStringLiteral("总装一厂")),
+            staffPerson(QStringLiteral("赵敏"), "A10003", east, QStringLiteral("厂长室")),
+            staffPerson(QStringLiteral("陈明"), "A10004", east, QStringLiteral("质量管理部"))};
 }
 
 } // namespace
@@ -55,7 +56,7 @@ QJsonArray staffDirectory(int count) {
                                       QStringLiteral("财务部"),     QStringLiteral("研发中心")};
     const QStringList companies = demoCompanies();
 
-    QJsonArray staff = knownPeople();
+    QJsonArray staff = knownStaff();
     // A small linear congruential generator, so the list is the same on every run.
     quint32 seed = 20260316;
     auto next = [&seed](int bound) {
@@ -65,13 +66,14 @@ QJsonArray staffDirectory(int count) {
     for (int i = 0; staff.size() < count; ++i) {
         QString name;
         if (i == 17)
-            name = QString(); // one person whose name the directory lacks
+            name = QString(); // one staffPerson whose name the directory lacks
         else if (i % 61 == 5)
             name = latin.at(next(int(latin.size())));
         else
             name = surnames.at(next(int(surnames.size()))) + given.at(next(int(given.size())));
-        staff.append(person(name, QStringLiteral("B%1").arg(20000 + i, 5, 10, QLatin1Char('0')),
-                            companies.at(next(int(companies.size()))), depts.at(next(int(depts.size())))));
+        staff.append(staffPerson(name, QStringLiteral("B%1").arg(20000 + i, 5, 10, QLatin1Char('0')),
+                                 companies.at(next(int(companies.size()))),
+                                 depts.at(next(int(depts.size())))));
     }
     return staff;
 }

@@ -5,7 +5,7 @@
 namespace devserver {
 namespace {
 
-std::vector<VoidTarget>& targets() {
+std::vector<VoidTarget>& voidTargets() {
     static std::vector<VoidTarget> all;
     return all;
 }
@@ -13,11 +13,11 @@ std::vector<VoidTarget>& targets() {
 } // namespace
 
 RegisterVoidTarget::RegisterVoidTarget(VoidTarget target) {
-    targets().push_back(target);
+    voidTargets().push_back(target);
 }
 
 bool voidReturnedForm(DemoServer& server, const QString& db, const QString& fromno) {
-    for (VoidTarget target : targets())
+    for (VoidTarget target : voidTargets())
         if (target(server, db, fromno))
             return true;
     return false;

@@ -11,9 +11,12 @@
 #include "ui/TableView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -76,7 +79,7 @@ BENCHMARK_CAPTURE(BM_SearchKeystroke, initials, QStringLiteral("zw"))->Unit(benc
 
 // The baseline: every name through ICU again at every keystroke.
 void BM_TransliterateEveryNamePerKeystroke(benchmark::State& state, const QString& query) {
-    PinyinTransliterator transliterator;
+    PinyinTransliterator& transliterator = PinyinTransliterator::shared();
     const QStringList& steps = keystrokes(query);
     qsizetype step = 0;
     for (auto _ : state) {
@@ -124,6 +127,11 @@ BENCHMARK(BM_OpenCachedAddressBook)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // ICU builds its Han-Latin rules once per run, at the first list.
+    QElapsedTimer icu;
+    icu.start();
+    PinyinTransliterator::shared().transliterate(QStringLiteral("张"));
+    std::printf("ICU start-up (once per run): %lld ms\n", static_cast<long long>(icu.elapsed()));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr double kRowHeight = 70;
+constexpr double kPersonRowHeight = 70;
 constexpr double kHeaderHeight = 28;
 constexpr int kSearchBarHeight = 60;
 constexpr int kBelowSearchBar = 61;
 constexpr int kBannerHeight = 45;
-constexpr int kBarButtonHeight = 30;
+constexpr int kAddressBarButtonHeight = 30;
 constexpr int kPickButtonSpace = 25;
 const QString kHeaderIdentifier = QStringLiteral("AddressSectionHeader");
 const QString kHeaderLabelName = QStringLiteral("sectionTitleLabel");
@@ -38,7 +38,7 @@ ui::Button* makeBarButton(const QString& objectName) {
 
 void fitBarButton(ui::Button* button, const QString& title) {
     button->setTitle(title);
-    button->resize(std::max(kBarButtonHeight, button->sizeHint().width()), kBarButtonHeight);
+    button->resize(std::max(kAddressBarButtonHeight, button->sizeHint().width()), kAddressBarButtonHeight);
 }
 
 QWidget* makeSectionHeader() {
@@ -112,7 +112,7 @@ void AddressListViewController::setupUI() {
     tableView_->setSeparatorInset(QMarginsF(20, 0, 20, 0));
     tableView_->setSectionHeaderHeight(0);
     tableView_->setSectionFooterHeight(0);
-    tableView_->setRowHeight(kRowHeight);
+    tableView_->setRowHeight(kPersonRowHeight);
     tableView_->setBackgroundColor(ui::Style::groupedBackground());
     tableView_->registerCell(AddressTableViewCell::reuseIdentifier, [] { return new AddressTableViewCell; });
     tableView_->registerHeaderFooterView(kHeaderIdentifier, makeSectionHeader);
@@ -288,7 +288,7 @@ QStringList AddressListViewController::sectionIndexTitles(ui::TableView&) {
 }
 
 std::optional<double> AddressListViewController::heightForRow(ui::TableView&, const ui::IndexPath&) {
-    return kRowHeight;
+    return kPersonRowHeight;
 }
 
 std::optional<double> AddressListViewController::heightForHeader(ui::TableView&, int) {

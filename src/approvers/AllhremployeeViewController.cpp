@@ -3,11 +3,11 @@
 #include "approvers/ChangyongagentDataModel.h"
 
 namespace {
-constexpr double kTimeoutSeconds = 300;
+constexpr double kDirectoryTimeoutSeconds = 300;
 }
 
 AllhremployeeViewController::AllhremployeeViewController(QWidget* parent)
-    : ContactViewController(QStringLiteral("/main/allHRnEmployee"), kTimeoutSeconds,
+    : ContactViewController(QStringLiteral("/main/allHRnEmployee"), kDirectoryTimeoutSeconds,
                             std::make_unique<ChangyongagentDataModel>(), parent) {
     setObjectName(QStringLiteral("AllhremployeeViewController"));
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr double kRowHeight = 70;
-constexpr int kBarButtonHeight = 30;
+constexpr double kListRowHeight = 70;
+constexpr int kListBarButtonHeight = 30;
 
 } // namespace
 
@@ -48,7 +48,7 @@ void ChangyongListViewController::viewDidLoad() {
     const QString buttonTitle = isPicking() ? pickButtonTitle() : QStringLiteral("新增");
     ui::Button* button = rightBarButton();
     button->setTitle(buttonTitle);
-    button->resize(std::max(kBarButtonHeight, button->sizeHint().width()), kBarButtonHeight);
+    button->resize(std::max(kListBarButtonHeight, button->sizeHint().width()), kListBarButtonHeight);
     auto* item = ui::BarButtonItem::custom(button);
     item->setHidden(buttonTitle.isEmpty());
     navigationItem()->setRightItem(item);
@@ -63,7 +63,7 @@ void ChangyongListViewController::setupTableView() {
     tableView_->setSectionHeaderHeight(0);
     tableView_->setSectionFooterHeight(0);
     tableView_->setBackgroundColor(ui::Style::groupedBackground());
-    tableView_->setRowHeight(kRowHeight);
+    tableView_->setRowHeight(kListRowHeight);
     tableView_->registerCell(AddressTableViewCell::reuseIdentifier, [] { return new AddressTableViewCell; });
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
@@ -98,7 +98,7 @@ ui::TableViewCell* ChangyongListViewController::cellForRow(ui::TableView& table,
 }
 
 std::optional<double> ChangyongListViewController::heightForRow(ui::TableView&, const ui::IndexPath&) {
-    return kRowHeight;
+    return kListRowHeight;
 }
 
 void ChangyongListViewController::didSelectRow(ui::TableView& table, const ui::IndexPath& path) {

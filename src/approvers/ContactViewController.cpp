@@ -4,11 +4,11 @@
 #include "core/ToastHelpers.h"
 
 namespace {
-constexpr double kTimeoutSeconds = 180;
+constexpr double kContactTimeoutSeconds = 180;
 }
 
 ContactViewController::ContactViewController(QWidget* parent)
-    : ContactViewController(QStringLiteral("/main/allHREmployee"), kTimeoutSeconds,
+    : ContactViewController(QStringLiteral("/main/allHREmployee"), kContactTimeoutSeconds,
                             std::make_unique<ChangyongDataModel>(), parent) {}
 
 ContactViewController::ContactViewController(QString path, double timeoutSeconds,

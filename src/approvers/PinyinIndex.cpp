@@ -1,9 +1,12 @@
 #include "approvers/PinyinIndex.h"
 
+#include <QStringMatcher>
+
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 struct PinyinTransliterator::Icu {
@@ -19,6 +22,11 @@ PinyinTransliterator::PinyinTransliterator() : icu_(std::make_unique<Icu>()) {
 }
 
 PinyinTransliterator::~PinyinTransliterator() = default;
+
+PinyinTransliterator& PinyinTransliterator::shared() {
+    static PinyinTransliterator transliterator;
+    return transliterator;
+}
 
 QString PinyinTransliterator::transliterate(const QString& text) {
     if (!icu_->transliterator)
@@ -87,7 +95,7 @@ bool PinyinIndex::containsHan(const QString& text) {
 }
 
 PinyinIndex::PinyinIndex(const QStringList& names) {
-    PinyinTransliterator transliterator;
+    PinyinTransliterator& transliterator = PinyinTransliterator::shared();
     entries_.reserve(names.size());
     for (const QString& name : names) {
         Keys keys;
@@ -123,27 +131,69 @@ PinyinIndex::PinyinIndex(const QStringList& names) {
         groupList_.append(members);
         all_ += members;
     }
+    buildHaystacks();
+}
+
+namespace {
+// Between two entries of a haystack; nobody types it.
+constexpr QChar kEntryEnd = QChar(0x1E);
+constexpr QChar kKeyEnd = QChar(0x1F);
+} // namespace
+
+void PinyinIndex::buildHaystacks() {
+    nameStarts_.reserve(all_.size());
+    spellingStarts_.reserve(all_.size());
+    for (int i : all_) {
+        const Keys& keys = entries_[i];
+        nameStarts_.append(names_.size());
+        names_ += keys.lowerName;
+        names_ += kEntryEnd;
+        spellingStarts_.append(spellings_.size());
+        if (keys.hasHan) {
+            spellings_ += keys.fullPinyin;
+            spellings_ += kKeyEnd;
+            spellings_ += keys.initials;
+            spellings_ += kKeyEnd;
+        }
+        spellings_ += kEntryEnd;
+    }
+}
+
+// The positions in all() whose entry in `haystack` holds `needle`, each once, in order.
+QList<int> PinyinIndex::scan(const QString& haystack, const QList<qsizetype>& starts,
+                             const QString& needle) const {
+    QList<int> found;
+    if (needle.isEmpty())
+        return found;
+    const QStringMatcher matcher(needle);
+    qsizetype from = 0;
+    while ((from = matcher.indexIn(haystack, from)) >= 0) {
+        const auto it = std::upper_bound(starts.cbegin(), starts.cend(), from);
+        const qsizetype entry = (it - starts.cbegin()) - 1;
+        found.append(int(entry));
+        from = entry + 1 < starts.size() ? starts[entry + 1] : haystack.size();
+    }
+    return found;
 }
 
 QList<int> PinyinIndex::search(const QString& text) const {
     const QString query = text.toLower();
-    QList<int> found;
     if (query.isEmpty())
-        return found;
-    if (containsHan(query)) {
-        for (int i : all_)
-            if (entries_[i].lowerName.contains(query))
-                found.append(i);
-        return found;
+        return {};
+    QList<int> positions = scan(names_, nameStarts_, query);
+    if (!containsHan(query)) {
+        QString spelled = query;
+        spelled.remove(QLatin1Char(' '));
+        const QList<int> bySpelling = scan(spellings_, spellingStarts_, spelled);
+        QList<int> merged;
+        merged.reserve(positions.size() + bySpelling.size());
+        std::set_union(positions.cbegin(), positions.cend(), bySpelling.cbegin(), bySpelling.cend(),
+                       std::back_inserter(merged));
+        positions = std::move(merged);
     }
-    QString spelled = query;
-    spelled.remove(QLatin1Char(' '));
-    for (int i : all_) {
-        const Keys& keys = entries_[i];
-        if (keys.lowerName.contains(query) ||
-            (keys.hasHan && !spelled.isEmpty() &&
-             (keys.fullPinyin.contains(spelled) || keys.initials.contains(spelled))))
-            found.append(i);
-    }
+    QList<int> found;
+    found.reserve(positions.size());
+    for (int position : positions)
+        found.append(all_[position]);
     return found;
 }

@@ -49,7 +49,16 @@ public:
     static bool containsHan(const QString& text);
 
 private:
+    void buildHaystacks();
+    QList<int> scan(const QString& haystack, const QList<qsizetype>& starts, const QString& needle) const;
+
     QList<Keys> entries_;
+    // Every name's keys in the order of all(), one after the other, for a single pass per keystroke:
+    // names alone, and (for names with Chinese characters) pinyin, initials and name.
+    QString names_;
+    QList<qsizetype> nameStarts_;
+    QString spellings_;
+    QList<qsizetype> spellingStarts_;
     QStringList keys_;
     QHash<QString, QList<int>> groups_;
     QList<QList<int>> groupList_;
@@ -63,6 +72,9 @@ class PinyinTransliterator {
 public:
     PinyinTransliterator();
     ~PinyinTransliterator();
+
+    // The app's one transliterator: ICU builds its rules once per run (main thread only).
+    static PinyinTransliterator& shared();
     PinyinTransliterator(const PinyinTransliterator&) = delete;
     PinyinTransliterator& operator=(const PinyinTransliterator&) = delete;
 

@@ -7,10 +7,10 @@
 namespace ui {
 namespace {
 
-const QString kArchiver = QStringLiteral("BrisvaneKeyedArchive");
-constexpr int kVersion = 1;
+const QString kKeyedArchiver = QStringLiteral("BrisvaneKeyedArchive");
+constexpr int kKeyedArchiveVersion = 1;
 
-QCborMap encodeRecord(const QStringList& fieldKeys, const KeyedArchive::Record& record) {
+QCborMap encodeArchivedRecord(const QStringList& fieldKeys, const KeyedArchive::Record& record) {
     QCborMap map;
     for (qsizetype i = 0; i < fieldKeys.size(); ++i) {
         const std::optional<QString> value = i < record.size() ? record[i] : std::nullopt;
@@ -19,7 +19,8 @@ QCborMap encodeRecord(const QStringList& fieldKeys, const KeyedArchive::Record& 
     return map;
 }
 
-std::optional<KeyedArchive::Record> decodeRecord(const QCborValue& value, const QStringList& fieldKeys) {
+std::optional<KeyedArchive::Record> decodeArchivedRecord(const QCborValue& value,
+                                                         const QStringList& fieldKeys) {
     if (!value.isMap())
         return std::nullopt;
     const QCborMap map = value.toMap();
@@ -42,15 +43,15 @@ QByteArray KeyedArchive::encode(const QString& rootKey, const QString& recordTyp
                                 const QStringList& fieldKeys, const QList<Record>& records) {
     QCborArray objects;
     for (const Record& record : records)
-        objects.append(encodeRecord(fieldKeys, record));
+        objects.append(encodeArchivedRecord(fieldKeys, record));
     QCborMap entry;
     entry.insert(QStringLiteral("$class"), recordType);
     entry.insert(QStringLiteral("$objects"), objects);
     QCborMap top;
     top.insert(rootKey, entry);
     QCborMap archive;
-    archive.insert(QStringLiteral("$archiver"), kArchiver);
-    archive.insert(QStringLiteral("$version"), kVersion);
+    archive.insert(QStringLiteral("$archiver"), kKeyedArchiver);
+    archive.insert(QStringLiteral("$version"), kKeyedArchiveVersion);
     archive.insert(QStringLiteral("$top"), top);
     return QCborValue(archive).toCbor();
 }
@@ -64,8 +65,8 @@ std::optional<QList<KeyedArchive::Record>> KeyedArchive::decode(const QByteArray
     if (error.error != QCborError::NoError || error.offset != bytes.size() || !archive.isMap())
         return std::nullopt;
     const QCborMap root = archive.toMap();
-    if (root.value(QStringLiteral("$archiver")).toString() != kArchiver ||
-        root.value(QStringLiteral("$version")).toInteger(-1) != kVersion)
+    if (root.value(QStringLiteral("$archiver")).toString() != kKeyedArchiver ||
+        root.value(QStringLiteral("$version")).toInteger(-1) != kKeyedArchiveVersion)
         return std::nullopt;
     const QCborValue entry = root.value(QStringLiteral("$top")).toMap().value(rootKey);
     if (!entry.isMap() || entry.toMap().value(QStringLiteral("$class")).toString() != recordType)
@@ -75,7 +76,7 @@ std::optional<QList<KeyedArchive::Record>> KeyedArchive::decode(const QByteArray
         return std::nullopt;
     QList<Record> records;
     for (const QCborValue& object : objects.toArray()) {
-        std::optional<Record> record = decodeRecord(object, fieldKeys);
+        std::optional<Record> record = decodeArchivedRecord(object, fieldKeys);
         if (!record)
             return std::nullopt;
         records.append(std::move(*record));

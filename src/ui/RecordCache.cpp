@@ -10,39 +10,39 @@
 namespace ui {
 namespace {
 
-QString& rootOverride() {
+QString& recordCacheRootOverride() {
     static QString folder;
     return folder;
 }
 
-QString rootFolder() {
-    if (!rootOverride().isEmpty())
-        return rootOverride();
+QString recordCacheRootFolder() {
+    if (!recordCacheRootOverride().isEmpty())
+        return recordCacheRootOverride();
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/RecordCache");
 }
 
 // File names that are safe whatever the name, scope or key holds.
-QString digest(const QString& text) {
+QString recordCacheFileName(const QString& text) {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace
 
 std::unique_ptr<RecordCache> RecordCache::create(const QString& name, const QString& scope) {
-    QString folder = rootFolder() + QLatin1Char('/') + digest(name);
+    QString folder = recordCacheRootFolder() + QLatin1Char('/') + recordCacheFileName(name);
     if (!scope.isEmpty())
-        folder += QLatin1Char('/') + digest(scope);
+        folder += QLatin1Char('/') + recordCacheFileName(scope);
     if (!Files::makePath(folder))
         return nullptr;
     return std::unique_ptr<RecordCache>(new RecordCache(folder));
 }
 
 void RecordCache::setRootFolder(const QString& folder) {
-    rootOverride() = folder;
+    recordCacheRootOverride() = folder;
 }
 
 QString RecordCache::fileFor(const QString& key) const {
-    return folder_ + QLatin1Char('/') + digest(key);
+    return folder_ + QLatin1Char('/') + recordCacheFileName(key);
 }
 
 std::optional<QByteArray> RecordCache::read(const QString& key) {
