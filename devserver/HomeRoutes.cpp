@@ -13,8 +13,11 @@ QJsonObject listReply(const QJsonArray& items) {
 
 // The notice lists of data/notices.json, for a signed-in session only. The entries' pages are
 // served here too: their addresses get this server's own host and port.
-DemoServer::Handler noticeList(DemoServer& server, const QString& list) {
-    return [&server, list](const ApiRequest& request) {
+DemoServer::Handler noticeList(DemoServer& server, const QString& fixedList) {
+    return [&server, fixedList](const ApiRequest& request) {
+        // The rules come in two lists: "key" 1 the headquarters', 2 the company's.
+        const QString list =
+            fixedList == "gzzd" && request.param("key") == "2" ? QStringLiteral("gzzdgs") : fixedList;
         if (!accounts::signedIn(server, request))
             return DemoReply(failureReply(9, QStringLiteral("账号在其他设备登录，请重新登录！")));
         const QString origin = QStringLiteral("http://") + request.header("Host");
@@ -48,7 +51,7 @@ DemoReply noticePage(const QString& title, const QString& date, const QString& b
 
 void registerNoticePages(DemoServer& server) {
     const QJsonObject notices = server.data("notices");
-    for (const QString& list : {QStringLiteral("zbgg"), QStringLiteral("gsgg"), QStringLiteral("gzzd")}) {
+    for (const QString& list : {QStringLiteral("zbgg"), QStringLiteral("gsgg"), QStringLiteral("gzzd"), QStringLiteral("gzzdgs")}) {
         for (const QJsonValue& value : notices.value(list).toArray()) {
             const QJsonObject entry = value.toObject();
             const QString path =

@@ -2,7 +2,7 @@
 
 #include "approvers/AgentKYPViewController.h"
 #include "core/AppConstants.h"
-#include "core/SignedInElsewhere.h"
+#include "core/SharedScreens.h"
 #include "core/ToastHelpers.h"
 #include "core/User.h"
 #include "formkit/ButtonFooter.h"

@@ -1,6 +1,6 @@
 #include "approvers/ReturnedFormVoiding.h"
 
-#include "core/SignedInElsewhere.h"
+#include "core/SharedScreens.h"
 #include "core/ToastHelpers.h"
 #include "ui/Alert.h"
 #include "ui/ViewController.h"

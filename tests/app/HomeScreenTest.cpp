@@ -8,6 +8,7 @@
 #include "app/home/VipCategoryCell.h"
 #include "app/web/WebViewController.h"
 #include "app/workbench/ModulePlaceholders.h"
+#include "info/GongaoViewController.h"
 #include "info/NoticeModel.h"
 #include "support/Driver.h"
 #include "ui/ActivityIndicator.h"

@@ -2,6 +2,7 @@
 
 #include "app/workbench/GongzuoViewController.h"
 #include "app/workbench/ModulePlaceholders.h"
+#include "info/GongaoViewController.h"
 #include "app/workbench/MyTableViewCell.h"
 #include "approvers/ContactViewController.h"
 #include "support/Driver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SignedInElsewhere.h"
+#include "core/SharedScreens.h"
 
 #include <QString>
 

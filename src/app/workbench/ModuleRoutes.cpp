@@ -7,6 +7,16 @@
 #include "approvers/ChangyongfuheViewController.h"
 #include "approvers/ContactViewController.h"
 #include "approvers/NotesagentViewController.h"
+#include "hr/EmployeeTableViewController.h"
+#include "hr/KaoqingViewController.h"
+#include "hr/SalaryInfoViewController.h"
+#include "hr/SalaryViewController.h"
+#include "hr/ScheduleViewController.h"
+#include "hr/TrainingViewController.h"
+#include "info/GongaoViewController.h"
+#include "info/GzzdViewController.h"
+#include "info/MeetingManagerViewController.h"
+#include "info/QuestionViewController.h"
 #include "ui/Storyboard.h"
 
 namespace ModuleRoutes {

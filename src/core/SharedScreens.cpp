@@ -1,8 +1,10 @@
-#include "core/SignedInElsewhere.h"
+#include "core/SharedScreens.h"
 
 #include "core/AppConstants.h"
 #include "ui/Alert.h"
 #include "ui/Storyboard.h"
+#include "ui/Toast.h"
+#include "ui/ViewController.h"
 
 #include <QPointer>
 
@@ -17,4 +19,11 @@ void showSignedInElsewhereAlert(ui::ViewController* screen) {
             guard->present(login, ui::PresentationStyle::FullScreen, true);
     });
     alert->present(screen);
+}
+
+void showReplyFailure(ui::ViewController* screen, qint64 code, const QString& message) {
+    if (code == 9)
+        showSignedInElsewhereAlert(screen);
+    else
+        ui::Toast::show(screen, message);
 }

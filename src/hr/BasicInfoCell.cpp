@@ -1,0 +1,50 @@
+#include "hr/BasicInfoCell.h"
+
+#include "hr/PickerToolbar.h"
+#include "ui/PickerWheel.h"
+#include "ui/TextField.h"
+
+BasicInfoCell::BasicInfoCell(QWidget* parent) : EmployeeInfoCell(QStringLiteral("BasicInfoCell"), parent) {
+    const RowLook look{8, 36, 8};
+    nameTextField = addRow(0, QStringLiteral("姓        名"), false, look);
+    genderTextField = addRow(1, QStringLiteral("性        别"), false, look);
+    birthDateTextField = addRow(2, QStringLiteral("出生日期"), false, look);
+    nationalityTextField = addRow(3, QStringLiteral("民        族"), false, look);
+    maritalStatusTextField = addRow(4, QStringLiteral("婚姻状况"), true, look);
+    hometownTextField = addRow(5, QStringLiteral("籍        贯"), false, look);
+    educationTextField = addRow(6, QStringLiteral("最高学历"), false, look);
+    setRowCount(7, look);
+
+    maritalStatusPicker = new ui::PickerWheel;
+    maritalStatusPicker->setItems(maritalStatusOptions);
+    maritalStatusPicker->setOnSelect(
+        [this](int row) { maritalStatusTextField->setText(maritalStatusOptions.value(row)); });
+    toolbar = new PickerToolbar([this] { cancelPicker(); }, [this] { donePicker(); });
+    maritalStatusTextField->setInputView(maritalStatusPicker);
+    maritalStatusTextField->setInputAccessoryView(toolbar);
+}
+
+void BasicInfoCell::configure(const std::optional<Subproject>& item, bool editable) {
+    EmployeeInfoCell::configure(item, editable);
+    maritalStatusTextField->setUserInteractionEnabled(editable);
+    maritalStatusTextField->setBorder(editable ? 1 : 0, editable ? QColor(Qt::black) : QColor(Qt::transparent));
+    const Subproject shown = item.value_or(Subproject{});
+    setFieldTexts({{nameTextField, shown.sname},
+                   {genderTextField, shown.zgesch},
+                   {birthDateTextField, shown.zgbdat},
+                   {nationalityTextField, shown.zracky},
+                   {maritalStatusTextField, shown.zfamst},
+                   {hometownTextField, shown.zhtown},
+                   {educationTextField, shown.zeducation}});
+}
+
+void BasicInfoCell::donePicker() {
+    maritalStatusTextField->setText(maritalStatusOptions.value(maritalStatusPicker->selectedRow()));
+    maritalStatusTextField->resignFirstResponder(true);
+    if (onMaritalStatusChange)
+        onMaritalStatusChange(maritalStatusTextField->text());
+}
+
+void BasicInfoCell::cancelPicker() {
+    maritalStatusTextField->resignFirstResponder(true);
+}

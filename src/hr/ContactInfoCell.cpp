@@ -1,0 +1,84 @@
+#include "hr/ContactInfoCell.h"
+
+#include "ui/Keyboard.h"
+#include "ui/Label.h"
+#include "ui/Style.h"
+#include "ui/StyledText.h"
+#include "ui/TableView.h"
+#include "ui/TextView.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+ContactInfoCell::ContactInfoCell(QWidget* parent) : EmployeeInfoCell(QStringLiteral("ContactInfoCell"), parent) {
+    auto* stack = new QVBoxLayout(contentView());
+    stack->setContentsMargins(16, 0, 16, 0);
+    stack->setSpacing(0);
+    const auto addRow = [&](const QString& title) {
+        auto* row = new QWidget(contentView());
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 8, 0, 8);
+        auto* label = new ui::Label(row);
+        label->setFont(ui::Style::systemFont17());
+        label->setFixedWidth(100);
+        label->setStyledText(markedTitle(title));
+        auto* view = new ui::TextView(row);
+        view->setFont(ui::Style::systemFont16());
+        view->setBackgroundColor(Qt::transparent);
+        view->setTextColor(Qt::black);
+        view->setScrollEnabled(false);
+        view->setTextInsets(QMarginsF(0, 8, 0, 8));
+        layout->addWidget(label, 0, Qt::AlignVCenter);
+        layout->addWidget(view, 1, Qt::AlignVCenter);
+        stack->addWidget(row);
+        auto* line = new QWidget(contentView());
+        line->setAttribute(Qt::WA_StyledBackground);
+        line->setStyleSheet(QStringLiteral("background: rgb(170, 170, 170);"));
+        line->setFixedHeight(1);
+        stack->addWidget(line);
+        connect(view, &ui::TextView::didChange, this, [this, view] { textViewDidChange(view); });
+        return view;
+    };
+    cityTextView = addRow(QStringLiteral("户口地址"));
+    addressTextView = addRow(QStringLiteral("现住地址"));
+    phoneTextView = addRow(QStringLiteral("手机号码"));
+    emailTextView = addRow(QStringLiteral("个人邮箱"));
+    sosnameTextView = addRow(QStringLiteral("紧急联络人"));
+    sosnamePlaceholderLabel = new ui::Label(QStringLiteral("(姓名+关系+电话)"), sosnameTextView);
+    sosnamePlaceholderLabel->setFont(ui::Style::systemFont16());
+    sosnamePlaceholderLabel->setTextColor(ui::Style::lightGray());
+    sosnamePlaceholderLabel->setGeometry(5, 8, 220, 22);
+    sosnamePlaceholderLabel->setUserInteractionEnabled(false);
+}
+
+int ContactInfoCell::heightForWidth(int width) const {
+    return contentView()->layout()->heightForWidth(width);
+}
+
+void ContactInfoCell::configure(const std::optional<Subproject>& item, bool editable) {
+    EmployeeInfoCell::configure(item, editable);
+    const Subproject shown = item.value_or(Subproject{});
+    const QList<std::pair<ui::TextView*, std::optional<QString>>> values{{cityTextView, shown.city},
+                                                                         {addressTextView, shown.locat},
+                                                                         {phoneTextView, shown.telephone},
+                                                                         {emailTextView, shown.email},
+                                                                         {sosnameTextView, shown.zecontact}};
+    for (const auto& [view, value] : values) {
+        view->setEditable(editable);
+        view->setBorder(editable ? 1 : 0, editable ? QColor(Qt::black) : QColor(Qt::transparent));
+        view->setText(value.value_or(QString()));
+    }
+    for (const auto& [view, value] : values)
+        textViewDidChange(view);
+    sosnamePlaceholderLabel->setVisible(sosnameTextView->text().isEmpty());
+}
+
+void ContactInfoCell::textViewDidChange(ui::TextView* view) {
+    if (auto* table = ui::Keyboard::enclosing<ui::TableView>(this))
+        table->performBatchUpdates([] {});
+    if (view == sosnameTextView)
+        sosnamePlaceholderLabel->setVisible(sosnameTextView->text().isEmpty());
+    if (onTextChange)
+        onTextChange(cityTextView->text(), addressTextView->text(), phoneTextView->text(), emailTextView->text(),
+                     sosnameTextView->text());
+}

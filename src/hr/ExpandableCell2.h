@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/ExpandableCell.h"
+
+namespace ui {
+class Label;
+}
+
+// A statement group's row in the salary result table: the group's label and value beside the arrow.
+class ExpandableCell2 : public ui::ExpandableCell {
+    Q_OBJECT
+public:
+    explicit ExpandableCell2(QWidget* parent = nullptr);
+    ui::Label* title() const { return title_; }
+    ui::Label* suntitle() const { return suntitle_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ui::Label* title_;
+    ui::Label* suntitle_;
+};

@@ -1,0 +1,68 @@
+#include "info/QuestionViewController.h"
+
+#include "core/AppConstants.h"
+#include "core/User.h"
+#include "ui/BarButtonItem.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/Storyboard.h"
+
+#include <QUrl>
+
+namespace {
+
+QString encoded(const std::optional<QString>& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value.value_or(QString())));
+}
+
+} // namespace
+
+QuestionViewController::QuestionViewController(QWidget* parent) : NoticeListViewController(parent) {}
+
+void QuestionViewController::viewDidLoad() {
+    navigationItem()->setRightItem(ui::BarButtonItem::image(
+        QIcon(ui::ImageView::imageNamed(QStringLiteral("scan/device_scan"))), [this] { generalScanStyle(); }));
+    NoticeListViewController::viewDidLoad();
+}
+
+QString QuestionViewController::questionnaireAddress(const Question& question) {
+    const User& user = User::shared();
+    return question.url1 + QStringLiteral("&username=") + encoded(user.username()) + QStringLiteral("&ou1=") +
+           encoded(user.ou1()) + QStringLiteral("&ou2=") + encoded(user.ou2());
+}
+
+void QuestionViewController::generalScanStyle() {
+    ui::NavigationController* stack = navigationController();
+    if (!stack)
+        return;
+    // The scanner belongs to the scanning module, which registers it under this identifier.
+    if (ui::ViewController* scanner = mainStoryboard().instantiate(QStringLiteral("GeneralScanViewController")))
+        stack->push(scanner, true);
+}
+
+bool QuestionViewController::sendRequest(ui::HttpSequence& sequence) {
+    const quint64 token = sequence.next();
+    fetchQuestionList(
+        notices::questionnaireDatabase, notices::questionnaireView, notices::questionnaireServer(),
+        [this, token, &sequence](const QList<Question>& list) {
+            if (!sequence.isLatest(token))
+                return;
+            questions_ = list;
+            listArrived();
+        },
+        [this, token, &sequence](qint64 code, const QString& message) {
+            if (sequence.isLatest(token))
+                listFailed(code, message);
+        },
+        this);
+    return true;
+}
+
+NoticeListViewController::Entry QuestionViewController::entryAt(int row) const {
+    const Question question = questions_.value(row);
+    return {question.project, question.applydate};
+}
+
+QString QuestionViewController::addressAt(int row) const {
+    return questionnaireAddress(questions_.value(row));
+}

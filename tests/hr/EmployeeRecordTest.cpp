@@ -1,0 +1,269 @@
+#include "support/ModuleScreenFixture.h"
+
+#include "hr/BasicInfoCell.h"
+#include "hr/ContactInfoCell.h"
+#include "hr/EmployeeTableViewController.h"
+#include "hr/FamilyInfoCell.h"
+#include "hr/PickerToolbar.h"
+#include "ui/BarButtonItem.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/LockOverlay.h"
+#include "ui/PickerWheel.h"
+#include "ui/RunLoop.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
+
+using test::Driver;
+
+namespace {
+
+QJsonObject section(const QString& title, const QJsonArray& items) {
+    return {{"title", title}, {"data", ""}, {"subproject", items}};
+}
+
+QJsonObject member(const QString& famsa, const QString& fanam, const QString& favor, const QString& gender) {
+    return {{"famsa", famsa}, {"fanam", fanam}, {"favor", favor}, {"gender", gender}, {"fgbdt", "1990/02/18"}};
+}
+
+QJsonObject record() {
+    return {{"code", 1},
+            {"msg", "ok"},
+            {"details",
+             QJsonArray{section(QStringLiteral("个人基本信息"), {QJsonObject{{"sname", "张伟"}, {"zfamst", "初婚"}}}),
+                        section(QStringLiteral("身份信息"), {QJsonObject{{"icnum", "3201"}}}),
+                        section(QStringLiteral("通讯信息"),
+                                {QJsonObject{{"city", "南京"},
+                                             {"locat", "上海"},
+                                             {"telephone", "13800138001"},
+                                             {"email", "zw@example.com"},
+                                             {"zecontact", "李梅 配偶"}}}),
+                        section(QStringLiteral("家庭成员/社会关系"),
+                                {member("配偶", "李", "梅", "女"), member("子", "张", "宇", "男")}),
+                        section(QStringLiteral("教育信息"), {QJsonObject{{"insti", "南京理工大学"}}}),
+                        section(QStringLiteral("其他"), {QJsonObject{}})}}};
+}
+
+} // namespace
+
+class EmployeeRecordTest : public test::ModuleScreenFixture {
+protected:
+    void SetUp() override {
+        test::ModuleScreenFixture::SetUp();
+        reply("/noteszzygzl/GET_PERSONAL_BASIC", record());
+        screen = show(new EmployeeTableViewController);
+        waitForReplies(1);
+        ASSERT_TRUE(screen->employeeData());
+    }
+    ui::TableViewCell* cell(int section, int row) {
+        screen->tableView()->scrollToRow({section, row}, ui::TableView::ScrollPosition::Top);
+        screen->tableView()->layoutIfNeeded();
+        return screen->tableView()->cellForRow({section, row});
+    }
+    void toggle() {
+        screen->editButton()->trigger();
+        Driver::advance(EmployeeTableViewController::stepDelay + 0.1);
+    }
+    ui::Alert* dialog() const { return screen->familyDialog(); }
+
+    EmployeeTableViewController* screen = nullptr;
+};
+
+TEST_F(EmployeeRecordTest, SectionsShowTheirCellsWithAlternatingBackgrounds) {
+    EXPECT_EQ(screen->title(), QStringLiteral("SAP员工资料"));
+    EXPECT_EQ(server.lastRequest(api("/noteszzygzl/GET_PERSONAL_BASIC"))->param("empno"), "A10023");
+    EXPECT_EQ(screen->editButton()->title(), QStringLiteral("编辑"));
+    ASSERT_EQ(screen->tableView()->numberOfSections(), 6);
+    driver.screenshot(QStringLiteral("hr-employee-record"));
+
+    auto* spouse = qobject_cast<FamilyInfoCell*>(cell(3, 0));
+    auto* child = qobject_cast<FamilyInfoCell*>(cell(3, 1));
+    ASSERT_TRUE(spouse && child);
+    EXPECT_EQ(spouse->relationshipLabelTextField->text(), QStringLiteral("配偶"));
+    EXPECT_EQ(spouse->backgroundColor(), QColor(Qt::white));
+    EXPECT_EQ(child->backgroundColor(), QColor(255, 254, 240));
+    EXPECT_STREQ(cell(5, 0)->metaObject()->className(), "EmployeeInfoCell");
+    auto* add = screen->tableView()->headerView(3)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->isHidden());
+    cell(0, 0);
+    EXPECT_TRUE(screen->tableView()->headerView(0)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))->isHidden());
+
+    // A child's row opens no dialog.
+    screen->didSelectRow(*screen->tableView(), {3, 1});
+    Driver::settle();
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReloads) {
+    toggle();
+    EXPECT_TRUE(screen->isEditable());
+    EXPECT_EQ(screen->editButton()->title(), QStringLiteral("保存"));
+
+    auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
+    basic->maritalStatusPicker->userSelectRow(3);
+    basic->donePicker();
+    EXPECT_EQ(basic->maritalStatusTextField->text(), QStringLiteral("离异"));
+
+    auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    ASSERT_NE(contact, nullptr);
+    contact->emailTextView->setText(QStringLiteral("not-an-address"));
+    contact->emailTextView->didChange();
+    toggle();
+    ASSERT_NE(ui::Alert::current(), nullptr);
+    EXPECT_EQ(ui::Alert::current()->title(), QStringLiteral("提示"));
+    EXPECT_EQ(alertMessage(), QStringLiteral("你输入的不是邮箱格式，请重新输入"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    Driver::settle();
+    EXPECT_EQ(server.requestCount(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION")), 0);
+    EXPECT_TRUE(screen->isEditable());
+
+    contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    contact->emailTextView->setText(QStringLiteral("zw@example.cn"));
+    contact->emailTextView->didChange();
+    reply("/noteszzygzl/FAMST_COMMUNICATION_OPERATION", {{"code", 1}});
+    QJsonObject saved = record();
+    reply("/noteszzygzl/GET_PERSONAL_BASIC", saved);
+    toggle();
+    EXPECT_TRUE(screen->lockScreenView()->isLocked());
+    waitForReplies(2);
+    EXPECT_FALSE(screen->lockScreenView()->isLocked());
+    const QJsonObject body = server.lastRequest(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION"))->jsonObject();
+    const std::pair<const char*, QString> expected[] = {
+        {"pernr", "A10023"},   {"zfamst", QStringLiteral("离异")}, {"city", QStringLiteral("南京")},
+        {"locat", QStringLiteral("上海")}, {"telephone", "13800138001"}, {"email", "zw@example.cn"},
+        {"zecontact", QStringLiteral("李梅 配偶")}, {"token", "tok-1"}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(body.value(QLatin1String(key)).toString(), value) << key;
+
+    // No "msg": an alert with only its button; the record reloads after it.
+    ASSERT_NE(ui::Alert::current(), nullptr);
+    EXPECT_EQ(ui::Alert::current()->title(), QString());
+    EXPECT_EQ(alertMessage(), QString());
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    waitForReplies(3);
+    EXPECT_EQ(screen->editButton()->title(), QStringLiteral("编辑"));
+    EXPECT_FALSE(screen->isEditable());
+    EXPECT_TRUE(screen->editedData().empty());
+}
+
+TEST_F(EmployeeRecordTest, SaveChecksRunInOrderOnTheValuesShown) {
+    toggle();
+    auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    ASSERT_NE(contact, nullptr);
+    const std::pair<ui::TextView*, QString> cases[] = {
+        {contact->cityTextView, QStringLiteral("户口地址不能为空")},
+        {contact->addressTextView, QStringLiteral("现住地址不能为空")},
+        {contact->phoneTextView, QStringLiteral("手机号码不能为空")},
+        {contact->sosnameTextView, QStringLiteral("紧急联络人不能为空")},
+    };
+    for (const auto& [view, message] : cases) {
+        const QString kept = view->text();
+        view->setText(QString());
+        view->didChange();
+        toggle();
+        EXPECT_EQ(alertMessage(), message);
+        ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+        Driver::settle();
+        EXPECT_TRUE(view->isEditing()) << message.toStdString();
+        view->resignFirstResponder(true);
+        view->setText(kept);
+        view->didChange();
+    }
+    EXPECT_TRUE(contact->sosnamePlaceholderLabel->isHidden());
+    EXPECT_EQ(server.requestCount(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION")), 0);
+
+    reply("/noteszzygzl/FAMST_COMMUNICATION_OPERATION", {{"code", 4}, {"msg", QStringLiteral("SAP忙")}});
+    toggle();
+    waitForReplies(2);
+    EXPECT_EQ(alertMessage(), QStringLiteral("SAP忙"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    EXPECT_EQ(screen->editButton()->title(), QStringLiteral("保存"));
+}
+
+TEST_F(EmployeeRecordTest, NewFamilyMemberNeedsFourFieldsAndSendsEmptyOldValues) {
+    screen->addFamilyMember();
+    Driver::settle();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->title(), QStringLiteral("新增家庭成员/社会关系"));
+    QList<ui::TextField*> fields = dialog()->textFields();
+    ASSERT_EQ(fields.size(), 9);
+    EXPECT_EQ(fields[1]->placeholder(), QStringLiteral("姓        氏"));
+    EXPECT_EQ(fields[3]->placeholder(), QStringLiteral("性       别"));
+    driver.screenshot(QStringLiteral("hr-family-dialog"));
+
+    fields[1]->setText(QStringLiteral("王"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    Driver::settle();
+    EXPECT_EQ(ui::Alert::current()->title(), QStringLiteral("错误"));
+    EXPECT_EQ(alertMessage(), QStringLiteral("家庭成员关系、姓氏、名字和性别不能为空。"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    Driver::settle();
+    ASSERT_EQ(ui::Alert::current(), dialog());
+    EXPECT_EQ(fields[1]->text(), QStringLiteral("王"));
+
+    // Done on an unturned wheel takes its first option; on the date wheel, today.
+    for (int index : {0, 3, 4, 7}) {
+        ASSERT_TRUE(fields[index]->becomeFirstResponder());
+        Driver::settle();
+        qobject_cast<PickerToolbar*>(fields[index]->inputAccessoryView())->doneButton()->tap();
+        Driver::settle();
+    }
+    EXPECT_EQ(fields[0]->text(), QStringLiteral("配偶"));
+    EXPECT_EQ(fields[3]->text(), QStringLiteral("男"));
+    EXPECT_EQ(fields[4]->text(), "2026/03/16");
+    EXPECT_EQ(fields[7]->text(), QStringLiteral("存"));
+    // Turning a wheel writes at once; "取消" keeps it.
+    ASSERT_TRUE(fields[3]->becomeFirstResponder());
+    qobject_cast<ui::PickerWheel*>(fields[3]->inputView())->userSelectRow(1);
+    qobject_cast<PickerToolbar*>(fields[3]->inputAccessoryView())->cancelButton()->tap();
+    Driver::settle();
+    EXPECT_EQ(fields[3]->text(), QStringLiteral("女"));
+
+    fields[2]->setText(QStringLiteral("芳"));
+    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("新增成功")}, {"zalive", "存"}});
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    waitForReplies(2);
+    const QJsonObject body = server.lastRequest(api("/noteszzygzl/RELATIONS_OPERATION"))->jsonObject();
+    const std::pair<const char*, QString> expected[] = {
+        {"pernr", "A10023"}, {"famsa", QStringLiteral("配偶")}, {"fanam", QStringLiteral("王")},
+        {"favor", QStringLiteral("芳")}, {"gender", QStringLiteral("女")}, {"fgbdt", "2026/03/16"},
+        {"ztitle", ""}, {"zsevorg", ""}, {"zalive", QStringLiteral("存")}, {"znotes", ""},
+        {"oldfamsa", ""}, {"oldfanam", ""}, {"oldfavor", ""}, {"oldgender", ""}};
+    for (const auto& [key, value] : expected) {
+        EXPECT_TRUE(body.contains(QLatin1String(key))) << key;
+        EXPECT_EQ(body.value(QLatin1String(key)).toString(), value) << key;
+    }
+    EXPECT_EQ(alertMessage(), QStringLiteral("新增成功"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    waitForReplies(3);
+    EXPECT_EQ(server.requestCount(api("/noteszzygzl/GET_PERSONAL_BASIC")), 2);
+}
+
+TEST_F(EmployeeRecordTest, ChangingAMemberSendsItsOldValuesAndKeepsItsRelationship) {
+    screen->didSelectRow(*screen->tableView(), {3, 0});
+    Driver::settle();
+    ASSERT_NE(dialog(), nullptr);
+    QList<ui::TextField*> fields = dialog()->textFields();
+    EXPECT_EQ(fields[0]->text(), QStringLiteral("配偶"));
+    EXPECT_FALSE(fields[0]->isUserInteractionEnabled());
+    EXPECT_EQ(fields[4]->text(), "1990/02/18");
+    ASSERT_TRUE(fields[3]->becomeFirstResponder());
+    qobject_cast<PickerToolbar*>(fields[3]->inputAccessoryView())->doneButton()->tap();
+    EXPECT_EQ(fields[3]->text(), QStringLiteral("女")); // the wheel starts at the member's value
+    fields[1]->setText(QStringLiteral("刘"));
+
+    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 0}, {"msg", QStringLiteral("未找到")}});
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    waitForReplies(2);
+    const QJsonObject body = server.lastRequest(api("/noteszzygzl/RELATIONS_OPERATION"))->jsonObject();
+    EXPECT_EQ(body.value("fanam").toString(), QStringLiteral("刘"));
+    EXPECT_EQ(body.value("oldfanam").toString(), QStringLiteral("李"));
+    EXPECT_EQ(body.value("oldfamsa").toString(), QStringLiteral("配偶"));
+    EXPECT_EQ(body.value("oldgender").toString(), QStringLiteral("女"));
+    EXPECT_EQ(ui::Alert::current()->title(), QStringLiteral("提示"));
+    EXPECT_EQ(alertMessage(), QStringLiteral("未找到"));
+    EXPECT_FALSE(screen->lockScreenView()->isLocked());
+}

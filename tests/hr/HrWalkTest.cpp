@@ -1,0 +1,150 @@
+#include "support/ModuleScreenFixture.h"
+
+#include "DemoServer.h"
+#include "hr/ContactInfoCell.h"
+#include "hr/EmployeeTableViewController.h"
+#include "hr/KaoqingViewController.h"
+#include "hr/SalaryInfoViewController.h"
+#include "hr/ScheduleViewController.h"
+#include "hr/TrainingViewController.h"
+#include "ui/BarButtonItem.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/RunLoop.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
+
+#include <QJsonDocument>
+
+#include <thread>
+
+using test::Driver;
+
+namespace {
+
+class DemoServerThread {
+public:
+    DemoServerThread() {
+        port = server.bind(0);
+        thread = std::thread([this] { server.run(); });
+        while (!server.isRunning())
+            std::this_thread::yield();
+    }
+    ~DemoServerThread() {
+        server.stop();
+        thread.join();
+    }
+
+    devserver::DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
+    int port = -1;
+    std::thread thread;
+};
+
+} // namespace
+
+class HrWalkTest : public test::ModuleScreenFixture {
+protected:
+    void SetUp() override {
+        test::ModuleScreenFixture::SetUp();
+        ASSERT_GT(demo.port, 0);
+        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
+        // Signs the demo employee in and keeps the token the stand-in server issued.
+        devserver::ApiRequest request;
+        request.method = "POST";
+        request.path = "/main/MobileLogin";
+        request.params = {{"mobile", "13800138001"}, {"password", "Demo@2026"}};
+        const devserver::DemoReply reply = demo.server.handle("/NotesAPI/main/MobileLogin", request);
+        const QJsonObject info = QJsonDocument::fromJson(reply.body).object().value("userinfo").toObject();
+        ASSERT_FALSE(info.value("token").toString().isEmpty());
+        User::shared().setToken(info.value("token").toString());
+    }
+
+    // Real time passes for loopback replies while the virtual clock moves on.
+    static bool waitUntil(const std::function<bool()>& done) {
+        return test::spinUntil(
+            [&] {
+                ui::RunLoop::advance(0.05);
+                QCoreApplication::processEvents();
+                return done();
+            },
+            10000);
+    }
+
+    void open(ui::ViewController* screen) {
+        stack->push(screen, false);
+        Driver::settle();
+    }
+
+    DemoServerThread demo;
+};
+
+TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
+    auto* record = show(new EmployeeTableViewController);
+    ASSERT_TRUE(waitUntil([&] { return record->employeeData().has_value(); }));
+    driver.screenshot(QStringLiteral("hr-walk-1-record"));
+
+    record->editButton()->trigger();
+    Driver::advance(0.5);
+    record->tableView()->layoutIfNeeded();
+    auto* contact = qobject_cast<ContactInfoCell*>(record->tableView()->cellForRow({2, 0}));
+    ASSERT_NE(contact, nullptr);
+    ASSERT_TRUE(driver.tap(contact->addressTextView));
+    contact->addressTextView->selectAll();
+    ASSERT_TRUE(driver.type(contact->addressTextView, QStringLiteral("上海市浦东新区张江路99号")));
+    driver.screenshot(QStringLiteral("hr-walk-2-editing"));
+    record->editButton()->trigger();
+    Driver::advance(0.5);
+    ASSERT_TRUE(waitUntil([&] { return ui::Alert::current() != nullptr; }));
+    EXPECT_EQ(alertMessage(), QStringLiteral("个人信息修改成功"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return record->editButton()->title() == QStringLiteral("编辑"); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return record->employeeData() &&
+               record->employeeData()->at(2).subproject.first().locat == QStringLiteral("上海市浦东新区张江路99号");
+    }));
+
+    record->addFamilyMember();
+    Driver::settle();
+    ASSERT_NE(record->familyDialog(), nullptr);
+    const QList<ui::TextField*> fields = record->familyDialog()->textFields();
+    const QStringList values{QStringLiteral("母亲"), QStringLiteral("王"), QStringLiteral("秀英"), QStringLiteral("女"),
+                             "1962/04/03", QStringLiteral("母亲"), QStringLiteral("退休"), QStringLiteral("存"),
+                             "13600003333"};
+    for (int i = 0; i < fields.size(); ++i)
+        fields[i]->setText(values[i]);
+    driver.screenshot(QStringLiteral("hr-walk-3-family-dialog"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    ASSERT_TRUE(waitUntil([&] { return alertMessage() == QStringLiteral("家庭成员新增成功"); }));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return record->employeeData()->at(3).subproject.size() == 4; }));
+
+    auto* salary = new SalaryInfoViewController;
+    open(salary);
+    ASSERT_TRUE(driver.tap(salary->salaryQuery()));
+    ASSERT_TRUE(waitUntil([&] { return salary->salarydetails().has_value(); }));
+    salary->tableView()->openRow({0, 0}, false);
+    Driver::settle();
+    driver.screenshot(QStringLiteral("hr-walk-4-salary"));
+
+    auto* attendance = new KaoqingViewController;
+    open(attendance);
+    ASSERT_TRUE(driver.tap(attendance->salaryQuery()));
+    ASSERT_TRUE(waitUntil([&] { return attendance->salarydetails().has_value(); }));
+    EXPECT_GT(attendance->tableView()->numberOfRows(0), 0);
+    driver.screenshot(QStringLiteral("hr-walk-5-attendance"));
+
+    auto* training = new TrainingViewController;
+    open(training);
+    ASSERT_TRUE(waitUntil([&] { return training->querySalary().has_value(); }));
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap(training->salaryQuery()));
+    ASSERT_TRUE(waitUntil([&] { return !training->salaryQuery()->isEnabled(); }));
+    EXPECT_EQ(training->tableView()->numberOfRows(0), 2);
+    driver.screenshot(QStringLiteral("hr-walk-6-training"));
+
+    auto* schedule = new ScheduleViewController;
+    open(schedule);
+    ASSERT_TRUE(waitUntil([&] { return !schedule->schedules().isEmpty(); }));
+    EXPECT_EQ(schedule->schedules().size(), 31);
+    driver.screenshot(QStringLiteral("hr-walk-7-schedule"));
+}
