@@ -51,7 +51,8 @@ DemoReply noticePage(const QString& title, const QString& date, const QString& b
 
 void registerNoticePages(DemoServer& server) {
     const QJsonObject notices = server.data("notices");
-    for (const QString& list : {QStringLiteral("zbgg"), QStringLiteral("gsgg"), QStringLiteral("gzzd"), QStringLiteral("gzzdgs")}) {
+    for (const QString& list :
+         {QStringLiteral("zbgg"), QStringLiteral("gsgg"), QStringLiteral("gzzd"), QStringLiteral("gzzdgs")}) {
         for (const QJsonValue& value : notices.value(list).toArray()) {
             const QJsonObject entry = value.toObject();
             const QString path =

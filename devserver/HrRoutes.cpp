@@ -78,7 +78,8 @@ DemoReply saveContact(DemoServer& server, const ApiRequest& request) {
 }
 
 DemoReply saveRelation(DemoServer& server, const ApiRequest& request) {
-    const QStringList keys{"famsa", "fanam", "favor", "gender", "fgbdt", "ztitle", "zsevorg", "zalive", "znotes"};
+    const QStringList keys{"famsa",  "fanam",   "favor",  "gender", "fgbdt",
+                           "ztitle", "zsevorg", "zalive", "znotes"};
     for (const char* key : {"famsa", "fanam", "favor", "gender"})
         if (request.param(QLatin1String(key)).isEmpty())
             return DemoReply(failureReply(0, QStringLiteral("家庭成员信息不完整")));
@@ -125,8 +126,9 @@ DemoReply salary(DemoServer& server, const ApiRequest& request) {
 DemoReply bonus(DemoServer& server, const ApiRequest& request, const QString& type) {
     QJsonObject reply = ok();
     reply.insert("empno", request.param("empno"));
-    const QJsonArray groups = type.isEmpty() ? server.data("hr").value("salaryGroups").toArray()
-                                             : server.data("hr").value("bonuses").toObject().value(type).toArray();
+    const QJsonArray groups = type.isEmpty()
+                                  ? server.data("hr").value("salaryGroups").toArray()
+                                  : server.data("hr").value("bonuses").toObject().value(type).toArray();
     if (groups.isEmpty())
         return DemoReply(failureReply(0, QStringLiteral("无该类奖金数据")));
     reply.insert("details", groups);
@@ -197,7 +199,8 @@ void registerHrRoutes(DemoServer& server) {
     signedInRoute(server, "/sapKQCX/ZPERSONAL_KQCX", [](DemoServer& s, const ApiRequest& r) {
         return attendance(s, r.param("btype") == "1" ? "attendanceYear" : "attendanceMonth");
     });
-    signedInRoute(server, "/sapCI/ZHR_TEVEN", [](DemoServer& s, const ApiRequest&) { return attendance(s, "clockIn"); });
+    signedInRoute(server, "/sapCI/ZHR_TEVEN",
+                  [](DemoServer& s, const ApiRequest&) { return attendance(s, "clockIn"); });
     signedInRoute(server, "/sappxjl/ZHR_APP_TRAINING", training);
     signedInRoute(server, "/main/noteshrSchedule", schedule);
 }

@@ -7,7 +7,6 @@
 #include "app/account/UnlockAppViewController.h"
 #include "app/account/UnlockNotesViewController.h"
 #include "app/home/HomeVIPController.h"
-#include "app/web/WebViewController.h"
 #include "app/settings/MyCodeViewController.h"
 #include "app/settings/MyInfoViewController.h"
 #include "app/settings/SettingTableViewController.h"

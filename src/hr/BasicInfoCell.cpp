@@ -27,7 +27,8 @@ BasicInfoCell::BasicInfoCell(QWidget* parent) : EmployeeInfoCell(QStringLiteral(
 void BasicInfoCell::configure(const std::optional<Subproject>& item, bool editable) {
     EmployeeInfoCell::configure(item, editable);
     maritalStatusTextField->setUserInteractionEnabled(editable);
-    maritalStatusTextField->setBorder(editable ? 1 : 0, editable ? QColor(Qt::black) : QColor(Qt::transparent));
+    maritalStatusTextField->setBorder(editable ? 1 : 0,
+                                      editable ? QColor(Qt::black) : QColor(Qt::transparent));
     const Subproject shown = item.value_or(Subproject{});
     setFieldTexts({{nameTextField, shown.sname},
                    {genderTextField, shown.zgesch},

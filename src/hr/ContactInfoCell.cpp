@@ -10,7 +10,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-ContactInfoCell::ContactInfoCell(QWidget* parent) : EmployeeInfoCell(QStringLiteral("ContactInfoCell"), parent) {
+ContactInfoCell::ContactInfoCell(QWidget* parent)
+    : EmployeeInfoCell(QStringLiteral("ContactInfoCell"), parent) {
     auto* stack = new QVBoxLayout(contentView());
     stack->setContentsMargins(16, 0, 16, 0);
     stack->setSpacing(0);
@@ -79,6 +80,6 @@ void ContactInfoCell::textViewDidChange(ui::TextView* view) {
     if (view == sosnameTextView)
         sosnamePlaceholderLabel->setVisible(sosnameTextView->text().isEmpty());
     if (onTextChange)
-        onTextChange(cityTextView->text(), addressTextView->text(), phoneTextView->text(), emailTextView->text(),
-                     sosnameTextView->text());
+        onTextChange(cityTextView->text(), addressTextView->text(), phoneTextView->text(),
+                     emailTextView->text(), sosnameTextView->text());
 }

@@ -13,10 +13,10 @@ class TextView;
 class ContactInfoCell : public EmployeeInfoCell {
     Q_OBJECT
 public:
-    using TextChange = std::function<void(const std::optional<QString>& city, const std::optional<QString>& locat,
-                                          const std::optional<QString>& telephone,
-                                          const std::optional<QString>& email,
-                                          const std::optional<QString>& zecontact)>;
+    using TextChange =
+        std::function<void(const std::optional<QString>& city, const std::optional<QString>& locat,
+                           const std::optional<QString>& telephone, const std::optional<QString>& email,
+                           const std::optional<QString>& zecontact)>;
 
     explicit ContactInfoCell(QWidget* parent = nullptr);
     void configure(const std::optional<Subproject>& item, bool editable) override;

@@ -6,8 +6,8 @@
 
 #include <QPainter>
 
-DateViewController::DateViewController(const QString& selectDate, std::function<void(const QString&)> complateBlock,
-                                       QWidget* parent)
+DateViewController::DateViewController(const QString& selectDate,
+                                       std::function<void(const QString&)> complateBlock, QWidget* parent)
     : ui::ViewController(parent), selectDate_(selectDate), complateBlock_(std::move(complateBlock)) {}
 
 void DateViewController::viewDidLoad() {

@@ -19,8 +19,8 @@ class RowPlacer : public QObject {
 public:
     RowPlacer(QWidget* content, ui::Label* title, ui::TextField* field, QWidget* line, double top, double gap,
               double fieldHeight)
-        : QObject(content), content_(content), title_(title), field_(field), line_(line), top_(top), gap_(gap),
-          fieldHeight_(fieldHeight) {
+        : QObject(content), content_(content), title_(title), field_(field), line_(line), top_(top),
+          gap_(gap), fieldHeight_(fieldHeight) {
         content->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -87,7 +87,8 @@ ui::TextField* EmployeeInfoCell::addRow(int index, const QString& title, bool ma
     auto* line = new QWidget(contentView());
     line->setAttribute(Qt::WA_StyledBackground);
     line->setStyleSheet(QStringLiteral("background: rgb(170, 170, 170);"));
-    auto* placer = new RowPlacer(contentView(), label, field, line, index * kRowPitch, look.gap, look.fieldHeight);
+    auto* placer =
+        new RowPlacer(contentView(), label, field, line, index * kRowPitch, look.gap, look.fieldHeight);
     placer->place();
     return field;
 }

@@ -17,7 +17,8 @@ class TextField;
 class EmployeeInfoCell : public ui::TableViewCell {
     Q_OBJECT
 public:
-    explicit EmployeeInfoCell(const QString& reuseIdentifier = QStringLiteral("cell"), QWidget* parent = nullptr);
+    explicit EmployeeInfoCell(const QString& reuseIdentifier = QStringLiteral("cell"),
+                              QWidget* parent = nullptr);
 
     virtual void configure(const std::optional<Subproject>& item, bool editable);
     bool isEditable() const { return isEditable_; }
@@ -30,7 +31,7 @@ public:
 protected:
     // One row of title and value at row `index` (from 0), for the designs laid out row by row.
     struct RowLook {
-        double gap = 8;         // between title and value
+        double gap = 8; // between title and value
         double fieldHeight = 40;
         double bottomInset = 8; // below the last value
     };

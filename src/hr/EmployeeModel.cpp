@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 
 bool isEmailAddress(const QString& text) {
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,64}")));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,64}")));
     return pattern.match(text).hasMatch();
 }
 
@@ -19,8 +19,9 @@ void parseEmployeeData(const QJsonObject& reply, const ApiFailure& failure, cons
     success(record->code, record->details, record->msg);
 }
 
-void parseEmployeeModifyData(const QJsonObject& reply, const ApiFailure& failure,
-                             const std::function<void(std::optional<qint64>, std::optional<QString>)>& success) {
+void parseEmployeeModifyData(
+    const QJsonObject& reply, const ApiFailure& failure,
+    const std::function<void(std::optional<qint64>, std::optional<QString>)>& success) {
     const auto record = convertJSONToModel<EmployeeModifyData>(reply, JsonMode::Lenient);
     if (!record) {
         failure(kDataErrorCode, dataErrorMessage());
@@ -43,8 +44,8 @@ ui::HttpHandle fetchEmployeeData(const QString& empno, EmployeeSuccess success, 
                                  QObject* context) {
     return sendApiRequest(
         QStringLiteral("/noteszzygzl/GET_PERSONAL_BASIC"), {{"empno", empno}},
-        [success, failure](const AppResponse& reply) { parseEmployeeData(reply.json, failure, success); }, failure,
-        context);
+        [success, failure](const AppResponse& reply) { parseEmployeeData(reply.json, failure, success); },
+        failure, context);
 }
 
 ui::HttpHandle saveContactInfo(const QString& pernr, const QString& zfamst, const QString& city,
@@ -52,24 +53,26 @@ ui::HttpHandle saveContactInfo(const QString& pernr, const QString& zfamst, cons
                                const QString& zecontact,
                                std::function<void(std::optional<qint64>, std::optional<QString>)> success,
                                ApiFailure failure, QObject* context) {
-    const QJsonObject body{{"pernr", pernr}, {"zfamst", zfamst},       {"city", city},
-                           {"locat", locat}, {"telephone", telephone}, {"email", email},
+    const QJsonObject body{{"pernr", pernr},        {"zfamst", zfamst},       {"city", city},
+                           {"locat", locat},        {"telephone", telephone}, {"email", email},
                            {"zecontact", zecontact}};
     return sendApiRequestJSON(
         QStringLiteral("/noteszzygzl/FAMST_COMMUNICATION_OPERATION"), body,
-        [success, failure](const AppResponse& reply) { parseEmployeeModifyData(reply.json, failure, success); },
+        [success, failure](const AppResponse& reply) {
+            parseEmployeeModifyData(reply.json, failure, success);
+        },
         failure, context);
 }
 
-ui::HttpHandle saveFamilyMember(const FamilyMemberChange& change, std::function<void(const FamilyinfoModify&)> success,
-                                ApiFailure failure, QObject* context) {
-    const QJsonObject body{{"pernr", change.pernr},         {"famsa", change.famsa},
-                           {"fanam", change.fanam},         {"favor", change.favor},
-                           {"gender", change.gender},       {"fgbdt", change.fgbdt},
-                           {"ztitle", change.ztitle},       {"zsevorg", change.zsevorg},
-                           {"zalive", change.zalive},       {"znotes", change.znotes},
-                           {"oldfamsa", change.oldfamsa},   {"oldfanam", change.oldfanam},
-                           {"oldfavor", change.oldfavor},   {"oldgender", change.oldgender}};
+ui::HttpHandle saveFamilyMember(const FamilyMemberChange& change,
+                                std::function<void(const FamilyinfoModify&)> success, ApiFailure failure,
+                                QObject* context) {
+    const QJsonObject body{
+        {"pernr", change.pernr},       {"famsa", change.famsa},        {"fanam", change.fanam},
+        {"favor", change.favor},       {"gender", change.gender},      {"fgbdt", change.fgbdt},
+        {"ztitle", change.ztitle},     {"zsevorg", change.zsevorg},    {"zalive", change.zalive},
+        {"znotes", change.znotes},     {"oldfamsa", change.oldfamsa},  {"oldfanam", change.oldfanam},
+        {"oldfavor", change.oldfavor}, {"oldgender", change.oldgender}};
     return sendApiRequestJSON(
         QStringLiteral("/noteszzygzl/RELATIONS_OPERATION"), body,
         [success, failure](const AppResponse& reply) { parseFamilyinfoModify(reply.json, failure, success); },

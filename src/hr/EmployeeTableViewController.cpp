@@ -122,23 +122,23 @@ ui::TableViewCell* EmployeeTableViewController::cellForRow(ui::TableView& table,
         };
         cell = basic;
     } else if (title == employee::contactTitle) {
-        auto* contact = static_cast<ContactInfoCell*>(table.dequeueReusableCell(QStringLiteral("ContactInfoCell")));
+        auto* contact =
+            static_cast<ContactInfoCell*>(table.dequeueReusableCell(QStringLiteral("ContactInfoCell")));
         contact->configure(item, isEditable_);
-        contact->onTextChange = [self, item, path](const std::optional<QString>& city,
-                                                   const std::optional<QString>& locat,
-                                                   const std::optional<QString>& telephone,
-                                                   const std::optional<QString>& email,
-                                                   const std::optional<QString>& zecontact) {
-            if (!self)
-                return;
-            Subproject copy = item;
-            copy.city = city;
-            copy.locat = locat;
-            copy.telephone = telephone;
-            copy.email = email;
-            copy.zecontact = zecontact;
-            self->editedData_[path] = copy;
-        };
+        contact->onTextChange =
+            [self, item, path](const std::optional<QString>& city, const std::optional<QString>& locat,
+                               const std::optional<QString>& telephone, const std::optional<QString>& email,
+                               const std::optional<QString>& zecontact) {
+                if (!self)
+                    return;
+                Subproject copy = item;
+                copy.city = city;
+                copy.locat = locat;
+                copy.telephone = telephone;
+                copy.email = email;
+                copy.zecontact = zecontact;
+                self->editedData_[path] = copy;
+            };
         cell = contact;
     } else if (title == employee::identityTitle || title == employee::familyTitle ||
                title == employee::educationTitle) {
@@ -176,7 +176,8 @@ QWidget* EmployeeTableViewController::viewForHeader(ui::TableView&, int section)
     }
     const QString title = titleOf(section);
     header->findChild<ui::Label*>(QStringLiteral("sectionTitle"))->setText(title);
-    header->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))->setVisible(title == employee::familyTitle);
+    header->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))
+        ->setVisible(title == employee::familyTitle);
     return header;
 }
 
@@ -231,9 +232,9 @@ EmployeeTableViewController::editedValues(ui::TextField*& maritalField, QList<QW
     // What the cells on screen show wins; rows off screen answer from the record and its edits.
     const Subproject basic = itemAt({0, 0});
     const Subproject contact = itemAt({2, 0});
-    ContactValues values{basic.zfamst.value_or(QString()),    contact.city.value_or(QString()),
-                         contact.locat.value_or(QString()),   contact.telephone.value_or(QString()),
-                         contact.email.value_or(QString()),   contact.zecontact.value_or(QString())};
+    ContactValues values{basic.zfamst.value_or(QString()),  contact.city.value_or(QString()),
+                         contact.locat.value_or(QString()), contact.telephone.value_or(QString()),
+                         contact.email.value_or(QString()), contact.zecontact.value_or(QString())};
     maritalField = nullptr;
     contactViews = {nullptr, nullptr, nullptr, nullptr, nullptr};
     if (auto* cell = qobject_cast<BasicInfoCell*>(tableView_->cellForRow({0, 0}))) {
@@ -253,8 +254,8 @@ EmployeeTableViewController::editedValues(ui::TextField*& maritalField, QList<QW
 }
 
 void EmployeeTableViewController::saveEdits() {
-    if (titleOf(0) != employee::basicTitle || titleOf(2) != employee::contactTitle || numberOfRows(*tableView_, 0) == 0 ||
-        numberOfRows(*tableView_, 2) == 0)
+    if (titleOf(0) != employee::basicTitle || titleOf(2) != employee::contactTitle ||
+        numberOfRows(*tableView_, 0) == 0 || numberOfRows(*tableView_, 2) == 0)
         return;
     ui::TextField* maritalField = nullptr;
     QList<QWidget*> views;
@@ -279,7 +280,8 @@ void EmployeeTableViewController::saveEdits() {
     }
     setScreenLocked(true);
     saveContactInfo(
-        jobnumber(), values.zfamst, values.city, values.locat, values.telephone, values.email, values.zecontact,
+        jobnumber(), values.zfamst, values.city, values.locat, values.telephone, values.email,
+        values.zecontact,
         [this](std::optional<qint64>, const std::optional<QString>& msg) {
             setScreenLocked(false);
             showResultAlert(QString(), msg, QStringLiteral("确定"), [this] {
@@ -320,7 +322,9 @@ void EmployeeTableViewController::showFamilyMemberDialog(const std::optional<Sub
     auto* dialog = new ui::Alert(QStringLiteral("新增家庭成员/社会关系"));
     familyDialog_ = dialog;
     const Subproject shown = member.value_or(Subproject{});
-    const auto toolbar = [this] { return new PickerToolbar([this] { cancelPicker(); }, [this] { donePicker1(); }); };
+    const auto toolbar = [this] {
+        return new PickerToolbar([this] { cancelPicker(); }, [this] { donePicker1(); });
+    };
     const auto optionField = [&](const QString& placeholder, const std::optional<QString>& value, int tag,
                                  const QStringList& options) {
         auto* picker = new ui::PickerWheel;
@@ -344,10 +348,12 @@ void EmployeeTableViewController::showFamilyMemberDialog(const std::optional<Sub
     const QDate birth = QDate::fromString(shown.fgbdt.value_or(QString()), kDateFormat);
     datePicker->setDateTime(birth.isValid() ? QDateTime(birth, QTime(0, 0), ui::RunLoop::timeZone())
                                             : ui::RunLoop::now().toTimeZone(ui::RunLoop::timeZone()));
-    ui::TextField* birthField = dialog->addTextField(QStringLiteral("出生日期"), shown.fgbdt.value_or(QString()));
+    ui::TextField* birthField =
+        dialog->addTextField(QStringLiteral("出生日期"), shown.fgbdt.value_or(QString()));
     birthField->setInputView(datePicker);
     birthField->setInputAccessoryView(toolbar());
-    datePicker->setOnChange([birthField, datePicker] { birthField->setText(datePicker->dateTime().toString(kDateFormat)); });
+    datePicker->setOnChange(
+        [birthField, datePicker] { birthField->setText(datePicker->dateTime().toString(kDateFormat)); });
     dialog->addTextField(QStringLiteral("称        谓"), shown.ztitle.value_or(QString()));
     dialog->addTextField(QStringLiteral("服务单位"), shown.zsevorg.value_or(QString()));
     optionField(QStringLiteral("存        殁"), shown.zalive, kAliveTag, aliveStatus);
@@ -403,7 +409,8 @@ void EmployeeTableViewController::confirmFamilyMember(const std::optional<Subpro
     for (ui::TextField* field : familyDialog_->textFields())
         texts.append(field->text());
     if (texts[0].isEmpty() || texts[1].isEmpty() || texts[2].isEmpty() || texts[3].isEmpty()) {
-        auto* alert = new ui::Alert(QStringLiteral("错误"), QStringLiteral("家庭成员关系、姓氏、名字和性别不能为空。"));
+        auto* alert =
+            new ui::Alert(QStringLiteral("错误"), QStringLiteral("家庭成员关系、姓氏、名字和性别不能为空。"));
         QPointer<ui::Alert> dialog = familyDialog_;
         alert->addAction(QStringLiteral("确定"), ui::Alert::ActionStyle::Default, [this, dialog] {
             if (dialog)

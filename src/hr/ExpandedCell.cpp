@@ -4,7 +4,8 @@
 
 #include <QLabel>
 
-ExpandedCell::ExpandedCell(QWidget* parent) : ui::TableViewCell(Style::Value1, QStringLiteral("ExpandedCell"), parent) {
+ExpandedCell::ExpandedCell(QWidget* parent)
+    : ui::TableViewCell(Style::Value1, QStringLiteral("ExpandedCell"), parent) {
     setBackgroundColor(ui::Style::backgroundGrayColor());
     textLabel()->setFont(ui::Style::systemFont(15));
     detailTextLabel()->setFont(ui::Style::systemFont(15));

@@ -10,7 +10,7 @@ public:
     explicit FamilyInfoCell(QWidget* parent = nullptr);
     void configure(const std::optional<Subproject>& item, bool editable) override;
 
-    ui::TextField *relationshipLabelTextField, *namexLabelTextField, *namemLabelTextField, *genderLabelTextField,
-        *birthDateLabelTextField, *titleLabelTextField, *serviceUnitLabelTextField, *aliveLabelTextField,
-        *notesLabelTextField;
+    ui::TextField *relationshipLabelTextField, *namexLabelTextField, *namemLabelTextField,
+        *genderLabelTextField, *birthDateLabelTextField, *titleLabelTextField, *serviceUnitLabelTextField,
+        *aliveLabelTextField, *notesLabelTextField;
 };

@@ -1,6 +1,7 @@
 #include "hr/IdentityInfoCell.h"
 
-IdentityInfoCell::IdentityInfoCell(QWidget* parent) : EmployeeInfoCell(QStringLiteral("IdentityInfoCell"), parent) {
+IdentityInfoCell::IdentityInfoCell(QWidget* parent)
+    : EmployeeInfoCell(QStringLiteral("IdentityInfoCell"), parent) {
     const RowLook look{8, 40, 8};
     idTypeTextField = addRow(0, QStringLiteral("证件类型"), false, look);
     idNumberTextField = addRow(1, QStringLiteral("证件号码"), false, look);

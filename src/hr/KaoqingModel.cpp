@@ -16,14 +16,14 @@ ui::HttpHandle fetchKaoqingDetail(const QString& empno, const QString& year, con
                                   KaoqingSuccess success, ApiFailure failure, QObject* context) {
     return sendApiRequest(
         QStringLiteral("/sapKQCX/ZPERSONAL_KQCX"), {{"empno", empno}, {"year", year}, {"btype", btype}},
-        [success, failure](const AppResponse& reply) { parseKaoqingDetail(reply.json, success, failure); }, failure,
-        context);
+        [success, failure](const AppResponse& reply) { parseKaoqingDetail(reply.json, success, failure); },
+        failure, context);
 }
 
 ui::HttpHandle fetchClockInRecords(const QString& empno, KaoqingSuccess success, ApiFailure failure,
                                    QObject* context) {
     return sendApiRequest(
         QStringLiteral("/sapCI/ZHR_TEVEN"), {{"empno", empno}},
-        [success, failure](const AppResponse& reply) { parseKaoqingDetail(reply.json, success, failure); }, failure,
-        context);
+        [success, failure](const AppResponse& reply) { parseKaoqingDetail(reply.json, success, failure); },
+        failure, context);
 }

@@ -15,9 +15,10 @@
 struct KListDetails {
     std::optional<QString> subtitle, subdata, check_time, content, date;
     static auto fields() {
-        return std::tuple{jsonField("subtitle", &KListDetails::subtitle), jsonField("subdata", &KListDetails::subdata),
-                          jsonField("check_time", &KListDetails::check_time),
-                          jsonField("content", &KListDetails::content), jsonField("date", &KListDetails::date)};
+        return std::tuple{
+            jsonField("subtitle", &KListDetails::subtitle), jsonField("subdata", &KListDetails::subdata),
+            jsonField("check_time", &KListDetails::check_time), jsonField("content", &KListDetails::content),
+            jsonField("date", &KListDetails::date)};
     }
 };
 
@@ -25,7 +26,8 @@ struct KaoqingDetail {
     std::optional<QString> ename, pernr, stext, msg;
     QList<KListDetails> details;
     static auto fields() {
-        return std::tuple{jsonField("ename", &KaoqingDetail::ename), jsonField("pernr", &KaoqingDetail::pernr),
+        return std::tuple{jsonField("ename", &KaoqingDetail::ename),
+                          jsonField("pernr", &KaoqingDetail::pernr),
                           jsonField("stext", &KaoqingDetail::stext), jsonField("msg", &KaoqingDetail::msg),
                           jsonField("details", &KaoqingDetail::details)};
     }

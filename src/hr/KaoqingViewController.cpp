@@ -47,7 +47,8 @@ void KaoqingViewController::openDatePicker() {
                          if (btype_ == "2")
                              return;
                          if (monthly && btype_.isEmpty()) {
-                             selectdateym()->setText(yearMonthText(parts.year.value_or(0), parts.month.value_or(0)));
+                             selectdateym()->setText(
+                                 yearMonthText(parts.year.value_or(0), parts.month.value_or(0)));
                              inityearmonth_ = selectdateym()->text();
                          } else if (!monthly && btype_ == "1") {
                              selectdateym()->setText(QString::number(parts.year.value_or(0)));
@@ -85,7 +86,8 @@ void KaoqingViewController::onRadioButton(ui::Button* button) {
         btype_ = QStringLiteral("2");
         showDateRow(false);
     }
-    ui::animate(0.3, [this](double) { relayout(); }, {}, this);
+    ui::animate(
+        0.3, [this](double) { relayout(); }, {}, this);
 }
 
 void KaoqingViewController::submit() {
@@ -157,8 +159,10 @@ std::optional<double> KaoqingViewController::heightForRow(ui::ExpandableTableVie
     return 44;
 }
 
-ui::TableViewCell* KaoqingViewController::cellForRow(ui::ExpandableTableView& table, const ui::IndexPath& path) {
-    auto* cell = qobject_cast<KaoqingableCell2*>(table.dequeueReusableCell(QStringLiteral("KaoqingableCell")));
+ui::TableViewCell* KaoqingViewController::cellForRow(ui::ExpandableTableView& table,
+                                                     const ui::IndexPath& path) {
+    auto* cell =
+        qobject_cast<KaoqingableCell2*>(table.dequeueReusableCell(QStringLiteral("KaoqingableCell")));
     if (!cell)
         return new ui::TableViewCell;
     cell->setArrowHidden(true);

@@ -66,10 +66,10 @@ void QueryViewController::viewDidLoad() {
         auto* button = new ui::Button(types);
         button->setTitle(title);
         button->setTitleColor(Qt::black);
-        button->setImage(ui::ImageView::imageNamed(QStringLiteral("unchecked")).scaled(18, 18, Qt::KeepAspectRatio,
-                                                                                         Qt::SmoothTransformation));
-        button->setImage(ui::ImageView::imageNamed(QStringLiteral("checked")).scaled(18, 18, Qt::KeepAspectRatio,
-                                                                                       Qt::SmoothTransformation),
+        button->setImage(ui::ImageView::imageNamed(QStringLiteral("unchecked"))
+                             .scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        button->setImage(ui::ImageView::imageNamed(QStringLiteral("checked"))
+                             .scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation),
                          ui::Button::State::Selected);
         button->setFont(ui::Style::systemFont(14));
         button->setRepeatTapGuardExempt(true);
@@ -100,7 +100,8 @@ void QueryViewController::viewDidLoad() {
     relayout();
 }
 
-QWidget* QueryViewController::addFieldRow(const QString& caption, ui::TextField* field, ui::Label** captionLabel) {
+QWidget* QueryViewController::addFieldRow(const QString& caption, ui::TextField* field,
+                                          ui::Label** captionLabel) {
     auto* row = new QWidget(panel_);
     row->setFixedHeight(int(panelRowHeight));
     auto* layout = new QHBoxLayout(row);
@@ -208,7 +209,8 @@ void QueryViewController::startCountdown() {
     salaryQuery_->setEnabled(false);
     salaryQuery_->setBackgroundColor(ui::Style::systemGray());
     ui::RunLoop::cancel(time_);
-    time_ = ui::RunLoop::every(1, [this] { desCode(); }, this);
+    time_ = ui::RunLoop::every(
+        1, [this] { desCode(); }, this);
 }
 
 void QueryViewController::desCode() {

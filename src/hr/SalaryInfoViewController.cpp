@@ -30,7 +30,8 @@ QDateTime startOf(int year, int month = 1) {
 } // namespace
 
 SalaryInfoViewController::SalaryInfoViewController(QWidget* parent)
-    : QueryViewController(QStringLiteral("薪资查询"), {kSalary, kQuarterly, kYearEnd, kReward, kProduction}, parent) {}
+    : QueryViewController(QStringLiteral("薪资查询"), {kSalary, kQuarterly, kYearEnd, kReward, kProduction},
+                          parent) {}
 
 QWidget* SalaryInfoViewController::makeResultView() {
     tableView_ = new ui::ExpandableTableView;
@@ -77,10 +78,11 @@ void SalaryInfoViewController::viewDidLoad() {
     });
     makeDateField(performanceQuarterText_, [this] {
         activeTextField_ = performanceQuarterText_;
-        const QString shown = performanceQuarterText_->text().isEmpty() ? QStringLiteral("1")
-                                                                         : performanceQuarterText_->text();
-        presentDateSheet(ui::DateWheel::Mode::Year, {}, {}, [this](const ui::DateComponents& parts) { datePicked(parts); },
-                         {"1", "2", "3", "4"}, shown);
+        const QString shown =
+            performanceQuarterText_->text().isEmpty() ? QStringLiteral("1") : performanceQuarterText_->text();
+        presentDateSheet(
+            ui::DateWheel::Mode::Year, {}, {}, [this](const ui::DateComponents& parts) { datePicked(parts); },
+            {"1", "2", "3", "4"}, shown);
     });
     relayout();
 }
@@ -213,8 +215,8 @@ void SalaryInfoViewController::submit() {
         int quarter = performanceQuarterText_->text().toInt(&ok);
         if (!ok)
             quarter = 1;
-        fetchQuarterlyBonus(empno, performanceYearText_->text(), bytype_, QString::number(quarter * 3), bonus, failed,
-                            this);
+        fetchQuarterlyBonus(empno, performanceYearText_->text(), bytype_, QString::number(quarter * 3), bonus,
+                            failed, this);
     } else {
         fetchBonusByType(empno, selectdateym()->text(), bytype_, bonus, failed, this);
     }
@@ -275,7 +277,8 @@ int SalaryInfoViewController::numberOfRows(ui::ExpandableTableView&, int) {
     return int(groupsOnShow().size());
 }
 
-ui::TableViewCell* SalaryInfoViewController::cellForRow(ui::ExpandableTableView& table, const ui::IndexPath& path) {
+ui::TableViewCell* SalaryInfoViewController::cellForRow(ui::ExpandableTableView& table,
+                                                        const ui::IndexPath& path) {
     auto* cell = qobject_cast<ExpandableCell2*>(table.dequeueReusableCell(QStringLiteral("ExpandableCell2")));
     if (!cell)
         return new ui::TableViewCell;
@@ -286,8 +289,8 @@ ui::TableViewCell* SalaryInfoViewController::cellForRow(ui::ExpandableTableView&
     return cell;
 }
 
-std::optional<QList<ui::TableViewCell*>> SalaryInfoViewController::expandedCells(ui::ExpandableTableView& table,
-                                                                                 const ui::IndexPath& path) {
+std::optional<QList<ui::TableViewCell*>>
+SalaryInfoViewController::expandedCells(ui::ExpandableTableView& table, const ui::IndexPath& path) {
     cellList_.clear();
     const QList<Group> groups = groupsOnShow();
     if (groups.isEmpty()) {
@@ -300,7 +303,8 @@ std::optional<QList<ui::TableViewCell*>> SalaryInfoViewController::expandedCells
     const bool remarks = showsSalary() && group.title == kRemarks;
     for (const auto& [subtitle, subdata] : group.lines) {
         if (remarks) {
-            auto* cell = static_cast<TextContentCell*>(table.dequeueReusableCell(QStringLiteral("TextContentCell")));
+            auto* cell =
+                static_cast<TextContentCell*>(table.dequeueReusableCell(QStringLiteral("TextContentCell")));
             cell->suntitle()->setText(subdata.value_or(QString()).remove(QLatin1Char(' ')));
             cellList_.append(cell);
         } else {

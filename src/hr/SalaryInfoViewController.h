@@ -28,7 +28,9 @@ public:
     std::optional<double> heightForRow(ui::ExpandableTableView&, const ui::IndexPath&) override { return 44; }
     std::optional<QList<ui::TableViewCell*>> expandedCells(ui::ExpandableTableView& table,
                                                            const ui::IndexPath& path) override;
-    QList<double> heightsForExpandedRows(ui::ExpandableTableView&, const ui::IndexPath&) override { return {44}; }
+    QList<double> heightsForExpandedRows(ui::ExpandableTableView&, const ui::IndexPath&) override {
+        return {44};
+    }
     void didCloseRow(ui::ExpandableTableView& table, const ui::IndexPath& path) override;
 
 protected:

@@ -7,7 +7,8 @@ namespace {
 ui::HttpHandle fetchBonus(const QString& path, const QJsonObject& parameters, BonusSuccess success,
                           ApiFailure failure, QObject* context) {
     return sendApiRequest(
-        path, parameters, [success, failure](const AppResponse& reply) { deliverRecord<QuerySalary>(reply, success, failure); },
+        path, parameters,
+        [success, failure](const AppResponse& reply) { deliverRecord<QuerySalary>(reply, success, failure); },
         failure, context);
 }
 
@@ -17,7 +18,9 @@ ui::HttpHandle fetchSalaryDetail(const QString& empno, const QString& year, Sala
                                  ApiFailure failure, QObject* context) {
     return sendApiRequest(
         QStringLiteral("/sap/ZPERSONAL_XZCX"), {{"empno", empno}, {"year", year}},
-        [success, failure](const AppResponse& reply) { deliverRecord<SalaryDetail>(reply, success, failure); },
+        [success, failure](const AppResponse& reply) {
+            deliverRecord<SalaryDetail>(reply, success, failure);
+        },
         failure, context);
 }
 
@@ -25,18 +28,19 @@ ui::HttpHandle fetchQuarterlyBonus(const QString& empno, const QString& year, co
                                    const QString& month, BonusSuccess success, ApiFailure failure,
                                    QObject* context) {
     return fetchBonus(QStringLiteral("/sap/ZPERSONAL_BONUSQPB"),
-                      {{"empno", empno}, {"year", year}, {"BType", BType}, {"month", month}}, std::move(success),
-                      std::move(failure), context);
+                      {{"empno", empno}, {"year", year}, {"BType", BType}, {"month", month}},
+                      std::move(success), std::move(failure), context);
 }
 
 ui::HttpHandle fetchBonusByType(const QString& empno, const QString& year, const QString& BType,
                                 BonusSuccess success, ApiFailure failure, QObject* context) {
-    return fetchBonus(QStringLiteral("/sap/ZPERSONAL_BONUSNEW"), {{"empno", empno}, {"year", year}, {"BType", BType}},
-                      std::move(success), std::move(failure), context);
+    return fetchBonus(QStringLiteral("/sap/ZPERSONAL_BONUSNEW"),
+                      {{"empno", empno}, {"year", year}, {"BType", BType}}, std::move(success),
+                      std::move(failure), context);
 }
 
-ui::HttpHandle fetchBonusNew(const QString& empno, const QString& year, BonusSuccess success, ApiFailure failure,
-                             QObject* context) {
+ui::HttpHandle fetchBonusNew(const QString& empno, const QString& year, BonusSuccess success,
+                             ApiFailure failure, QObject* context) {
     return fetchBonus(QStringLiteral("/sap/ZPERSONAL_BONUSNEW"), {{"empno", empno}, {"year", year}},
                       std::move(success), std::move(failure), context);
 }

@@ -16,7 +16,8 @@ struct SubProject {
     std::optional<QString> subtitle;
     std::optional<QString> subdata;
     static auto fields() {
-        return std::tuple{jsonField("subtitle", &SubProject::subtitle), jsonField("subdata", &SubProject::subdata)};
+        return std::tuple{jsonField("subtitle", &SubProject::subtitle),
+                          jsonField("subdata", &SubProject::subdata)};
     }
 };
 
@@ -44,7 +45,8 @@ struct JSubProject {
     std::optional<QString> subtitle;
     std::optional<QString> subdata;
     static auto fields() {
-        return std::tuple{jsonField("subtitle", &JSubProject::subtitle), jsonField("subdata", &JSubProject::subdata)};
+        return std::tuple{jsonField("subtitle", &JSubProject::subtitle),
+                          jsonField("subdata", &JSubProject::subdata)};
     }
 };
 
@@ -83,5 +85,5 @@ ui::HttpHandle fetchQuarterlyBonus(const QString& empno, const QString& year, co
 ui::HttpHandle fetchBonusByType(const QString& empno, const QString& year, const QString& BType,
                                 BonusSuccess success, ApiFailure failure, QObject* context = nullptr);
 // "/sap/ZPERSONAL_BONUSNEW": "empno", "year" only.
-ui::HttpHandle fetchBonusNew(const QString& empno, const QString& year, BonusSuccess success, ApiFailure failure,
-                             QObject* context = nullptr);
+ui::HttpHandle fetchBonusNew(const QString& empno, const QString& year, BonusSuccess success,
+                             ApiFailure failure, QObject* context = nullptr);

@@ -15,8 +15,12 @@ struct Row {
     const char* name;
     const char* caption;
 };
-const Row kRows[] = {{"company", "公司"},         {"username", "姓名"},         {"yfhjlabel", "应发合计"},
-                     {"ykhjlabel", "应扣合计"},   {"zxkchjlabel", "专项扣除合计"}, {"sfhjlabel", "实发合计"},
+const Row kRows[] = {{"company", "公司"},
+                     {"username", "姓名"},
+                     {"yfhjlabel", "应发合计"},
+                     {"ykhjlabel", "应扣合计"},
+                     {"zxkchjlabel", "专项扣除合计"},
+                     {"sfhjlabel", "实发合计"},
                      {"jjjelabel", "奖金金额"}};
 
 } // namespace
@@ -71,10 +75,11 @@ void SalaryViewController::onRadioButton(ui::Button* button) {
     struct Type {
         QString title, code, toast;
     };
-    const Type types[] = {{QStringLiteral("薪资"), QString(), QStringLiteral("选择了薪资")},
-                          {QStringLiteral("年终奖金"), QStringLiteral("7003"), QStringLiteral("选择了年终奖金")},
-                          {QStringLiteral("奖励金"), QStringLiteral("7004"), QStringLiteral("选择了奖励")},
-                          {QStringLiteral("投产奖金"), QStringLiteral("7005"), QStringLiteral("选择了投产奖金")}};
+    const Type types[] = {
+        {QStringLiteral("薪资"), QString(), QStringLiteral("选择了薪资")},
+        {QStringLiteral("年终奖金"), QStringLiteral("7003"), QStringLiteral("选择了年终奖金")},
+        {QStringLiteral("奖励金"), QStringLiteral("7004"), QStringLiteral("选择了奖励")},
+        {QStringLiteral("投产奖金"), QStringLiteral("7005"), QStringLiteral("选择了投产奖金")}};
     for (const Type& type : types) {
         if (type.title != title)
             continue;

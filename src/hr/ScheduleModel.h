@@ -24,5 +24,6 @@ struct Schedule {
 // days come under the reply's "details".
 ui::HttpHandle fetchScheduleList(const QString& year, const QString& empno, const QString& month,
                                  const QString& mobile, const QString& token, const QString& OU1,
-                                 const QString& costCenter, std::function<void(const QList<Schedule>&)> success,
-                                 ApiFailure failure, QObject* context = nullptr);
+                                 const QString& costCenter,
+                                 std::function<void(const QList<Schedule>&)> success, ApiFailure failure,
+                                 QObject* context = nullptr);

@@ -124,7 +124,8 @@ int ScheduleViewController::numberOfItems(ui::CollectionView&, int section) {
     return firstDayOfMonth_ + numberOfTheMonth_ < 37 ? 35 : 42;
 }
 
-ui::CollectionViewCell* ScheduleViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& indexPath) {
+ui::CollectionViewCell* ScheduleViewController::cellForItem(ui::CollectionView& view,
+                                                            const ui::IndexPath& indexPath) {
     auto* cell = static_cast<ScheduleCollectionViewCell*>(view.dequeueCell(kCell, indexPath));
     QString date;
     QString shift;
@@ -142,6 +143,6 @@ ui::CollectionViewCell* ScheduleViewController::cellForItem(ui::CollectionView& 
     cell->dateLabel()->setText(date);
     cell->scheduleLabel()->setText(shift);
     cell->scheduleLabel()->setTextColor(shift == QStringLiteral("休") ? ui::Style::systemRed()
-                                                                     : ui::Style::darkGray());
+                                                                      : ui::Style::darkGray());
     return cell;
 }

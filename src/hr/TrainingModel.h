@@ -17,16 +17,16 @@ struct Subprojectone {
         ifcheck, ifpass, lecturer, marks, meno, pernr, real_time, srcdata, trainclass, traintype, vol;
     static auto fields() {
         using S = Subprojectone;
-        return std::tuple{jsonField("amount", &S::amount),         jsonField("begdate", &S::begdate),
-                          jsonField("begtime", &S::begtime),       jsonField("classmode", &S::classmode),
-                          jsonField("company", &S::company),       jsonField("course_time", &S::course_time),
-                          jsonField("ename", &S::ename),           jsonField("enddate", &S::enddate),
-                          jsonField("endtime", &S::endtime),       jsonField("ifcheck", &S::ifcheck),
-                          jsonField("ifpass", &S::ifpass),         jsonField("lecturer", &S::lecturer),
-                          jsonField("marks", &S::marks),           jsonField("meno", &S::meno),
-                          jsonField("pernr", &S::pernr),           jsonField("real_time", &S::real_time),
-                          jsonField("srcdata", &S::srcdata),       jsonField("trainclass", &S::trainclass),
-                          jsonField("traintype", &S::traintype),   jsonField("vol", &S::vol)};
+        return std::tuple{jsonField("amount", &S::amount),       jsonField("begdate", &S::begdate),
+                          jsonField("begtime", &S::begtime),     jsonField("classmode", &S::classmode),
+                          jsonField("company", &S::company),     jsonField("course_time", &S::course_time),
+                          jsonField("ename", &S::ename),         jsonField("enddate", &S::enddate),
+                          jsonField("endtime", &S::endtime),     jsonField("ifcheck", &S::ifcheck),
+                          jsonField("ifpass", &S::ifpass),       jsonField("lecturer", &S::lecturer),
+                          jsonField("marks", &S::marks),         jsonField("meno", &S::meno),
+                          jsonField("pernr", &S::pernr),         jsonField("real_time", &S::real_time),
+                          jsonField("srcdata", &S::srcdata),     jsonField("trainclass", &S::trainclass),
+                          jsonField("traintype", &S::traintype), jsonField("vol", &S::vol)};
     }
 };
 
@@ -51,7 +51,8 @@ struct Detailone {
     std::optional<QList<Subprojectone>> subproject;
     std::optional<QString> trainname;
     static auto fields() {
-        return std::tuple{jsonField("enddate", &Detailone::enddate), jsonField("real_time", &Detailone::real_time),
+        return std::tuple{jsonField("enddate", &Detailone::enddate),
+                          jsonField("real_time", &Detailone::real_time),
                           jsonField("subproject", &Detailone::subproject, readLenientList<Subprojectone>),
                           jsonField("trainname", &Detailone::trainname)};
     }
@@ -66,8 +67,8 @@ struct TrainingRecordsDataModel {
     static auto fields() {
         using T = TrainingRecordsDataModel;
         return std::tuple{jsonField("code", &T::code), jsonField("alltimetotal", &T::alltimetotal),
-                          jsonField("details", &T::details, readLenientList<Detailone>), jsonField("msg", &T::msg),
-                          jsonField("pernr", &T::pernr)};
+                          jsonField("details", &T::details, readLenientList<Detailone>),
+                          jsonField("msg", &T::msg), jsonField("pernr", &T::pernr)};
     }
 };
 

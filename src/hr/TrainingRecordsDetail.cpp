@@ -13,10 +13,11 @@
 
 TrainingRecordsDetail::TrainingRecordsDetail(QWidget* parent)
     : ui::ViewController(parent), companyNameRow(std::make_shared<formkit::LabelTitleRow>()),
-      formNameRow(std::make_shared<formkit::LabelTitleRow>()), begdateRow(std::make_shared<formkit::LabelRow>()),
-      begtimeRow(std::make_shared<formkit::LabelRow>()), enddateRow(std::make_shared<formkit::LabelRow>()),
-      endtimeRow(std::make_shared<formkit::LabelRow>()), classmodeRow(std::make_shared<formkit::LabelRow>()),
-      ifpassRow(std::make_shared<formkit::LabelRow>()), trainclassRow(std::make_shared<formkit::LabelRow>()),
+      formNameRow(std::make_shared<formkit::LabelTitleRow>()),
+      begdateRow(std::make_shared<formkit::LabelRow>()), begtimeRow(std::make_shared<formkit::LabelRow>()),
+      enddateRow(std::make_shared<formkit::LabelRow>()), endtimeRow(std::make_shared<formkit::LabelRow>()),
+      classmodeRow(std::make_shared<formkit::LabelRow>()), ifpassRow(std::make_shared<formkit::LabelRow>()),
+      trainclassRow(std::make_shared<formkit::LabelRow>()),
       traintypeRow(std::make_shared<formkit::LabelRow>()), volRow(std::make_shared<formkit::LabelRow>()),
       lecturerRow(std::make_shared<formkit::LabelRow>()) {}
 
@@ -30,13 +31,15 @@ void TrainingRecordsDetail::viewDidLoad() {
 
     auto* back = new ui::Button;
     back->setImage(ui::ImageView::imageNamed(QStringLiteral("navi_go_back.png")));
-    back->setImage(ui::ImageView::imageNamed(QStringLiteral("naviback-4.png")), ui::Button::State::Highlighted);
+    back->setImage(ui::ImageView::imageNamed(QStringLiteral("naviback-4.png")),
+                   ui::Button::State::Highlighted);
     back->setTitle(QStringLiteral("返回"));
     back->setTitleColor(ui::Style::systemBlue());
     back->setFont(ui::Style::systemFont(17));
     back->resize(back->sizeHint());
     back->addAction(this, QStringLiteral("back"), [this] {
-        if (ui::NavigationController* stack = navigationController(); stack && stack->topViewController() == this)
+        if (ui::NavigationController* stack = navigationController();
+            stack && stack->topViewController() == this)
             stack->pop(true);
     });
     navigationItem()->setLeftItem(ui::BarButtonItem::custom(back));
@@ -58,11 +61,11 @@ void TrainingRecordsDetail::viewDidLoad() {
     styleTitle(*formNameRow, 20, true);
 
     const QList<std::pair<std::shared_ptr<formkit::LabelRow>, QString>> rows{
-        {traintypeRow, QStringLiteral("培训类别")},   {classmodeRow, QStringLiteral("授课形式")},
+        {traintypeRow, QStringLiteral("培训类别")},    {classmodeRow, QStringLiteral("授课形式")},
         {lecturerRow, QStringLiteral("讲        师")}, {trainclassRow, QStringLiteral("主办单位")},
-        {volRow, QStringLiteral("期        数")},     {ifpassRow, QStringLiteral("是否合格")},
-        {begdateRow, QStringLiteral("开始日期")},     {begtimeRow, QStringLiteral("开始时间")},
-        {enddateRow, QStringLiteral("结束日期")},     {endtimeRow, QStringLiteral("结束时间")}};
+        {volRow, QStringLiteral("期        数")},      {ifpassRow, QStringLiteral("是否合格")},
+        {begdateRow, QStringLiteral("开始日期")},      {begtimeRow, QStringLiteral("开始时间")},
+        {enddateRow, QStringLiteral("结束日期")},      {endtimeRow, QStringLiteral("结束时间")}};
     QList<formkit::RowMakerPtr> section{companyNameRow, formNameRow};
     for (const auto& [row, caption] : rows) {
         row->title = caption;

@@ -25,8 +25,8 @@ public:
     QList<Subprojectone> subprojects;
     std::shared_ptr<formkit::LabelTitleRow> companyNameRow;
     std::shared_ptr<formkit::LabelTitleRow> formNameRow;
-    std::shared_ptr<formkit::LabelRow> begdateRow, begtimeRow, enddateRow, endtimeRow, classmodeRow, ifpassRow,
-        trainclassRow, traintypeRow, volRow, lecturerRow;
+    std::shared_ptr<formkit::LabelRow> begdateRow, begtimeRow, enddateRow, endtimeRow, classmodeRow,
+        ifpassRow, trainclassRow, traintypeRow, volRow, lecturerRow;
 
     ui::TableView* tableView() const { return tableView_; }
     formkit::FormMaker* maker() const { return maker_; }

@@ -56,7 +56,8 @@ void TrainingViewController::viewDidLoad() {
                                  selectdateym()->setText(QString::number(parts.year.value_or(0)));
                                  inityear_ = selectdateym()->text();
                              } else {
-                                 selectdateym()->setText(yearMonthText(parts.year.value_or(0), parts.month.value_or(0)));
+                                 selectdateym()->setText(
+                                     yearMonthText(parts.year.value_or(0), parts.month.value_or(0)));
                                  inityearmonth_ = selectdateym()->text();
                              }
                          });
@@ -160,7 +161,8 @@ void TrainingViewController::submit() {
         this);
 }
 
-void TrainingViewController::recordArrived(bool yearly, const TrainingRecordsDataModel& record, bool fromButton) {
+void TrainingViewController::recordArrived(bool yearly, const TrainingRecordsDataModel& record,
+                                           bool fromButton) {
     if (fromButton)
         startCountdown();
     hideBusy();
@@ -196,17 +198,17 @@ void TrainingViewController::didSelectRow(ui::TableView&, const ui::IndexPath& p
 void TrainingViewController::openDetail(const Detailone& entry) {
     auto* detail = new TrainingRecordsDetail;
     detail->subprojects = entry.subproject.value_or(QList<Subprojectone>{});
-    const QList<std::shared_ptr<formkit::LabelRow>> rows{detail->begdateRow,    detail->begtimeRow,   detail->enddateRow,
-                                                         detail->endtimeRow,    detail->classmodeRow, detail->ifpassRow,
-                                                         detail->trainclassRow, detail->traintypeRow, detail->volRow,
-                                                         detail->lecturerRow};
+    const QList<std::shared_ptr<formkit::LabelRow>> rows{
+        detail->begdateRow,   detail->begtimeRow, detail->enddateRow,    detail->endtimeRow,
+        detail->classmodeRow, detail->ifpassRow,  detail->trainclassRow, detail->traintypeRow,
+        detail->volRow,       detail->lecturerRow};
     if (!detail->subprojects.isEmpty()) {
         const Subprojectone& first = detail->subprojects.first();
         detail->companyNameRow->title = first.company;
         detail->formNameRow->title = entry.trainname;
-        const QList<std::optional<QString>> values{first.begdate,   first.begtime, first.enddate,   first.endtime,
-                                                   first.classmode, first.ifpass,  first.trainclass, first.traintype,
-                                                   first.vol,       first.lecturer};
+        const QList<std::optional<QString>> values{
+            first.begdate, first.begtime,    first.enddate,   first.endtime, first.classmode,
+            first.ifpass,  first.trainclass, first.traintype, first.vol,     first.lecturer};
         for (int i = 0; i < rows.size(); ++i)
             rows[i]->subTitle = values[i];
     } else {

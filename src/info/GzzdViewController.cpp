@@ -6,7 +6,8 @@
 #include "ui/Style.h"
 
 GzzdViewController::GzzdViewController(QWidget* parent)
-    : ui::ViewController(parent), viewControllers_{new ZBGuizhangViewController, new GSGuizhangViewController} {}
+    : ui::ViewController(parent), viewControllers_{new ZBGuizhangViewController,
+                                                   new GSGuizhangViewController} {}
 
 void GzzdViewController::viewDidLoad() {
     setTitle(QStringLiteral("规章制度"));

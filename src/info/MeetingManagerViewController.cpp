@@ -44,7 +44,8 @@ void MeetingManagerViewController::loadMeetings() {
     request_.cancel();
     request_ = fetchMeetingList(
         user.jobnumber().value_or(QString()), meetings::bookingView, user.dept().value_or(QString()),
-        meetings::bookingTable, user.ou1().value_or(QString()), [finish](const QList<Meeting>& list) { finish(list); },
+        meetings::bookingTable, user.ou1().value_or(QString()),
+        [finish](const QList<Meeting>& list) { finish(list); },
         [self, finish](qint64 code, const QString& message) {
             finish({});
             showReplyFailure(self, code, message);

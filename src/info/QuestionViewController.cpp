@@ -20,8 +20,9 @@ QString encoded(const std::optional<QString>& value) {
 QuestionViewController::QuestionViewController(QWidget* parent) : NoticeListViewController(parent) {}
 
 void QuestionViewController::viewDidLoad() {
-    navigationItem()->setRightItem(ui::BarButtonItem::image(
-        QIcon(ui::ImageView::imageNamed(QStringLiteral("scan/device_scan"))), [this] { generalScanStyle(); }));
+    navigationItem()->setRightItem(
+        ui::BarButtonItem::image(QIcon(ui::ImageView::imageNamed(QStringLiteral("scan/device_scan"))),
+                                 [this] { generalScanStyle(); }));
     NoticeListViewController::viewDidLoad();
 }
 
@@ -36,7 +37,8 @@ void QuestionViewController::generalScanStyle() {
     if (!stack)
         return;
     // The scanner belongs to the scanning module, which registers it under this identifier.
-    if (ui::ViewController* scanner = mainStoryboard().instantiate(QStringLiteral("GeneralScanViewController")))
+    if (ui::ViewController* scanner =
+            mainStoryboard().instantiate(QStringLiteral("GeneralScanViewController")))
         stack->push(scanner, true);
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/workbench/GongzuoViewController.h"
 #include "app/workbench/ModulePlaceholders.h"
-#include "info/GongaoViewController.h"
 #include "app/workbench/MyTableViewCell.h"
 #include "approvers/ContactViewController.h"
+#include "info/GongaoViewController.h"
 #include "support/Driver.h"
 #include "ui/Label.h"
 

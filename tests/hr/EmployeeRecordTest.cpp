@@ -23,25 +23,26 @@ QJsonObject section(const QString& title, const QJsonArray& items) {
 }
 
 QJsonObject member(const QString& famsa, const QString& fanam, const QString& favor, const QString& gender) {
-    return {{"famsa", famsa}, {"fanam", fanam}, {"favor", favor}, {"gender", gender}, {"fgbdt", "1990/02/18"}};
+    return {
+        {"famsa", famsa}, {"fanam", fanam}, {"favor", favor}, {"gender", gender}, {"fgbdt", "1990/02/18"}};
 }
 
 QJsonObject record() {
-    return {{"code", 1},
-            {"msg", "ok"},
-            {"details",
-             QJsonArray{section(QStringLiteral("个人基本信息"), {QJsonObject{{"sname", "张伟"}, {"zfamst", "初婚"}}}),
-                        section(QStringLiteral("身份信息"), {QJsonObject{{"icnum", "3201"}}}),
-                        section(QStringLiteral("通讯信息"),
-                                {QJsonObject{{"city", "南京"},
-                                             {"locat", "上海"},
-                                             {"telephone", "13800138001"},
-                                             {"email", "zw@example.com"},
-                                             {"zecontact", "李梅 配偶"}}}),
-                        section(QStringLiteral("家庭成员/社会关系"),
-                                {member("配偶", "李", "梅", "女"), member("子", "张", "宇", "男")}),
-                        section(QStringLiteral("教育信息"), {QJsonObject{{"insti", "南京理工大学"}}}),
-                        section(QStringLiteral("其他"), {QJsonObject{}})}}};
+    return {
+        {"code", 1},
+        {"msg", "ok"},
+        {"details", QJsonArray{section(QStringLiteral("个人基本信息"),
+                                       {QJsonObject{{"sname", "张伟"}, {"zfamst", "初婚"}}}),
+                               section(QStringLiteral("身份信息"), {QJsonObject{{"icnum", "3201"}}}),
+                               section(QStringLiteral("通讯信息"), {QJsonObject{{"city", "南京"},
+                                                                                {"locat", "上海"},
+                                                                                {"telephone", "13800138001"},
+                                                                                {"email", "zw@example.com"},
+                                                                                {"zecontact", "李梅 配偶"}}}),
+                               section(QStringLiteral("家庭成员/社会关系"),
+                                       {member("配偶", "李", "梅", "女"), member("子", "张", "宇", "男")}),
+                               section(QStringLiteral("教育信息"), {QJsonObject{{"insti", "南京理工大学"}}}),
+                               section(QStringLiteral("其他"), {QJsonObject{}})}}};
 }
 
 } // namespace
@@ -87,7 +88,10 @@ TEST_F(EmployeeRecordTest, SectionsShowTheirCellsWithAlternatingBackgrounds) {
     ASSERT_NE(add, nullptr);
     EXPECT_FALSE(add->isHidden());
     cell(0, 0);
-    EXPECT_TRUE(screen->tableView()->headerView(0)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))->isHidden());
+    EXPECT_TRUE(screen->tableView()
+                    ->headerView(0)
+                    ->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))
+                    ->isHidden());
 
     // A child's row opens no dialog.
     screen->didSelectRow(*screen->tableView(), {3, 1});
@@ -130,11 +134,16 @@ TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReload
     EXPECT_TRUE(screen->lockScreenView()->isLocked());
     waitForReplies(2);
     EXPECT_FALSE(screen->lockScreenView()->isLocked());
-    const QJsonObject body = server.lastRequest(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION"))->jsonObject();
-    const std::pair<const char*, QString> expected[] = {
-        {"pernr", "A10023"},   {"zfamst", QStringLiteral("离异")}, {"city", QStringLiteral("南京")},
-        {"locat", QStringLiteral("上海")}, {"telephone", "13800138001"}, {"email", "zw@example.cn"},
-        {"zecontact", QStringLiteral("李梅 配偶")}, {"token", "tok-1"}};
+    const QJsonObject body =
+        server.lastRequest(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION"))->jsonObject();
+    const std::pair<const char*, QString> expected[] = {{"pernr", "A10023"},
+                                                        {"zfamst", QStringLiteral("离异")},
+                                                        {"city", QStringLiteral("南京")},
+                                                        {"locat", QStringLiteral("上海")},
+                                                        {"telephone", "13800138001"},
+                                                        {"email", "zw@example.cn"},
+                                                        {"zecontact", QStringLiteral("李梅 配偶")},
+                                                        {"token", "tok-1"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(body.value(QLatin1String(key)).toString(), value) << key;
 
@@ -223,15 +232,25 @@ TEST_F(EmployeeRecordTest, NewFamilyMemberNeedsFourFieldsAndSendsEmptyOldValues)
     EXPECT_EQ(fields[3]->text(), QStringLiteral("女"));
 
     fields[2]->setText(QStringLiteral("芳"));
-    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("新增成功")}, {"zalive", "存"}});
+    reply("/noteszzygzl/RELATIONS_OPERATION",
+          {{"code", 1}, {"msg", QStringLiteral("新增成功")}, {"zalive", "存"}});
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
     waitForReplies(2);
     const QJsonObject body = server.lastRequest(api("/noteszzygzl/RELATIONS_OPERATION"))->jsonObject();
-    const std::pair<const char*, QString> expected[] = {
-        {"pernr", "A10023"}, {"famsa", QStringLiteral("配偶")}, {"fanam", QStringLiteral("王")},
-        {"favor", QStringLiteral("芳")}, {"gender", QStringLiteral("女")}, {"fgbdt", "2026/03/16"},
-        {"ztitle", ""}, {"zsevorg", ""}, {"zalive", QStringLiteral("存")}, {"znotes", ""},
-        {"oldfamsa", ""}, {"oldfanam", ""}, {"oldfavor", ""}, {"oldgender", ""}};
+    const std::pair<const char*, QString> expected[] = {{"pernr", "A10023"},
+                                                        {"famsa", QStringLiteral("配偶")},
+                                                        {"fanam", QStringLiteral("王")},
+                                                        {"favor", QStringLiteral("芳")},
+                                                        {"gender", QStringLiteral("女")},
+                                                        {"fgbdt", "2026/03/16"},
+                                                        {"ztitle", ""},
+                                                        {"zsevorg", ""},
+                                                        {"zalive", QStringLiteral("存")},
+                                                        {"znotes", ""},
+                                                        {"oldfamsa", ""},
+                                                        {"oldfanam", ""},
+                                                        {"oldfavor", ""},
+                                                        {"oldgender", ""}};
     for (const auto& [key, value] : expected) {
         EXPECT_TRUE(body.contains(QLatin1String(key))) << key;
         EXPECT_EQ(body.value(QLatin1String(key)).toString(), value) << key;

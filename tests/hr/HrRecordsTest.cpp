@@ -43,7 +43,9 @@ TEST(HrRecordsTest, EmployeeRecordConvertsOnlyAsAWhole) {
     std::optional<std::pair<qint64, QString>> failure;
     parseEmployeeData(
         json(R"({"code":"1","msg":"ok","details":[]})"),
-        [&](qint64 code, const QString& message) { failure = {{code, message}}; },
+        [&](qint64 code, const QString& message) {
+            failure = {{code, message}};
+        },
         [](qint64, const QList<EmployeeDetail>&, const QString&) { FAIL(); });
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->first, -1);
@@ -51,12 +53,13 @@ TEST(HrRecordsTest, EmployeeRecordConvertsOnlyAsAWhole) {
 }
 
 TEST(HrRecordsTest, ChangeRepliesNeverTurnASavedChangeIntoAFailure) {
-    const auto modify = convertJSONToModel<EmployeeModifyData>(json(R"({"code":"1","msg":5})"), JsonMode::Lenient);
+    const auto modify =
+        convertJSONToModel<EmployeeModifyData>(json(R"({"code":"1","msg":5})"), JsonMode::Lenient);
     ASSERT_TRUE(modify);
     EXPECT_EQ(modify->code, 1);
     EXPECT_FALSE(modify->msg);
-    const auto family =
-        convertJSONToModel<FamilyinfoModify>(json(R"({"code":1,"zalive":"存","fanam":3})"), JsonMode::Lenient);
+    const auto family = convertJSONToModel<FamilyinfoModify>(json(R"({"code":1,"zalive":"存","fanam":3})"),
+                                                             JsonMode::Lenient);
     ASSERT_TRUE(family);
     EXPECT_FALSE(family->fanam);
 }

@@ -99,17 +99,17 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil([&] { return record->editButton()->title() == QStringLiteral("编辑"); }));
     ASSERT_TRUE(waitUntil([&] {
-        return record->employeeData() &&
-               record->employeeData()->at(2).subproject.first().locat == QStringLiteral("上海市浦东新区张江路99号");
+        return record->employeeData() && record->employeeData()->at(2).subproject.first().locat ==
+                                             QStringLiteral("上海市浦东新区张江路99号");
     }));
 
     record->addFamilyMember();
     Driver::settle();
     ASSERT_NE(record->familyDialog(), nullptr);
     const QList<ui::TextField*> fields = record->familyDialog()->textFields();
-    const QStringList values{QStringLiteral("母亲"), QStringLiteral("王"), QStringLiteral("秀英"), QStringLiteral("女"),
-                             "1962/04/03", QStringLiteral("母亲"), QStringLiteral("退休"), QStringLiteral("存"),
-                             "13600003333"};
+    const QStringList values{QStringLiteral("母亲"), QStringLiteral("王"), QStringLiteral("秀英"),
+                             QStringLiteral("女"),   "1962/04/03",         QStringLiteral("母亲"),
+                             QStringLiteral("退休"), QStringLiteral("存"), "13600003333"};
     for (int i = 0; i < fields.size(); ++i)
         fields[i]->setText(values[i]);
     driver.screenshot(QStringLiteral("hr-walk-3-family-dialog"));

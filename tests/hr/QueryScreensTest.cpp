@@ -144,7 +144,8 @@ TEST_F(QueryScreensTest, EachSalaryTypeKeepsItsOwnDateAndTheQuarterSendsItsLastM
     tapType(screen, QStringLiteral("年终奖"));
     EXPECT_EQ(screen->selectdateym()->text(), "2023");
 
-    reply("/sap/ZPERSONAL_BONUSNEW", {{"code", 1}, {"empno", "A10023"}, {"msg", ""}, {"details", QJsonArray{}}});
+    reply("/sap/ZPERSONAL_BONUSNEW",
+          {{"code", 1}, {"empno", "A10023"}, {"msg", ""}, {"details", QJsonArray{}}});
     screen->submit();
     waitForReplies(1);
     EXPECT_EQ(lastParam("/sap/ZPERSONAL_BONUSNEW", "BType"), "7003");
@@ -153,7 +154,8 @@ TEST_F(QueryScreensTest, EachSalaryTypeKeepsItsOwnDateAndTheQuarterSendsItsLastM
     tapType(screen, QStringLiteral("季度奖"));
     EXPECT_FALSE(screen->yearMonthView()->isVisible());
     EXPECT_TRUE(screen->performanceView()->isVisible());
-    reply("/sap/ZPERSONAL_BONUSQPB", {{"code", 1}, {"empno", "A10023"}, {"msg", ""}, {"details", QJsonArray{}}});
+    reply("/sap/ZPERSONAL_BONUSQPB",
+          {{"code", 1}, {"empno", "A10023"}, {"msg", ""}, {"details", QJsonArray{}}});
     int replies = 1;
     for (const auto& [quarter, month] : {std::pair{"2", "6"}, {"4", "12"}, {"x", "3"}}) {
         screen->performanceQuarterText()->setText(QString::fromLatin1(quarter));
@@ -234,7 +236,8 @@ TEST_F(QueryScreensTest, AttendanceTypesChangeTheDateRowAndWhatTheLinesShow) {
     EXPECT_EQ(screen->panelHeight(), 220);
     EXPECT_EQ(screen->selectdateym()->text(), "2026");
     EXPECT_EQ(screen->tableView()->numberOfRows(0), 0);
-    reply("/sapKQCX/ZPERSONAL_KQCX", {{"code", 1}, {"details", QJsonArray{QJsonObject{{"subtitle", "出勤"}}}}});
+    reply("/sapKQCX/ZPERSONAL_KQCX",
+          {{"code", 1}, {"details", QJsonArray{QJsonObject{{"subtitle", "出勤"}}}}});
     Driver::advance(3.1);
     screen->submit();
     waitForReplies(2);
@@ -304,8 +307,10 @@ TEST_F(QueryScreensTest, TrainingOpensWithTheYearAndAnEntryOpensItsFirstSubItem)
 }
 
 TEST_F(QueryScreensTest, ScheduleGridForMonthsStartingOnEachWeekday) {
-    reply("/main/noteshrSchedule", {{"code", 1}, {"details", QJsonArray{QJsonObject{{"schedule", QStringLiteral("休")}},
-                                                                         QJsonObject{{"schedule", QStringLiteral("休息日")}}}}});
+    reply("/main/noteshrSchedule",
+          {{"code", 1},
+           {"details", QJsonArray{QJsonObject{{"schedule", QStringLiteral("休")}},
+                                  QJsonObject{{"schedule", QStringLiteral("休息日")}}}}});
     auto* screen = show(new ScheduleViewController);
     waitForReplies(1);
     EXPECT_EQ(screen->currentdate()->text(), QStringLiteral("2026年3月"));
@@ -314,21 +319,23 @@ TEST_F(QueryScreensTest, ScheduleGridForMonthsStartingOnEachWeekday) {
     EXPECT_EQ(lastParam("/main/noteshrSchedule", "costCenter"), "C1020");
     auto* grid = screen->collectionView();
     grid->layoutIfNeeded();
-    auto* day1 = static_cast<ScheduleCollectionViewCell*>(grid->cellForItem({1, 0})); // March 2026 starts on Sunday
+    auto* day1 =
+        static_cast<ScheduleCollectionViewCell*>(grid->cellForItem({1, 0})); // March 2026 starts on Sunday
     ASSERT_NE(day1, nullptr);
     EXPECT_EQ(day1->dateLabel()->text(), "1");
     EXPECT_EQ(day1->scheduleLabel()->text(), QStringLiteral("休"));
     EXPECT_EQ(day1->scheduleLabel()->textColor(), ui::Style::systemRed());
     auto* day2 = static_cast<ScheduleCollectionViewCell*>(grid->cellForItem({1, 1}));
     EXPECT_EQ(day2->scheduleLabel()->textColor(), ui::Style::darkGray());
-    EXPECT_EQ(static_cast<ScheduleCollectionViewCell*>(grid->cellForItem({1, 2}))->scheduleLabel()->text(), QString());
+    EXPECT_EQ(static_cast<ScheduleCollectionViewCell*>(grid->cellForItem({1, 2}))->scheduleLabel()->text(),
+              QString());
     driver.screenshot(QStringLiteral("hr-schedule"));
 
     struct Month {
         int year, month, blanks, cells;
     };
     const Month months[] = {{2015, 2, 0, 35}, {2026, 6, 1, 35}, {2025, 7, 2, 35}, {2025, 10, 3, 35},
-                            {2026, 1, 4, 35}, {2026, 5, 5, 42},  {2020, 8, 6, 42},  {2026, 8, 6, 42}};
+                            {2026, 1, 4, 35}, {2026, 5, 5, 42}, {2020, 8, 6, 42}, {2026, 8, 6, 42}};
     for (const Month& m : months) {
         screen->showMonth(m.year, m.month);
         EXPECT_EQ(screen->firstDayOfMonth() - 1, m.blanks) << m.year << "-" << m.month;

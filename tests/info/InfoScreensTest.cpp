@@ -136,12 +136,11 @@ TEST_F(InfoScreensTest, CompanyAnnouncementsLoadForFlagTwoAndOpenTheirPage) {
 TEST_F(InfoScreensTest, QuestionnaireOpensItsFormWithTheUserEncodedAndKeepsItsListOnBadReplies) {
     User::shared().setOu2(std::nullopt);
     User::shared().setUsername(QStringLiteral("张 伟&A=1"));
-    reply("/main/notesreceiveQuestion",
-          listReply({QJsonObject{{"applydate", "2026/03/02"},
-                                 {"id", "q1"},
-                                 {"key", "k1"},
-                                 {"project", QStringLiteral("食堂满意度")},
-                                 {"url1", "http://example.test/q?id=1"}}}));
+    reply("/main/notesreceiveQuestion", listReply({QJsonObject{{"applydate", "2026/03/02"},
+                                                               {"id", "q1"},
+                                                               {"key", "k1"},
+                                                               {"project", QStringLiteral("食堂满意度")},
+                                                               {"url1", "http://example.test/q?id=1"}}}));
     auto* screen = show(new QuestionViewController);
     waitForReplies(1);
     EXPECT_EQ(screen->title(), QStringLiteral("问卷调查"));
@@ -153,13 +152,14 @@ TEST_F(InfoScreensTest, QuestionnaireOpensItsFormWithTheUserEncodedAndKeepsItsLi
     screen->didSelectRow(*screen->tableView(), {0, 0});
     test::Driver::advance(1);
     ASSERT_NE(openedPage(), nullptr);
-    EXPECT_EQ(openedPage()->address, QStringLiteral("http://example.test/q?id=1&username=%E5%BC%A0%20%E4%BC%9F%26A%"
-                                                    "3D1&ou1=%E5%8D%8E%E4%B8%9C%E5%88%B6%E9%80%A0&ou2="));
+    EXPECT_EQ(openedPage()->address,
+              QStringLiteral("http://example.test/q?id=1&username=%E5%BC%A0%20%E4%BC%9F%26A%"
+                             "3D1&ou1=%E5%8D%8E%E4%B8%9C%E5%88%B6%E9%80%A0&ou2="));
     stack->pop(false);
     test::Driver::settle();
 
-    reply("/main/notesreceiveQuestion", listReply({QJsonObject{{"applydate", "d"}, {"id", "q2"}, {"key", "k"},
-                                                               {"project", "p"}}}));
+    reply("/main/notesreceiveQuestion",
+          listReply({QJsonObject{{"applydate", "d"}, {"id", "q2"}, {"key", "k"}, {"project", "p"}}}));
     screen->tableView()->refreshControl()->beginRefreshing();
     waitForReplies(2);
     EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("数据错误!!!"));
@@ -184,7 +184,8 @@ TEST_F(InfoScreensTest, RulesPagesSendTheirKeysAndTheCompanyPageShowsTheLatestFi
     auto* screen = show(new GzzdViewController);
     waitForReplies(1);
     EXPECT_EQ(screen->title(), QStringLiteral("规章制度"));
-    EXPECT_EQ(screen->pagedView()->titles(), (QStringList{QStringLiteral("总部规章"), QStringLiteral("公司规章")}));
+    EXPECT_EQ(screen->pagedView()->titles(),
+              (QStringList{QStringLiteral("总部规章"), QStringLiteral("公司规章")}));
     auto* head = qobject_cast<ZBGuizhangViewController*>(screen->viewControllers().at(0));
     auto* company = qobject_cast<GSGuizhangViewController*>(screen->viewControllers().at(1));
     ASSERT_TRUE(head && company);

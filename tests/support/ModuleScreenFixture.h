@@ -83,7 +83,8 @@ protected:
 
     // Waits (real time) until `count` requests in all have been answered and handled.
     void waitForReplies(int count) {
-        ASSERT_TRUE(spinUntil([&] { return server.repliesSent() >= count; })) << "replies: " << server.repliesSent();
+        ASSERT_TRUE(spinUntil([&] { return server.repliesSent() >= count; }))
+            << "replies: " << server.repliesSent();
         spinUntil([] { return false; }, 60);
         Driver::advance(0.5);
     }
