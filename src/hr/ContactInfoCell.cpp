@@ -10,6 +10,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kMinimumRowHeight = 56; // a one-line text with its insets and the row's margins
+
+} // namespace
+
 ContactInfoCell::ContactInfoCell(QWidget* parent)
     : EmployeeInfoCell(QStringLiteral("ContactInfoCell"), parent) {
     auto* stack = new QVBoxLayout(contentView());
@@ -17,6 +23,7 @@ ContactInfoCell::ContactInfoCell(QWidget* parent)
     stack->setSpacing(0);
     const auto addRow = [&](const QString& title) {
         auto* row = new QWidget(contentView());
+        row->setMinimumHeight(kMinimumRowHeight);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 8, 0, 8);
         auto* label = new ui::Label(row);
@@ -53,7 +60,8 @@ ContactInfoCell::ContactInfoCell(QWidget* parent)
 }
 
 int ContactInfoCell::heightForWidth(int width) const {
-    return contentView()->layout()->heightForWidth(width);
+    QLayout* stack = contentView()->layout();
+    return qMax(stack->heightForWidth(width), stack->sizeHint().height());
 }
 
 void ContactInfoCell::configure(const std::optional<Subproject>& item, bool editable) {
@@ -64,6 +72,8 @@ void ContactInfoCell::configure(const std::optional<Subproject>& item, bool edit
                                                                          {phoneTextView, shown.telephone},
                                                                          {emailTextView, shown.email},
                                                                          {sosnameTextView, shown.zecontact}};
+    // The table is handing this cell out: it measures the row itself once the texts are in.
+    configuring_ = true;
     for (const auto& [view, value] : values) {
         view->setEditable(editable);
         view->setBorder(editable ? 1 : 0, editable ? QColor(Qt::black) : QColor(Qt::transparent));
@@ -71,11 +81,13 @@ void ContactInfoCell::configure(const std::optional<Subproject>& item, bool edit
     }
     for (const auto& [view, value] : values)
         textViewDidChange(view);
+    configuring_ = false;
     sosnamePlaceholderLabel->setVisible(sosnameTextView->text().isEmpty());
 }
 
 void ContactInfoCell::textViewDidChange(ui::TextView* view) {
-    if (auto* table = ui::Keyboard::enclosing<ui::TableView>(this))
+    auto* table = ui::Keyboard::enclosing<ui::TableView>(this);
+    if (table && !configuring_)
         table->performBatchUpdates([] {});
     if (view == sosnameTextView)
         sosnamePlaceholderLabel->setVisible(sosnameTextView->text().isEmpty());

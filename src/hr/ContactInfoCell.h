@@ -28,4 +28,6 @@ public:
 
 private:
     void textViewDidChange(ui::TextView* view);
+
+    bool configuring_ = false;
 };

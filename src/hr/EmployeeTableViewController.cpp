@@ -58,7 +58,7 @@ void EmployeeTableViewController::viewDidLoad() {
     tableView_->setRowHeight(ui::TableView::automaticDimension);
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    tableView_->setGeometry(rect());
+    tableView_->setGeometry(contentFrame(this));
     tableView_->show();
     loadEmployeeData();
     editButton_ = ui::BarButtonItem::text(QStringLiteral("编辑"), [this] { toggleEdit(); });
@@ -68,7 +68,7 @@ void EmployeeTableViewController::viewDidLoad() {
 void EmployeeTableViewController::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
     if (tableView_)
-        tableView_->setGeometry(rect());
+        tableView_->setGeometry(contentFrame(this));
 }
 
 void EmployeeTableViewController::loadEmployeeData() {
@@ -220,7 +220,8 @@ void EmployeeTableViewController::leaveEditMode(bool done) {
 }
 
 void EmployeeTableViewController::setScreenLocked(bool locked) {
-    lockScreenView_->setLocked(locked);
+    if (lockScreenView_)
+        lockScreenView_->setLocked(locked);
 }
 
 void EmployeeTableViewController::addFamilyMember() {

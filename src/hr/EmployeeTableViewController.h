@@ -3,6 +3,7 @@
 #include "hr/EmployeeModel.h"
 #include "ui/Alert.h"
 #include "ui/Http.h"
+#include "ui/LockOverlay.h"
 #include "ui/TableView.h"
 #include "ui/ViewController.h"
 
@@ -91,7 +92,7 @@ private:
     std::map<ui::IndexPath, Subproject> editedData_;
     ui::TableView* tableView_ = nullptr;
     ui::BarButtonItem* editButton_ = nullptr;
-    ui::LockOverlay* lockScreenView_ = nullptr;
+    QPointer<ui::LockOverlay> lockScreenView_;
     QMap<int, QPointer<QWidget>> headers_;
     QPointer<ui::Alert> familyDialog_;
     ui::HttpHandle load_;

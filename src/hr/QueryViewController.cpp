@@ -1,5 +1,6 @@
 #include "hr/QueryViewController.h"
 
+#include "core/SharedScreens.h"
 #include "core/User.h"
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
@@ -132,9 +133,11 @@ void QueryViewController::relayout() {
     if (!panel_)
         return;
     panelLayout_->activate();
+    const QRect free = contentFrame(this);
     const int panelHeight = panel_->sizeHint().height();
-    panel_->setGeometry(0, 0, width(), panelHeight);
-    resultView_->setGeometry(0, panelHeight, width(), qMax(0, height() - panelHeight));
+    panel_->setGeometry(free.x(), free.y(), free.width(), panelHeight);
+    resultView_->setGeometry(free.x(), free.y() + panelHeight, free.width(),
+                             qMax(0, free.height() - panelHeight));
 }
 
 void QueryViewController::touchesBegan(QWidget* hit, const QPoint& pos, int tapCount) {

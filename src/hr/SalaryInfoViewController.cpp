@@ -63,6 +63,8 @@ void SalaryInfoViewController::viewDidLoad() {
     performanceLayout->setContentsMargins(0, 0, 0, 0);
     performanceLayout->setSpacing(6);
     const int at = panelLayout()->indexOf(yearRow);
+    panelLayout()->removeWidget(yearRow);
+    panelLayout()->removeWidget(quarterRow);
     performanceLayout->addWidget(yearRow);
     performanceLayout->addWidget(quarterRow);
     panelLayout()->insertWidget(at, performanceView_);

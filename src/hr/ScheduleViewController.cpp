@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 namespace {
 
 const QString kCell = QStringLiteral("ScheduleCollectionViewCell");
@@ -64,10 +66,16 @@ void ScheduleViewController::resizeEvent(QResizeEvent* event) {
         ui::ViewController::resizeEvent(event);
     if (!collectionView_)
         return;
-    lastmonth_->setGeometry(16, 12, 72, 32);
-    nextmonth_->setGeometry(width() - 16 - 72, 12, 72, 32);
-    currentdate_->setGeometry(96, 12, width() - 192, 32);
-    collectionView_->setGeometry(16, kTopBar, width() - 32, qMax(0, height() - kTopBar));
+    const int top = contentFrame(this).y();
+    lastmonth_->setGeometry(16, top + 12, 72, 32);
+    nextmonth_->setGeometry(width() - 16 - 72, top + 12, 72, 32);
+    currentdate_->setGeometry(96, top + 12, width() - 192, 32);
+    // The grid is as tall as its weeks (within the room there is), on the screen's white.
+    const int gridWidth = width() - 32;
+    const int room = qMax(0, height() - top - kTopBar);
+    collectionView_->setGeometry(
+        16, top + kTopBar, gridWidth,
+        qMin(room, int(std::ceil(collectionView_->contentHeightForWidth(gridWidth)))));
 }
 
 void ScheduleViewController::showMonth(int year, int month) {
@@ -116,6 +124,7 @@ void ScheduleViewController::applyReply() {
     collectionView_->reloadData();
     collectionView_->setContentHeight(collectionView_->contentHeightForWidth(collectionView_->width()));
     collectionView_->invalidateLayout();
+    resizeEvent(nullptr);
 }
 
 int ScheduleViewController::numberOfItems(ui::CollectionView&, int section) {
@@ -136,7 +145,8 @@ ui::CollectionViewCell* ScheduleViewController::cellForItem(ui::CollectionView& 
         const int day = indexPath.row - (firstDayOfMonth_ - 1) + 1;
         if (day >= 1 && day <= numberOfTheMonth_) {
             date = QString::number(day);
-            shift = schedules_.value(day - 1).schedule.value_or(QString());
+            if (day <= schedules_.size())
+                shift = schedules_.at(day - 1).schedule.value_or(QString());
         }
         cell->setBorder(0.2, ui::Style::lightGray());
     }

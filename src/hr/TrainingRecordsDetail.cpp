@@ -1,5 +1,6 @@
 #include "hr/TrainingRecordsDetail.h"
 
+#include "core/SharedScreens.h"
 #include "formkit/FormMaker.h"
 #include "formkit/SectionMaker.h"
 #include "ui/BarButtonItem.h"
@@ -79,7 +80,7 @@ void TrainingRecordsDetail::viewDidLoad() {
     last->cellInstance()->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     section.append(last);
     maker_->appendSections({formkit::SectionMaker::make(section)});
-    tableView_->setGeometry(rect());
+    tableView_->setGeometry(contentFrame(this));
     tableView_->show();
     tableView_->reloadData();
 }
@@ -87,5 +88,5 @@ void TrainingRecordsDetail::viewDidLoad() {
 void TrainingRecordsDetail::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
     if (tableView_)
-        tableView_->setGeometry(rect());
+        tableView_->setGeometry(contentFrame(this));
 }

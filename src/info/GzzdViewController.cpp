@@ -1,5 +1,6 @@
 #include "info/GzzdViewController.h"
 
+#include "core/SharedScreens.h"
 #include "info/GSGuizhangViewController.h"
 #include "info/ZBGuizhangViewController.h"
 #include "ui/PagedTabView.h"
@@ -24,12 +25,12 @@ void GzzdViewController::viewDidLoad() {
     style.titleInset = 20;
     for (ui::ViewController* page : viewControllers_)
         addChildViewController(page);
-    pagedView_ = new ui::PagedTabView(rect(), style, titles_, viewControllers_, 0, this);
+    pagedView_ = new ui::PagedTabView(contentFrame(this), style, titles_, viewControllers_, 0, this);
     pagedView_->show();
 }
 
 void GzzdViewController::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
     if (pagedView_)
-        pagedView_->setGeometry(rect());
+        pagedView_->setGeometry(contentFrame(this));
 }

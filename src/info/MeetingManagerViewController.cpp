@@ -22,7 +22,7 @@ void MeetingManagerViewController::viewDidLoad() {
     auto* refresh = new ui::RefreshControl;
     refresh->setAction(this, [this] { loadMeetings(); });
     tableView_->setRefreshControl(refresh);
-    tableView_->setGeometry(rect());
+    tableView_->setGeometry(contentFrame(this));
     tableView_->show();
     refresh->beginRefreshing();
 }
@@ -30,7 +30,7 @@ void MeetingManagerViewController::viewDidLoad() {
 void MeetingManagerViewController::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
     if (tableView_)
-        tableView_->setGeometry(rect());
+        tableView_->setGeometry(contentFrame(this));
 }
 
 void MeetingManagerViewController::loadMeetings() {

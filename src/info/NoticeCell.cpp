@@ -6,11 +6,11 @@
 NoticeCell::NoticeCell(QWidget* parent) : ui::TableViewCell(Style::Default, QStringLiteral("Cell"), parent) {
     title_ = new ui::Label(contentView());
     title_->setFont(ui::Style::systemFont16());
-    title_->setTag(titleTag);
+    title_->setProperty("tag", titleTag);
     date_ = new ui::Label(contentView());
     date_->setFont(ui::Style::systemFont13());
     date_->setTextColor(ui::Style::systemGray());
-    date_->setTag(dateTag);
+    date_->setProperty("tag", dateTag);
 }
 
 void NoticeCell::resizeEvent(QResizeEvent* event) {

@@ -21,7 +21,7 @@ void NoticeListViewController::viewDidLoad() {
     auto* refresh = new ui::RefreshControl;
     refresh->setAction(this, [this] { loadList(); });
     tableView_->setRefreshControl(refresh);
-    tableView_->setGeometry(rect());
+    tableView_->setGeometry(contentFrame(this));
     tableView_->show();
     refresh->beginRefreshing();
 }
@@ -29,7 +29,7 @@ void NoticeListViewController::viewDidLoad() {
 void NoticeListViewController::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
     if (tableView_)
-        tableView_->setGeometry(rect());
+        tableView_->setGeometry(contentFrame(this));
 }
 
 void NoticeListViewController::loadList() {

@@ -84,7 +84,8 @@ TEST_F(EmployeeRecordTest, SectionsShowTheirCellsWithAlternatingBackgrounds) {
     EXPECT_EQ(spouse->backgroundColor(), QColor(Qt::white));
     EXPECT_EQ(child->backgroundColor(), QColor(255, 254, 240));
     EXPECT_STREQ(cell(5, 0)->metaObject()->className(), "EmployeeInfoCell");
-    auto* add = screen->tableView()->headerView(3)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"));
+    auto* add = screen->viewForHeader(*screen->tableView(), 3)
+                    ->findChild<ui::Button*>(QStringLiteral("addFamilyMember"));
     ASSERT_NE(add, nullptr);
     EXPECT_FALSE(add->isHidden());
     cell(0, 0);
@@ -127,11 +128,12 @@ TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReload
     contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
     contact->emailTextView->setText(QStringLiteral("zw@example.cn"));
     contact->emailTextView->didChange();
-    reply("/noteszzygzl/FAMST_COMMUNICATION_OPERATION", {{"code", 1}});
-    QJsonObject saved = record();
-    reply("/noteszzygzl/GET_PERSONAL_BASIC", saved);
+    server.replyOnce(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION"),
+                     test::FakeReply::json(QJsonObject{{"code", 1}}).held());
     toggle();
+    ASSERT_TRUE(server.waitForHeld(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION")));
     EXPECT_TRUE(screen->lockScreenView()->isLocked());
+    server.release(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION"));
     waitForReplies(2);
     EXPECT_FALSE(screen->lockScreenView()->isLocked());
     const QJsonObject body =
@@ -155,7 +157,11 @@ TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReload
     waitForReplies(3);
     EXPECT_EQ(screen->editButton()->title(), QStringLiteral("编辑"));
     EXPECT_FALSE(screen->isEditable());
-    EXPECT_TRUE(screen->editedData().empty());
+    // The reloaded row shows what the server holds, not the earlier edit.
+    contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->emailTextView->text(), "zw@example.com");
+    EXPECT_FALSE(contact->emailTextView->isEditable());
 }
 
 TEST_F(EmployeeRecordTest, SaveChecksRunInOrderOnTheValuesShown) {

@@ -89,7 +89,7 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
     auto* contact = qobject_cast<ContactInfoCell*>(record->tableView()->cellForRow({2, 0}));
     ASSERT_NE(contact, nullptr);
     ASSERT_TRUE(driver.tap(contact->addressTextView));
-    contact->addressTextView->selectAll();
+    contact->addressTextView->clear();
     ASSERT_TRUE(driver.type(contact->addressTextView, QStringLiteral("上海市浦东新区张江路99号")));
     driver.screenshot(QStringLiteral("hr-walk-2-editing"));
     record->editButton()->trigger();

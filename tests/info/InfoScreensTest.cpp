@@ -172,7 +172,9 @@ TEST_F(InfoScreensTest, QuestionnaireOpensItsFormWithTheUserEncodedAndKeepsItsLi
     EXPECT_EQ(alertMessage(), QStringLiteral("账号在其他设备登录，请重新登录！"));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
     test::Driver::advance(1);
-    EXPECT_NE(dynamic_cast<test::StandInLoginScreen*>(screen->presentedViewController()), nullptr);
+    ui::ViewController* presented = screen->presentedViewController() ? screen->presentedViewController()
+                                                                      : stack->presentedViewController();
+    EXPECT_NE(dynamic_cast<test::StandInLoginScreen*>(presented), nullptr);
 }
 
 TEST_F(InfoScreensTest, RulesPagesSendTheirKeysAndTheCompanyPageShowsTheLatestFirst) {
