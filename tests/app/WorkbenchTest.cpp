@@ -95,7 +95,8 @@ TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
         }
         back();
     }
-    EXPECT_TRUE(test::Driver::toasts().isEmpty());
+    // Module screens that load on opening may report the fake server's answer; none is "not open".
+    EXPECT_FALSE(test::Driver::toasts().contains(QStringLiteral("此功能暂未开通")));
 }
 
 TEST_F(WorkbenchTest, BlankIconsDoNothingAndUnknownCodesAreNotOpenYet) {
