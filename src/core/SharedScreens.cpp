@@ -2,9 +2,7 @@
 
 #include "core/AppConstants.h"
 #include "ui/Alert.h"
-#include "ui/NavigationController.h"
 #include "ui/Storyboard.h"
-#include "ui/Style.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
 
@@ -28,12 +26,4 @@ void showReplyFailure(ui::ViewController* screen, qint64 code, const QString& me
         showSignedInElsewhereAlert(screen);
     else
         ui::Toast::show(screen, message);
-}
-
-QRect contentFrame(const ui::ViewController* screen) {
-    const QRect all = screen->rect();
-    const ui::NavigationController* stack = screen->navigationController();
-    if (!stack || stack->isNavigationBarHidden() || !stack->isBarTranslucent())
-        return all;
-    return all.adjusted(0, int(ui::Style::navigationBarHeight()), 0, 0);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 namespace ui {
@@ -15,7 +14,3 @@ void showSignedInElsewhereAlert(ui::ViewController* screen);
 
 // What a screen shows for a failed request: the alert above for code 9, else the message as a toast.
 void showReplyFailure(ui::ViewController* screen, qint64 code, const QString& message);
-
-// The part of `screen`'s view that its navigation bar leaves free: the bar is translucent and lies
-// over the top of the view, so content starts below it.
-QRect contentFrame(const ui::ViewController* screen);

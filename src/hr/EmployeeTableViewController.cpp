@@ -58,17 +58,11 @@ void EmployeeTableViewController::viewDidLoad() {
     tableView_->setRowHeight(ui::TableView::automaticDimension);
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    tableView_->setGeometry(contentFrame(this));
+    fillSafeArea(tableView_);
     tableView_->show();
     loadEmployeeData();
     editButton_ = ui::BarButtonItem::text(QStringLiteral("编辑"), [this] { toggleEdit(); });
     navigationItem()->setRightItem(editButton_);
-}
-
-void EmployeeTableViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (tableView_)
-        tableView_->setGeometry(contentFrame(this));
 }
 
 void EmployeeTableViewController::loadEmployeeData() {

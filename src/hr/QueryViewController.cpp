@@ -1,6 +1,5 @@
 #include "hr/QueryViewController.h"
 
-#include "core/SharedScreens.h"
 #include "core/User.h"
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
@@ -133,11 +132,15 @@ void QueryViewController::relayout() {
     if (!panel_)
         return;
     panelLayout_->activate();
-    const QRect free = contentFrame(this);
+    const QRect free = safeAreaRect();
     const int panelHeight = panel_->sizeHint().height();
     panel_->setGeometry(free.x(), free.y(), free.width(), panelHeight);
     resultView_->setGeometry(free.x(), free.y() + panelHeight, free.width(),
                              qMax(0, free.height() - panelHeight));
+}
+
+void QueryViewController::safeAreaInsetsDidChange() {
+    relayout();
 }
 
 void QueryViewController::touchesBegan(QWidget* hit, const QPoint& pos, int tapCount) {

@@ -52,6 +52,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    void safeAreaInsetsDidChange() override;
     void touchesBegan(QWidget* hit, const QPoint& pos, int tapCount) override;
 
     // The view under the panel that shows the result; made once when the view loads.

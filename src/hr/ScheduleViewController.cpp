@@ -66,16 +66,20 @@ void ScheduleViewController::resizeEvent(QResizeEvent* event) {
         ui::ViewController::resizeEvent(event);
     if (!collectionView_)
         return;
-    const int top = contentFrame(this).y();
+    const int top = safeAreaRect().y();
     lastmonth_->setGeometry(16, top + 12, 72, 32);
     nextmonth_->setGeometry(width() - 16 - 72, top + 12, 72, 32);
     currentdate_->setGeometry(96, top + 12, width() - 192, 32);
     // The grid is as tall as its weeks (within the room there is), on the screen's white.
     const int gridWidth = width() - 32;
-    const int room = qMax(0, height() - top - kTopBar);
+    const int room = qMax(0, safeAreaRect().bottom() + 1 - top - kTopBar);
     collectionView_->setGeometry(
         16, top + kTopBar, gridWidth,
         qMin(room, int(std::ceil(collectionView_->contentHeightForWidth(gridWidth)))));
+}
+
+void ScheduleViewController::safeAreaInsetsDidChange() {
+    resizeEvent(nullptr);
 }
 
 void ScheduleViewController::showMonth(int year, int month) {

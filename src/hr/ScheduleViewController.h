@@ -42,6 +42,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    void safeAreaInsetsDidChange() override;
 
 private:
     void computeMonthFigures();

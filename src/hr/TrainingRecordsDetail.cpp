@@ -80,13 +80,7 @@ void TrainingRecordsDetail::viewDidLoad() {
     last->cellInstance()->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     section.append(last);
     maker_->appendSections({formkit::SectionMaker::make(section)});
-    tableView_->setGeometry(contentFrame(this));
+    fillSafeArea(tableView_);
     tableView_->show();
     tableView_->reloadData();
-}
-
-void TrainingRecordsDetail::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (tableView_)
-        tableView_->setGeometry(contentFrame(this));
 }

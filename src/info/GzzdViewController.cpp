@@ -25,12 +25,7 @@ void GzzdViewController::viewDidLoad() {
     style.titleInset = 20;
     for (ui::ViewController* page : viewControllers_)
         addChildViewController(page);
-    pagedView_ = new ui::PagedTabView(contentFrame(this), style, titles_, viewControllers_, 0, this);
+    pagedView_ = new ui::PagedTabView(safeAreaRect(), style, titles_, viewControllers_, 0, this);
+    fillSafeArea(pagedView_);
     pagedView_->show();
-}
-
-void GzzdViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (pagedView_)
-        pagedView_->setGeometry(contentFrame(this));
 }

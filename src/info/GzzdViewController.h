@@ -20,7 +20,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QList<ui::ViewController*> viewControllers_;

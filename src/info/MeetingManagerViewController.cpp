@@ -22,15 +22,9 @@ void MeetingManagerViewController::viewDidLoad() {
     auto* refresh = new ui::RefreshControl;
     refresh->setAction(this, [this] { loadMeetings(); });
     tableView_->setRefreshControl(refresh);
-    tableView_->setGeometry(contentFrame(this));
+    fillSafeArea(tableView_);
     tableView_->show();
     refresh->beginRefreshing();
-}
-
-void MeetingManagerViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (tableView_)
-        tableView_->setGeometry(contentFrame(this));
 }
 
 void MeetingManagerViewController::loadMeetings() {

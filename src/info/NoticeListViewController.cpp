@@ -21,15 +21,9 @@ void NoticeListViewController::viewDidLoad() {
     auto* refresh = new ui::RefreshControl;
     refresh->setAction(this, [this] { loadList(); });
     tableView_->setRefreshControl(refresh);
-    tableView_->setGeometry(contentFrame(this));
+    fillSafeArea(tableView_);
     tableView_->show();
     refresh->beginRefreshing();
-}
-
-void NoticeListViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (tableView_)
-        tableView_->setGeometry(contentFrame(this));
 }
 
 void NoticeListViewController::loadList() {

@@ -29,7 +29,6 @@ protected:
     };
 
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
     virtual QString screenTitle() const = 0;
     // Sends the list's request; false when there is nothing to load.
