@@ -35,6 +35,8 @@ ContactInfoCell::ContactInfoCell(QWidget* parent)
         view->setBackgroundColor(Qt::transparent);
         view->setTextColor(Qt::black);
         view->setScrollEnabled(false);
+        view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setTextInsets(QMarginsF(0, 8, 0, 8));
         layout->addWidget(label, 0, Qt::AlignVCenter);
         layout->addWidget(view, 1, Qt::AlignVCenter);

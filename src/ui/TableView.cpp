@@ -452,14 +452,19 @@ bool TableView::placeCells(double top, double bottom) {
     }
     bool heightsChanged = false;
     for (const IndexPath& path : wanted) {
-        if (shownCells_.count(path))
-            continue;
-        TableViewCell* cell = requestCell(path);
-        if (!cell)
-            continue;
-        shownCells_[path] = cell;
-        styleCell(cell, path);
-        if (isUnmeasured(path)) {
+        TableViewCell* cell = nullptr;
+        const bool shown = shownCells_.count(path) > 0;
+        if (shown) {
+            // A row on screen whose height was dropped (an empty batch update) is measured again.
+            cell = shownCells_[path];
+        } else {
+            cell = requestCell(path);
+            if (!cell)
+                continue;
+            shownCells_[path] = cell;
+            styleCell(cell, path);
+        }
+        if (cell && isUnmeasured(path)) {
             unmeasured_[path.section][path.row] = 0;
             const int measured = cell->heightForWidth(viewportSize().width());
             if (measured >= 0 && measured != geometry_.rowHeight(path)) {
@@ -467,7 +472,7 @@ bool TableView::placeCells(double top, double bottom) {
                 heightsChanged = true;
             }
         }
-        if (delegate_)
+        if (!shown && delegate_)
             delegate_->willDisplayCell(*this, *cell, path);
     }
     const int shift = deleteButton_->isVisible() ? deleteButton_->width() : 0;

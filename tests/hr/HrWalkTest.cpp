@@ -85,11 +85,13 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
 
     record->editButton()->trigger();
     Driver::advance(0.5);
+    // The contact row is scrolled up to where the keyboard leaves it in view.
+    record->tableView()->scrollToRow({2, 0}, ui::TableView::ScrollPosition::Top);
     record->tableView()->layoutIfNeeded();
     auto* contact = qobject_cast<ContactInfoCell*>(record->tableView()->cellForRow({2, 0}));
     ASSERT_NE(contact, nullptr);
     ASSERT_TRUE(driver.tap(contact->addressTextView));
-    contact->addressTextView->clear();
+    contact->addressTextView->selectAll();
     ASSERT_TRUE(driver.type(contact->addressTextView, QStringLiteral("上海市浦东新区张江路99号")));
     driver.screenshot(QStringLiteral("hr-walk-2-editing"));
     record->editButton()->trigger();
