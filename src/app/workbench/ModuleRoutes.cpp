@@ -17,6 +17,7 @@
 #include "info/GzzdViewController.h"
 #include "info/MeetingManagerViewController.h"
 #include "info/QuestionViewController.h"
+#include "scan/GeneralScanViewController.h"
 #include "ui/Storyboard.h"
 
 namespace ModuleRoutes {
@@ -114,6 +115,8 @@ std::optional<Route> routeFor(int code) {
 void registerScenes(ui::Storyboard& storyboard) {
     storyboard.add<GongaoViewController>(QStringLiteral("GongaoViewController"));
     storyboard.add<QuestionViewController>(QStringLiteral("QuestionViewController"));
+    // The questionnaire list opens the general scanner by this identifier.
+    storyboard.add<GeneralScanViewController>(QStringLiteral("GeneralScanViewController"));
     storyboard.add<ContactViewController>(QStringLiteral("ContactViewController"));
     storyboard.add<SalaryInfoViewController>(QStringLiteral("SalaryInfoViewController"));
     storyboard.add<SalaryViewController>(QStringLiteral("SalaryViewController"));
