@@ -1,8 +1,8 @@
 #include "info/GuizhangListViewController.h"
 
 #include "core/SharedScreens.h"
-#include "core/WebPages.h"
 #include "core/User.h"
+#include "core/WebPages.h"
 #include "info/GuizhangCell.h"
 #include "ui/NavigationController.h"
 #include "ui/RefreshControl.h"
