@@ -9,18 +9,15 @@
 
 namespace {
 
-const QString kMonthly = QStringLiteral("月度查询");
-const QString kYearly = QStringLiteral("年度查询");
-const QString kClockIn = QStringLiteral("打卡查询");
-
-QDateTime startOf(int year, int month = 1) {
-    return QDateTime(QDate(year, month, 1), QTime(0, 0), ui::RunLoop::timeZone());
-}
+const QString kAttendanceMonthly = QStringLiteral("月度查询");
+const QString kAttendanceYearly = QStringLiteral("年度查询");
+const QString kAttendanceClockIn = QStringLiteral("打卡查询");
 
 } // namespace
 
 KaoqingViewController::KaoqingViewController(QWidget* parent)
-    : QueryViewController(QStringLiteral("考勤查询"), {kMonthly, kYearly, kClockIn}, parent) {}
+    : QueryViewController(QStringLiteral("考勤查询"),
+                          {kAttendanceMonthly, kAttendanceYearly, kAttendanceClockIn}, parent) {}
 
 QWidget* KaoqingViewController::makeResultView() {
     tableView_ = new ui::ExpandableTableView;
@@ -42,8 +39,8 @@ void KaoqingViewController::openDatePicker() {
     if (btype_ == "2")
         return;
     const bool monthly = btype_.isEmpty();
-    presentDateSheet(monthly ? ui::DateWheel::Mode::YearMonth : ui::DateWheel::Mode::Year, startOf(2010),
-                     startOf(currentYear(), 12), [this, monthly](const ui::DateComponents& parts) {
+    presentDateSheet(monthly ? ui::DateWheel::Mode::YearMonth : ui::DateWheel::Mode::Year, monthStart(2010),
+                     monthStart(currentYear(), 12), [this, monthly](const ui::DateComponents& parts) {
                          if (btype_ == "2")
                              return;
                          if (monthly && btype_.isEmpty()) {
@@ -74,15 +71,15 @@ void KaoqingViewController::onRadioButton(ui::Button* button) {
         view2Height_ = shown ? 50 : 0;
         view0Height_ = shown ? 220 : 165;
     };
-    if (title == kMonthly) {
+    if (title == kAttendanceMonthly) {
         btype_.clear();
         selectdateym()->setText(inityearmonth_);
         showDateRow(true);
-    } else if (title == kYearly) {
+    } else if (title == kAttendanceYearly) {
         btype_ = QStringLiteral("1");
         selectdateym()->setText(inityear_.isEmpty() ? currentYearText() : inityear_);
         showDateRow(true);
-    } else if (title == kClockIn) {
+    } else if (title == kAttendanceClockIn) {
         btype_ = QStringLiteral("2");
         showDateRow(false);
     }

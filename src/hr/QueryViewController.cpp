@@ -38,6 +38,10 @@ QString QueryViewController::previousMonthText() {
     return yearMonthText(today.year(), today.month() - 1);
 }
 
+QDateTime QueryViewController::monthStart(int year, int month) {
+    return QDateTime(QDate(year, month, 1), QTime(0, 0), ui::RunLoop::timeZone());
+}
+
 bool QueryViewController::isFirstDayOfMonth() const {
     return ui::RunLoop::now().toTimeZone(ui::RunLoop::timeZone()).date().day() == 1;
 }

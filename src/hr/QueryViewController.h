@@ -48,6 +48,8 @@ public:
     static QString currentYearText();
     static QString previousMonthText();
     static QString yearMonthText(int year, int month);
+    // The first day of the month, the bound of a date sheet.
+    static QDateTime monthStart(int year, int month = 1);
 
 protected:
     void viewDidLoad() override;

@@ -23,10 +23,6 @@ const QString kReward = QStringLiteral("奖励金");
 const QString kProduction = QStringLiteral("投产奖");
 const QString kRemarks = QStringLiteral("备注");
 
-QDateTime startOf(int year, int month = 1) {
-    return QDateTime(QDate(year, month, 1), QTime(0, 0), ui::RunLoop::timeZone());
-}
-
 } // namespace
 
 SalaryInfoViewController::SalaryInfoViewController(QWidget* parent)
@@ -75,7 +71,7 @@ void SalaryInfoViewController::viewDidLoad() {
     performanceQuarterText_->setText(performanceQuarter_);
     makeDateField(performanceYearText_, [this] {
         activeTextField_ = performanceYearText_;
-        presentDateSheet(ui::DateWheel::Mode::Year, startOf(2010), startOf(currentYear(), 12),
+        presentDateSheet(ui::DateWheel::Mode::Year, monthStart(2010), monthStart(currentYear(), 12),
                          [this](const ui::DateComponents& parts) { datePicked(parts); });
     });
     makeDateField(performanceQuarterText_, [this] {
@@ -92,9 +88,10 @@ void SalaryInfoViewController::viewDidLoad() {
 void SalaryInfoViewController::openDatePicker() {
     const auto picked = [this](const ui::DateComponents& parts) { datePicked(parts); };
     if (showsSalary())
-        presentDateSheet(ui::DateWheel::Mode::YearMonth, startOf(2010), startOf(currentYear(), 12), picked);
+        presentDateSheet(ui::DateWheel::Mode::YearMonth, monthStart(2010), monthStart(currentYear(), 12),
+                         picked);
     else
-        presentDateSheet(ui::DateWheel::Mode::Year, startOf(2010), startOf(currentYear(), 12), picked);
+        presentDateSheet(ui::DateWheel::Mode::Year, monthStart(2010), monthStart(currentYear(), 12), picked);
 }
 
 void SalaryInfoViewController::datePicked(const ui::DateComponents& parts) {

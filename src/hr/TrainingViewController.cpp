@@ -12,17 +12,13 @@
 
 namespace {
 
-const QString kYearly = QStringLiteral("年度查询");
-const QString kMonthly = QStringLiteral("月度查询");
-
-QDateTime startOf(int year, int month = 1) {
-    return QDateTime(QDate(year, month, 1), QTime(0, 0), ui::RunLoop::timeZone());
-}
+const QString kTrainingYearly = QStringLiteral("年度查询");
+const QString kTrainingMonthly = QStringLiteral("月度查询");
 
 } // namespace
 
 TrainingViewController::TrainingViewController(QWidget* parent)
-    : QueryViewController(QStringLiteral("培训记录"), {kYearly, kMonthly}, parent) {}
+    : QueryViewController(QStringLiteral("培训记录"), {kTrainingYearly, kTrainingMonthly}, parent) {}
 
 QWidget* TrainingViewController::makeResultView() {
     tableView_ = new ui::TableView;
@@ -48,19 +44,19 @@ void TrainingViewController::viewDidLoad() {
     addFieldRow(QStringLiteral("总课时："), alltimetotal_);
     makeDateField(selectdateym(), [this] {
         const bool yearly = isYearQuery_;
-        presentDateSheet(yearly ? ui::DateWheel::Mode::Year : ui::DateWheel::Mode::YearMonth, startOf(2010),
-                         startOf(currentYear(), 12), [this, yearly](const ui::DateComponents& parts) {
-                             if (yearly != isYearQuery_)
-                                 return;
-                             if (yearly) {
-                                 selectdateym()->setText(QString::number(parts.year.value_or(0)));
-                                 inityear_ = selectdateym()->text();
-                             } else {
-                                 selectdateym()->setText(
-                                     yearMonthText(parts.year.value_or(0), parts.month.value_or(0)));
-                                 inityearmonth_ = selectdateym()->text();
-                             }
-                         });
+        presentDateSheet(
+            yearly ? ui::DateWheel::Mode::Year : ui::DateWheel::Mode::YearMonth, monthStart(2010),
+            monthStart(currentYear(), 12), [this, yearly](const ui::DateComponents& parts) {
+                if (yearly != isYearQuery_)
+                    return;
+                if (yearly) {
+                    selectdateym()->setText(QString::number(parts.year.value_or(0)));
+                    inityear_ = selectdateym()->text();
+                } else {
+                    selectdateym()->setText(yearMonthText(parts.year.value_or(0), parts.month.value_or(0)));
+                    inityearmonth_ = selectdateym()->text();
+                }
+            });
     });
     relayout();
     openingQuery();
@@ -111,7 +107,7 @@ void TrainingViewController::onRadioButton(ui::Button* button) {
     hideBusy();
     clearResults();
     const QString title = button ? button->title() : QString();
-    if (title == kMonthly) {
+    if (title == kTrainingMonthly) {
         btype_.clear();
         isYearQuery_ = false;
         if (inityearmonth_.isEmpty()) {
@@ -119,7 +115,7 @@ void TrainingViewController::onRadioButton(ui::Button* button) {
             inityearmonth_ = yearMonthText(today.year(), today.month());
         }
         selectdateym()->setText(inityearmonth_);
-    } else if (title == kYearly) {
+    } else if (title == kTrainingYearly) {
         btype_ = QStringLiteral("1");
         isYearQuery_ = true;
         selectdateym()->setText(inityear_.isEmpty() ? currentYearText() : inityear_);
