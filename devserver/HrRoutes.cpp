@@ -6,7 +6,8 @@
 #include <QMap>
 
 namespace devserver {
-namespace {
+// Named, so the routes files share one unity build without clashing.
+namespace hrroutes {
 
 QJsonObject ok(const QString& message = QStringLiteral("查询成功")) {
     return {{"code", 1}, {"msg", message}};
@@ -207,5 +208,5 @@ void registerHrRoutes(DemoServer& server) {
 
 const RegisterRoutes registered(&registerHrRoutes);
 
-} // namespace
+} // namespace hrroutes
 } // namespace devserver

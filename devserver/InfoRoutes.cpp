@@ -4,7 +4,8 @@
 #include <QJsonArray>
 
 namespace devserver {
-namespace {
+// Named, so the routes files share one unity build without clashing.
+namespace inforoutes {
 
 // The meeting-room bookings of data/meetings.json, for a signed-in session only.
 void registerInfoRoutes(DemoServer& server) {
@@ -19,5 +20,5 @@ void registerInfoRoutes(DemoServer& server) {
 
 const RegisterRoutes registered(&registerInfoRoutes);
 
-} // namespace
+} // namespace inforoutes
 } // namespace devserver
