@@ -314,7 +314,10 @@ void EmployeeTableViewController::showResultAlert(const QString& title, const st
 }
 
 void EmployeeTableViewController::showFamilyMemberDialog(const std::optional<Subproject>& member) {
+    if (familyDialog_)
+        familyDialog_->deleteLater();
     auto* dialog = new ui::Alert(QStringLiteral("新增家庭成员/社会关系"));
+    dialog->setKeptWhenClosed(true);
     familyDialog_ = dialog;
     const Subproject shown = member.value_or(Subproject{});
     const auto toolbar = [this] {

@@ -232,8 +232,12 @@ void Alert::finishClose() {
     releaseUnlessShownAgain();
 }
 
-// A closed alert goes on the next turn, unless a handler has presented it again meanwhile.
+// A closed alert goes on the next turn, unless it is kept or a handler has presented it again.
 void Alert::releaseUnlessShownAgain() {
+    if (keptWhenClosed_ && presenter_) {
+        setParent(presenter_);
+        return;
+    }
     QPointer<Alert> self(this);
     RunLoop::post([self] {
         if (self && self->state_ == State::Idle)

@@ -43,6 +43,9 @@ public:
     // Closes the alert without running any handler (or takes it out of the queue); `completion`
     // runs on a later turn.
     void dismiss(std::function<void()> completion = {});
+    // A kept alert outlives its closing: it stays with its presenter, to be presented again (say,
+    // after a check of its fields failed), and goes with the presenter.
+    void setKeptWhenClosed(bool kept) { keptWhenClosed_ = kept; }
 
     QString title() const { return title_; }
     QString message() const { return message_; }
@@ -89,6 +92,7 @@ private:
     QVBoxLayout* fieldsLayout_ = nullptr;
     QWidget* buttonsArea_ = nullptr;
     State state_ = State::Idle;
+    bool keptWhenClosed_ = false;
     QPointer<ViewController> presenter_;
     QPointer<Window> window_;
 };

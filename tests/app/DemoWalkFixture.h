@@ -3,29 +3,11 @@
 #include "DemoServer.h"
 #include "HomeFixture.h"
 #include "app/account/LoginViewController.h"
+#include "support/DemoServerThread.h"
 #include "support/Driver.h"
 #include "ui/TextField.h"
 
 #include <thread>
-
-// The stand-in server with its demo data, on an ephemeral loopback port.
-class DemoServerThread {
-public:
-    DemoServerThread() {
-        port = server.bind(0);
-        thread = std::thread([this] { server.run(); });
-        while (!server.isRunning())
-            std::this_thread::yield();
-    }
-    ~DemoServerThread() {
-        server.stop();
-        thread.join();
-    }
-
-    devserver::DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
-    int port = -1;
-    std::thread thread;
-};
 
 // Walks through the app as a person does, against the stand-in server, from a device on which
 // nobody has signed in yet.
@@ -79,5 +61,5 @@ protected:
         return driver.tap(driver.byName(QStringLiteral("submitButton")));
     }
 
-    DemoServerThread demo;
+    test::DemoServerThread demo;
 };

@@ -8,6 +8,7 @@
 #include "approvers/NotesagentViewController.h"
 #include "formkit/ButtonFooter.h"
 #include "formkit/FormMaker.h"
+#include "support/DemoServerThread.h"
 #include "support/Driver.h"
 #include "ui/Button.h"
 #include "ui/Files.h"
@@ -18,23 +19,6 @@
 #include <thread>
 
 namespace {
-
-class DemoServerThread {
-public:
-    DemoServerThread() {
-        port = server.bind(0);
-        thread = std::thread([this] { server.run(); });
-        while (!server.isRunning())
-            std::this_thread::yield();
-    }
-    ~DemoServerThread() {
-        server.stop();
-        thread.join();
-    }
-    devserver::DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
-    int port = -1;
-    std::thread thread;
-};
 
 // A form's reviewer and agent buttons, reduced to what they hand over.
 struct FormPicks : changyongDelegate, changyongagentDelegate {
@@ -87,7 +71,7 @@ protected:
         settle();
     }
 
-    DemoServerThread demo;
+    test::DemoServerThread demo;
     test::Driver driver;
     ui::NavigationController* settingsStack = nullptr;
 };

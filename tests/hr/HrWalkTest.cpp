@@ -7,6 +7,7 @@
 #include "hr/SalaryInfoViewController.h"
 #include "hr/ScheduleViewController.h"
 #include "hr/TrainingViewController.h"
+#include "support/DemoServerThread.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -19,28 +20,6 @@
 #include <thread>
 
 using test::Driver;
-
-namespace {
-
-class DemoServerThread {
-public:
-    DemoServerThread() {
-        port = server.bind(0);
-        thread = std::thread([this] { server.run(); });
-        while (!server.isRunning())
-            std::this_thread::yield();
-    }
-    ~DemoServerThread() {
-        server.stop();
-        thread.join();
-    }
-
-    devserver::DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
-    int port = -1;
-    std::thread thread;
-};
-
-} // namespace
 
 class HrWalkTest : public test::ModuleScreenFixture {
 protected:
@@ -75,7 +54,7 @@ protected:
         Driver::settle();
     }
 
-    DemoServerThread demo;
+    test::DemoServerThread demo;
 };
 
 TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
