@@ -5,7 +5,8 @@
 
 #include <QPointer>
 
-void showDatePicker(ui::Label* label, const QDateTime& minDate, const QDateTime& maxDate) {
+void showDatePicker(ui::Label* label, const QDateTime& minDate, const QDateTime& maxDate,
+                    std::function<void(const QString&)> written) {
     if (!label)
         return;
     auto* picker = new ui::DatePicker(ui::DatePicker::Mode::YearMonthDay, label);
@@ -17,13 +18,19 @@ void showDatePicker(ui::Label* label, const QDateTime& minDate, const QDateTime&
 
     const QString textBefore = label->text();
     QPointer<ui::Label> target(label);
-    picker->setOnCancel([target, textBefore] {
-        if (target)
-            target->setText(textBefore);
+    picker->setOnCancel([target, textBefore, written] {
+        if (!target)
+            return;
+        target->setText(textBefore);
+        if (written)
+            written(textBefore);
     });
-    picker->setOnResult([target](const ui::DateComponents&, const QString& text) {
-        if (target)
-            target->setText(QString(text).replace('-', '/'));
+    picker->setOnResult([target, written](const ui::DateComponents&, const QString& text) {
+        if (!target)
+            return;
+        target->setText(QString(text).replace('-', '/'));
+        if (written)
+            written(target->text());
     });
     picker->showSheet();
 }

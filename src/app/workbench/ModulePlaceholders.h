@@ -14,24 +14,6 @@ public:
         : ModulePlaceholderViewController(QStringLiteral("出勤单"), parent) {}
 };
 
-// forms/leave
-// Placeholder for the module's entry screen ("请假单").
-class QingjiaSendViewController : public ModulePlaceholderViewController {
-    Q_OBJECT
-public:
-    explicit QingjiaSendViewController(QWidget* parent = nullptr)
-        : ModulePlaceholderViewController(QStringLiteral("请假单"), parent) {}
-};
-
-// forms/overtime
-// Placeholder for the module's entry screen ("加班单").
-class JiabanViewController : public ModulePlaceholderViewController {
-    Q_OBJECT
-public:
-    explicit JiabanViewController(QWidget* parent = nullptr)
-        : ModulePlaceholderViewController(QStringLiteral("加班单"), parent) {}
-};
-
 // forms/ticket
 // Placeholder for the module's entry screen ("订票核定").
 class DingpiaoViewController : public ModulePlaceholderViewController {

@@ -7,6 +7,8 @@
 #include "approvers/ChangyongfuheViewController.h"
 #include "approvers/ContactViewController.h"
 #include "approvers/NotesagentViewController.h"
+#include "forms/leave/QingjiaSendViewController.h"
+#include "forms/overtime/JiabanViewController.h"
 #include "hr/EmployeeTableViewController.h"
 #include "hr/KaoqingViewController.h"
 #include "hr/SalaryInfoViewController.h"

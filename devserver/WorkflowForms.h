@@ -1,0 +1,23 @@
+#pragma once
+
+#include "DemoServer.h"
+
+#include <QJsonObject>
+#include <QString>
+
+namespace devserver::workflows {
+
+// The demo workflow forms of data/workflows.json, by family ("QJ", "JBSQ"), kept in memory: the
+// lists by state key ("1" in signing, "2" archived, "3" returned, "4" all of the family), new
+// forms filed in signing, and voided returned forms taken out.
+
+// The list reply of `family` for the request's "key", with the family's "db" and "server" on top.
+QJsonObject listReply(DemoServer& server, const QString& family, const QString& key);
+
+// Files `record` in signing under a new number with `prefix`; the create reply.
+QJsonObject file(DemoServer& server, const QString& family, const QString& prefix, QJsonObject record);
+
+// Voids the returned form `fromno` of the family stored in `db`; false when there is none.
+bool voidReturned(DemoServer& server, const QString& db, const QString& fromno);
+
+} // namespace devserver::workflows

@@ -1,0 +1,81 @@
+#include "forms/common/FormLookups.h"
+
+#include "core/AccountModel.h"
+#include "core/ToastHelpers.h"
+#include "core/User.h"
+#include "forms/common/WorkflowAlerts.h"
+#include "ui/ViewController.h"
+
+#include <QPointer>
+
+namespace formlookups {
+
+QString supervisorName(const QString& domainzg) {
+    return domainzg.split(QLatin1Char('/'), Qt::SkipEmptyParts).value(0);
+}
+
+void requestCompanyName(ui::ViewController* screen, const QString& tableName,
+                        std::function<void(const QString&)> found) {
+    const User& user = User::shared();
+    QPointer<ui::ViewController> guard(screen);
+    requestGetfromName(
+        user.jobnumber().value_or(QString()), user.dept().value_or(QString()), user.ou1().value_or(QString()),
+        tableName,
+        [guard, found](const CompanyFormNameModel& model) {
+            if (!guard)
+                return;
+            const QString name = model.companyname.value_or(QString());
+            if (name.isEmpty()) {
+                workflowalerts::showNoticeThenClose(
+                    guard, QStringLiteral("个人资料获取失败,请重新登录或咨询资讯处!"));
+                return;
+            }
+            found(name);
+        },
+        [guard](qint64, const QString& message) {
+            if (guard)
+                workflowalerts::showNoticeThenClose(guard, message);
+        },
+        screen);
+}
+
+void requestSupervisor(ui::ViewController* screen, std::function<void(const QString&)> found,
+                       std::function<void()> failed) {
+    QPointer<ui::ViewController> guard(screen);
+    auto fail = [guard, failed](qint64, const QString& message) {
+        if (!guard)
+            return;
+        if (failed)
+            failed();
+        hideToastActivity(guard);
+        workflowalerts::showNoticeThenClose(guard, message);
+    };
+    showToastActivity(screen);
+    sendApiRequest(
+        QStringLiteral("/common/getDeptManager"),
+        {{QStringLiteral("username"), User::shared().username().value_or(QString())}},
+        [guard, found, fail](const AppResponse& reply) {
+            decodeZhuguanReturnDataModel(
+                reply.json,
+                [guard, found](const ZhuguanReturnDataModel& model) {
+                    if (!guard)
+                        return;
+                    hideToastActivity(guard);
+                    const QString name = supervisorName(model.domainzg.value_or(QString()));
+                    if (name.isEmpty()) {
+                        workflowalerts::showNoticeThenClose(
+                            guard, QStringLiteral("未获取到您的单位主管信息,请重新登录或咨询资讯处!"));
+                        return;
+                    }
+                    found(name);
+                },
+                fail);
+        },
+        fail, screen);
+}
+
+bool isOwnSupervisor(const QString& zhuguan) {
+    return !zhuguan.isEmpty() && zhuguan == User::shared().username().value_or(QString());
+}
+
+} // namespace formlookups

@@ -1,0 +1,17 @@
+#include "forms/leave/DaishenpiQJViewController.h"
+
+#include "forms/leave/DaishenpiQJCell.h"
+
+namespace {
+
+StateListViewController::Config listConfig() {
+    auto config = qingjialists::config(
+        QStringLiteral("1"), QStringLiteral("DaishenpiQJCell"), [] { return new DaishenpiQJCell; }, 120);
+    config.refreshOn = StateListViewController::RefreshOn::EveryAppearance;
+    return config;
+}
+
+} // namespace
+
+DaishenpiQJViewController::DaishenpiQJViewController(QWidget* parent)
+    : QingjiaStateList(listConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}

@@ -1,0 +1,793 @@
+#include "forms/leave/QingjiaShenqingViewController.h"
+
+#include "core/ToastHelpers.h"
+#include "core/User.h"
+#include "forms/common/FieldPieces.h"
+#include "forms/common/FormLookups.h"
+#include "forms/common/FormSubmission.h"
+#include "forms/common/PersonPickers.h"
+#include "forms/common/StageOptions.h"
+#include "ui/Alert.h"
+#include "ui/Button.h"
+#include "ui/DatePicker.h"
+#include "ui/Dates.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/NavigationController.h"
+#include "ui/OptionPicker.h"
+#include "ui/RunLoop.h"
+#include "ui/Style.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLineHeight = 121;
+constexpr int kRowHeight = 44;
+constexpr int kCaptionWidth = 90;
+
+const QStringList kReasons{QStringLiteral("加班代休"), QStringLiteral("家事"),     QStringLiteral("娩假"),
+                           QStringLiteral("身体不适"), QStringLiteral("私事处理"), QStringLiteral("住院")};
+const QStringList kTypes{QStringLiteral("公休"),   QStringLiteral("娩假"),   QStringLiteral("旷职"),
+                         QStringLiteral("婚假"),   QStringLiteral("工伤"),   QStringLiteral("丧假"),
+                         QStringLiteral("年休假"), QStringLiteral("轮休"),   QStringLiteral("事假"),
+                         QStringLiteral("代休"),   QStringLiteral("公假"),   QStringLiteral("病假"),
+                         QStringLiteral("护理假"), QStringLiteral("探亲假"), QStringLiteral("特别假"),
+                         QStringLiteral("疫情假"), QStringLiteral("育儿假"), QStringLiteral("补休")};
+const QStringList kLineNames{QStringLiteral("第一行"), QStringLiteral("第二行"), QStringLiteral("第三行"),
+                             QStringLiteral("第四行"), QStringLiteral("第五行"), QStringLiteral("第六行")};
+
+QString text(const std::optional<QString>& value) {
+    return value.value_or(QString());
+}
+
+ui::Label* caption(const QString& title, QWidget* parent) {
+    auto* label = new ui::Label(title, parent);
+    label->setFont(ui::Style::systemFont(16));
+    label->setTextColor(ui::Style::systemBlue());
+    label->setFixedWidth(kCaptionWidth);
+    return label;
+}
+
+ui::TextField* field(QWidget* parent, int tag = 0) {
+    auto* edit = new ui::TextField(parent);
+    edit->setFont(ui::Style::systemFont(15));
+    edit->setBorder(0.5, ui::Style::lightGray());
+    edit->setCornerRadius(4);
+    edit->setTag(tag);
+    edit->setFixedHeight(28);
+    return edit;
+}
+
+ui::Button* smallButton(const QString& title, QWidget* parent, int tag = 0) {
+    auto* button = new ui::Button(parent);
+    button->setTitle(title);
+    button->setTitleColor(Qt::white);
+    button->setBackgroundColor(ui::Style::buttonBlueColor());
+    button->setCornerRadius(5);
+    button->setFont(ui::Style::systemFont(14));
+    button->setFixedSize(52, 28);
+    button->setTag(tag);
+    return button;
+}
+
+// A row: its caption, then the given widgets.
+QWidget* row(QWidget* parent, const QString& title, const QList<QWidget*>& widgets, int height = kRowHeight) {
+    auto* view = new QWidget(parent);
+    auto* layout = new QHBoxLayout(view);
+    layout->setContentsMargins(12, 4, 12, 4);
+    layout->setSpacing(6);
+    if (!title.isNull())
+        layout->addWidget(caption(title, view));
+    for (QWidget* widget : widgets) {
+        widget->setParent(view);
+        layout->addWidget(widget);
+    }
+    view->setFixedHeight(height);
+    return view;
+}
+
+void collapse(QWidget* view, bool collapsed, int height = kRowHeight) {
+    if (!view)
+        return;
+    view->setFixedHeight(collapsed ? 0 : height);
+    view->setVisible(!collapsed);
+}
+
+void setWhitePlain(ui::TextField* edit) {
+    edit->setBorder(0, Qt::transparent);
+    edit->setBackgroundColor(Qt::white);
+}
+
+} // namespace
+
+QingjiaShenqingViewController::QingjiaShenqingViewController(QWidget* parent) : ui::ViewController(parent) {}
+
+QingjiaShenqingViewController::~QingjiaShenqingViewController() = default;
+
+QDateTime QingjiaShenqingViewController::dateFromText(const QString& text) {
+    return ui::dates::parseDateTime(text, QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+void QingjiaShenqingViewController::viewDidLoad() {
+    const bool shown = qingjiadetailmodel && qingjiadetailmodel->frmno;
+    setTitle(shown ? *qingjiadetailmodel->frmno
+                   : (formmain == QStringLiteral("0") ? QStringLiteral("填写请假单")
+                                                      : QStringLiteral("填写公出单")));
+    navigationItem()->setBackTitle(QStringLiteral("返回"));
+    buildViews();
+    requestCompanyFormName();
+    layoutLines(1);
+    setupViewsForMode();
+    const bool outing = formmain != QStringLiteral("0");
+    if (formType == FormType::create) {
+        steppervaluelabel->hide();
+        if (!outing) {
+            frmnamelabel->setText(QStringLiteral("请假单"));
+            collapse(jisuanshishuview, true);
+        } else {
+            frmnamelabel->setText(QStringLiteral("公出单"));
+            selectqingjiashiyoubutton->hide();
+            lines_[0].selectqingjiatypebutton->hide();
+            lines_[0].qingjiatypetextfield->setText(QStringLiteral("公出"));
+            qingjiashiyoulabel->setText(QStringLiteral("公出事由"));
+            collapse(jisuanshishuqjview, true);
+        }
+        requestDeptManager();
+    } else {
+        const bool leave = qingjiadetailmodel && qingjiadetailmodel->form == QStringLiteral("frmMain");
+        frmnamelabel->setText(leave ? QStringLiteral("请假单") : QStringLiteral("公出单"));
+        if (!leave)
+            qingjiashiyoulabel->setText(QStringLiteral("公出事由"));
+        fillFromDetailModel();
+    }
+}
+
+void QingjiaShenqingViewController::buildViews() {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    scrollview_ = new QScrollArea(this);
+    scrollview_->setFrameShape(QFrame::NoFrame);
+    scrollview_->setWidgetResizable(true);
+    scrollview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* viewbg = new QWidget;
+    viewbg->setObjectName(QStringLiteral("viewbg"));
+    viewbg->setAutoFillBackground(true);
+    viewbg->setPalette(palette);
+    auto* column = new QVBoxLayout(viewbg);
+    column->setContentsMargins(0, 8, 0, 24);
+    column->setSpacing(0);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scrollview_);
+
+    companylable = new ui::Label(viewbg);
+    companylable->setFont(ui::Style::boldSystemFont(22));
+    companylable->setTextColor(ui::Style::systemBlue());
+    companylable->setAlignment(Qt::AlignCenter);
+    companylable->setFixedHeight(36);
+    column->addWidget(companylable);
+    frmnamelabel = new ui::Label(viewbg);
+    frmnamelabel->setFont(ui::Style::boldSystemFont(20));
+    frmnamelabel->setTextColor(ui::Style::systemBlue());
+    frmnamelabel->setAlignment(Qt::AlignCenter);
+    frmnamelabel->setFixedHeight(32);
+    column->addWidget(frmnamelabel);
+
+    frmstatelabel = new ui::Label(QStringLiteral("填单"));
+    column->addWidget(row(viewbg, QStringLiteral("处理进度"), {frmstatelabel}));
+
+    agentmantextfield = field(nullptr);
+    agentmantextfield->setUserInteractionEnabled(false);
+    agentmantextfield->setPlaceholder(QStringLiteral("请挑选代理人"));
+    selectagentmanbutton = smallButton(QStringLiteral("挑选"), nullptr);
+    deleteagentmanbutton = smallButton(QStringLiteral("清除"), nullptr);
+    selectagentmanbutton->addTarget(this, &QingjiaShenqingViewController::setagentman);
+    deleteagentmanbutton->addTarget(this, &QingjiaShenqingViewController::deleteagent);
+    column->addWidget(row(viewbg, QStringLiteral("代理人"),
+                          {agentmantextfield, deleteagentmanbutton, selectagentmanbutton}));
+
+    for (int i = 0; i < kMaxLines; ++i)
+        column->addWidget(buildLine(i));
+
+    deletestepqjbutton = smallButton(QStringLiteral("删除行"), nullptr, 1001);
+    addstepqjbutton = smallButton(QStringLiteral("增加行"), nullptr, 1000);
+    steppervaluelabel = new ui::Label(QStringLiteral("1行"));
+    for (ui::Button* button : {deletestepqjbutton.data(), addstepqjbutton.data()}) {
+        button->setFixedWidth(70);
+        button->addTarget(this, &QingjiaShenqingViewController::changetimelineAction);
+    }
+    auto* stretch = new QWidget;
+    column->addWidget(
+        row(viewbg, QString(), {steppervaluelabel, stretch, deletestepqjbutton, addstepqjbutton}));
+
+    jisuanshishugcbutton = smallButton(QStringLiteral("计算时数"), nullptr);
+    jisuanshishugcbutton->setFixedWidth(100);
+    jisuanshishugcbutton->addTarget(this, &QingjiaShenqingViewController::jisuanshishu);
+    jisuanshishuview = row(viewbg, QString(), {new QWidget, jisuanshishugcbutton});
+    column->addWidget(jisuanshishuview);
+
+    xiaojiacheckbutton = new ui::Button;
+    xiaojiacheckbutton->setTitle(QStringLiteral(" 销假"));
+    xiaojiacheckbutton->setTitleColor(Qt::black);
+    xiaojiacheckbutton->setImage(ui::ImageView::imageNamed(QStringLiteral("checkedfilled")),
+                                 ui::Button::State::Selected);
+    xiaojiacheckbutton->setImage(ui::ImageView::imageNamed(QStringLiteral("uncheckedfilled")));
+    xiaojiacheckbutton->setRepeatTapGuardExempt(true);
+    xiaojiacheckbutton->addTarget(this, &QingjiaShenqingViewController::checkButton);
+    jisuanshishuqjbutton = smallButton(QStringLiteral("计算时数"), nullptr);
+    jisuanshishuqjbutton->setFixedWidth(100);
+    jisuanshishuqjbutton->addTarget(this, &QingjiaShenqingViewController::jisuanshishu);
+    jisuanshishuqjview = row(viewbg, QString(), {xiaojiacheckbutton, new QWidget, jisuanshishuqjbutton});
+    xiaojiaview = jisuanshishuqjview;
+    column->addWidget(jisuanshishuqjview);
+
+    hourstotal = field(nullptr);
+    hourstotal->setKeyboardType(ui::TextField::KeyboardType::Decimal);
+    column->addWidget(row(viewbg, QStringLiteral("请假总时数"), {hourstotal}));
+
+    qingjiashiyoulabel = caption(QStringLiteral("请假事由"), nullptr);
+    qingjiashiyoutextview = new ui::TextView;
+    qingjiashiyoutextview->setFont(ui::Style::systemFont(16));
+    qingjiashiyoutextview->setFixedHeight(76);
+    qingjiashiyoutextview->setShouldChangeText([this](int start, int length, const QString& replacement) {
+        return reasonShouldChange(start, length, replacement);
+    });
+    selectqingjiashiyoubutton = smallButton(QStringLiteral("挑选"), nullptr);
+    selectqingjiashiyoubutton->addTarget(this, &QingjiaShenqingViewController::setreason);
+    auto* applyreasonview =
+        row(viewbg, QString(), {qingjiashiyoulabel, qingjiashiyoutextview, selectqingjiashiyoubutton}, 90);
+    applyreasonview->setObjectName(QStringLiteral("applyreasonview"));
+    column->addWidget(applyreasonview);
+
+    fuherenyuantextfield = field(nullptr);
+    fuherenyuantextfield->setUserInteractionEnabled(false);
+    fuherenyuantextfield->setPlaceholder(QStringLiteral("请挑选复核人员"));
+    selectfuherenyuanbutton = smallButton(QStringLiteral("挑选"), nullptr);
+    deletefuherenyuanbutton = smallButton(QStringLiteral("清除"), nullptr);
+    selectfuherenyuanbutton->addTarget(this, &QingjiaShenqingViewController::setfuherenyuan);
+    deletefuherenyuanbutton->addTarget(this, &QingjiaShenqingViewController::deletefuherenyuan);
+    setmanagerview = row(viewbg, QStringLiteral("设定主管"),
+                         {fuherenyuantextfield, deletefuherenyuanbutton, selectfuherenyuanbutton});
+    column->addWidget(setmanagerview);
+
+    cundangsongqianbutton = smallButton(QStringLiteral("存档送签"), nullptr);
+    cundangsongqianbutton->setFixedSize(200, 40);
+    cundangsongqianbutton->setFont(ui::Style::systemFont(17));
+    cundangsongqianbutton->addTarget(this, &QingjiaShenqingViewController::cundangsongqian);
+    cundangsongqianview = row(viewbg, QString(), {new QWidget, cundangsongqianbutton, new QWidget}, 60);
+    column->addWidget(cundangsongqianview);
+    column->addStretch(1);
+    scrollview_->setWidget(viewbg);
+}
+
+QWidget* QingjiaShenqingViewController::buildLine(int index) {
+    LeaveLine& line = lines_[size_t(index)];
+    const int k = index + 1;
+    line.view = new QWidget;
+    auto* layout = new QVBoxLayout(line.view);
+    layout->setContentsMargins(0, 0, 0, 1);
+    layout->setSpacing(0);
+    line.starttimetextfield = field(nullptr, 10 + k);
+    line.endtimetextfield = field(nullptr, 20 + k);
+    line.qingjiatypetextfield = field(nullptr, 30 + k);
+    line.hourstextfield = field(nullptr, 40 + k);
+    line.hourstextfield->setKeyboardType(ui::TextField::KeyboardType::Decimal);
+    for (ui::TextField* edit :
+         {line.starttimetextfield.data(), line.endtimetextfield.data(), line.qingjiatypetextfield.data()})
+        edit->setUserInteractionEnabled(false);
+    line.starttimebutton = smallButton(QStringLiteral("挑选"), nullptr, 50 + k);
+    line.endtimebutton = smallButton(QStringLiteral("挑选"), nullptr, 60 + k);
+    line.selectqingjiatypebutton = smallButton(QStringLiteral("挑选"), nullptr, 70 + k);
+    for (ui::Button* button :
+         {line.starttimebutton.data(), line.endtimebutton.data(), line.selectqingjiatypebutton.data()})
+        button->addTarget(this, &QingjiaShenqingViewController::selectdate);
+    const QString number = QString::number(k);
+    layout->addWidget(row(line.view, QStringLiteral("起始时间") + number,
+                          {line.starttimetextfield, line.starttimebutton}, 30));
+    layout->addWidget(
+        row(line.view, QStringLiteral("结束时间") + number, {line.endtimetextfield, line.endtimebutton}, 30));
+    layout->addWidget(row(line.view, QStringLiteral("请假类型") + number,
+                          {line.qingjiatypetextfield, line.selectqingjiatypebutton}, 30));
+    layout->addWidget(row(line.view, QStringLiteral("请假时数") + number, {line.hourstextfield}, 30));
+    line.view->setFixedHeight(kLineHeight);
+    return line.view;
+}
+
+void QingjiaShenqingViewController::setupViewsForMode() {
+    for (ui::Button* button : actionButtons())
+        button->setCornerRadius(5);
+    deleteagentmanbutton->hide();
+    deletefuherenyuanbutton->hide();
+    if (formType == FormType::create) {
+        qingjiashiyoutextview->setBorder(0.5, ui::Style::lightGray());
+        qingjiashiyoutextview->setCornerRadius(5);
+        placeHolderLabel = qingjiashiyoutextview->placeholderLabel();
+        qingjiashiyoutextview->setPlaceholder(QStringLiteral("请输入或挑选事由"));
+        qingjiashiyoutextview->setPlaceholderColor(QColor(200, 200, 200));
+        maxLengthNum = qingjiashiyoutextview->counterLabel();
+        maxLengthNum->setTextColor(QColor(200, 200, 200));
+        maxLengthNum->setText(QStringLiteral("0/30"));
+        return;
+    }
+    if (formType != FormType::detail)
+        return;
+    qingjiashiyoutextview->setEditable(false);
+    hourstotal->setEnabled(false);
+    for (ui::Button* button :
+         {deleteagentmanbutton.data(), selectagentmanbutton.data(), selectqingjiashiyoubutton.data(),
+          selectfuherenyuanbutton.data(), addstepqjbutton.data(), deletestepqjbutton.data()})
+        button->hide();
+    xiaojiacheckbutton->setEnabled(false);
+    collapse(setmanagerview, true);
+    collapse(cundangsongqianview, true, 60);
+    collapse(jisuanshishuview, true);
+    collapse(jisuanshishuqjview, true);
+    for (LeaveLine& line : lines_) {
+        line.hourstextfield->setEnabled(false);
+        for (ui::Button* button :
+             {line.starttimebutton.data(), line.endtimebutton.data(), line.selectqingjiatypebutton.data()})
+            button->hide();
+        for (ui::TextField* edit : {line.starttimetextfield.data(), line.endtimetextfield.data(),
+                                    line.qingjiatypetextfield.data(), line.hourstextfield.data()})
+            setWhitePlain(edit);
+    }
+    setWhitePlain(hourstotal);
+    steppervaluelabel->hide();
+}
+
+// The record's per-line fields give one piece per line; a field with fewer pieces shows empty
+// text for the lines it lacks, and at most six lines are shown.
+void QingjiaShenqingViewController::fillFromDetailModel() {
+    const QingjiaData record = qingjiadetailmodel.value_or(QingjiaData{});
+    frmstatelabel->setText(text(record.frmstate));
+    agentmantextfield->setText(text(record.agentman));
+    hourstotal->setText(text(record.totalresthours));
+    const QStringList fdates = fieldpieces::pieces(record.fdate);
+    const QStringList ftimes = fieldpieces::pieces(record.ftime);
+    const QStringList tdates = fieldpieces::pieces(record.tdate);
+    const QStringList ttimes = fieldpieces::pieces(record.ttime);
+    const QStringList types = fieldpieces::pieces(record.type);
+    const QStringList hours = fieldpieces::pieces(record.hours);
+    const int count = int(std::min<qsizetype>(fdates.size(), kMaxLines));
+    for (int k = 0; k < count; ++k) {
+        LeaveLine& line = lines_[size_t(k)];
+        line.starttimetextfield->setText(fieldpieces::at(fdates, k) + QLatin1Char(' ') +
+                                         fieldpieces::at(ftimes, k));
+        line.endtimetextfield->setText(fieldpieces::at(tdates, k) + QLatin1Char(' ') +
+                                       fieldpieces::at(ttimes, k));
+        line.qingjiatypetextfield->setText(fieldpieces::at(types, k));
+        line.hourstextfield->setText(fieldpieces::at(hours, k));
+    }
+    if (record.cancelabsence == QStringLiteral("1")) {
+        xiaojiacheckbutton->setSelected(true);
+        xiaojiacheckbutton->setEnabled(false);
+    } else {
+        xiaojiacheckbutton->hide();
+    }
+    qingjiashiyoutextview->setText(text(record.daysdescription));
+    layoutLines(std::max(count, 1));
+}
+
+void QingjiaShenqingViewController::layoutLines(int count) {
+    for (int k = 1; k < kMaxLines; ++k)
+        collapse(lines_[size_t(k)].view, k >= count, kLineHeight);
+    steppervaluelabel->setText(QString::number(count) + QStringLiteral("行"));
+}
+
+void QingjiaShenqingViewController::changetimelineAction(ui::Button* sender) {
+    if (sender && sender->tag() == 1001) {
+        if (steppervalued >= 2) {
+            LeaveLine& last = lines_[size_t(steppervalued - 1)];
+            for (ui::TextField* edit : {last.starttimetextfield.data(), last.endtimetextfield.data(),
+                                        last.qingjiatypetextfield.data(), last.hourstextfield.data()})
+                edit->setText({});
+            --steppervalued;
+            hourstotal->setText({});
+        }
+    } else if (steppervalued <= kMaxLines - 1) {
+        ++steppervalued;
+        hourstotal->setText({});
+    }
+    layoutLines(steppervalued);
+}
+
+// --- pickers ---
+
+void QingjiaShenqingViewController::selectdate(ui::Button* sender) {
+    const int tag = sender ? sender->tag() : 0;
+    const int k = tag % 10;
+    if (k < 1 || k > kMaxLines)
+        return;
+    if (tag / 10 == 5 || tag / 10 == 6) {
+        flag = QString::number(k - 1) + (tag / 10 == 5 ? QStringLiteral("1") : QStringLiteral("2"));
+        auto* picker = new ui::DatePicker(ui::DatePicker::Mode::YearMonthDay, this);
+        const QDate today = ui::RunLoop::now().date();
+        picker->setMinimumDate(ui::dates::make(today.year(), today.month(), today.day()));
+        picker->setMaximumDate(ui::dates::make(today.year() + 1, 12, 31));
+        picker->setCyclic(true);
+        picker->setConfirmTitle(QStringLiteral("确定"));
+        picker->setOnResult([this](const ui::DateComponents& parts, const QString&) {
+            datePicked(QDate(parts.year.value_or(0), parts.month.value_or(0), parts.day.value_or(0)));
+        });
+        picker->showSheet();
+    } else if (tag / 10 == 7) {
+        typeflag = QStringLiteral("0") + QString::number(k);
+        auto* picker = new ui::OptionPicker(this);
+        picker->setTitle(QStringLiteral("选择请假类型"));
+        picker->setOptions(kTypes);
+        picker->selectValues({lines_[size_t(k - 1)].qingjiatypetextfield->text()});
+        picker->setAutoSelect(true);
+        picker->setOnResult([this](const QList<ui::PickedOption>& picked) {
+            if (!picked.isEmpty() && picked.first().value)
+                typePicked(*picked.first().value);
+        });
+        picker->showSheet();
+    }
+}
+
+void QingjiaShenqingViewController::datePicked(const QDate& date) {
+    const QString dateText = QString::number(date.year()) + QLatin1Char('/') +
+                             QString::number(date.month()).rightJustified(2, QLatin1Char('0')).right(2) +
+                             QLatin1Char('/') +
+                             QString::number(date.day()).rightJustified(2, QLatin1Char('0')).right(2);
+    const int index = flag.left(1).toInt();
+    if (index >= 0 && index < kMaxLines) {
+        if (flag.endsWith(QLatin1Char('1')))
+            lines_[size_t(index)].fdate = dateText;
+        else
+            lines_[size_t(index)].tdate = dateText;
+    }
+    auto* picker = new ui::OptionPicker(this);
+    picker->setTitle(QStringLiteral("选择时分"));
+    picker->setLinkedItems(loadStageOptions());
+    picker->setOnResult([this](const QList<ui::PickedOption>& picked) {
+        timePicked(picked.value(0).value.value_or(QString()) + QLatin1Char(':') +
+                   picked.value(1).value.value_or(QString()));
+    });
+    picker->setOnCancel([this] { timeCancelled(); });
+    picker->showSheet();
+}
+
+void QingjiaShenqingViewController::timePicked(const QString& time) {
+    const int index = flag.left(1).toInt();
+    if (index < 0 || index >= kMaxLines)
+        return;
+    LeaveLine& line = lines_[size_t(index)];
+    if (flag.endsWith(QLatin1Char('1'))) {
+        line.ftime = time;
+        line.starttimetextfield->setText(line.fdate + QLatin1Char(' ') + time);
+    } else {
+        line.ttime = time;
+        line.endtimetextfield->setText(line.tdate + QLatin1Char(' ') + time);
+    }
+    clearHoursOf(index);
+}
+
+void QingjiaShenqingViewController::timeCancelled() {
+    const int index = flag.left(1).toInt();
+    if (index < 0 || index >= kMaxLines)
+        return;
+    LeaveLine& line = lines_[size_t(index)];
+    (flag.endsWith(QLatin1Char('1')) ? line.starttimetextfield : line.endtimetextfield)->setText({});
+    clearHoursOf(index);
+}
+
+void QingjiaShenqingViewController::typePicked(const QString& value) {
+    const int k = typeflag.toInt();
+    if (k < 1 || k > kMaxLines)
+        return;
+    if (lines_[size_t(k - 1)].qingjiatypetextfield->text() != value)
+        clearHoursOf(k - 1);
+    lines_[size_t(k - 1)].qingjiatypetextfield->setText(value);
+}
+
+// Hours computed for the old values of a line no longer hold.
+void QingjiaShenqingViewController::clearHoursOf(int index) {
+    lines_[size_t(index)].hourstextfield->setText({});
+    hourstotal->setText({});
+}
+
+void QingjiaShenqingViewController::setreason() {
+    auto* picker = new ui::OptionPicker(this);
+    picker->setTitle(QStringLiteral("选择请假事由"));
+    picker->setOptions(kReasons);
+    picker->setAutoSelect(true);
+    picker->setOnResult([this](const QList<ui::PickedOption>& picked) {
+        if (!picked.isEmpty() && picked.first().value)
+            reasonPicked(*picked.first().value);
+    });
+    picker->showSheet();
+}
+
+void QingjiaShenqingViewController::reasonPicked(const QString& reason) {
+    qingjiashiyoutextview->setText(reason);
+    refreshCounter(int(reason.size()));
+}
+
+void QingjiaShenqingViewController::didPickType(const QString& value, const QString& pageflag) {
+    if (pageflag == QStringLiteral("2"))
+        reasonPicked(value);
+    else if (pageflag == QStringLiteral("1"))
+        lines_[0].qingjiatypetextfield->setText(value);
+}
+
+void QingjiaShenqingViewController::refreshCounter(int length) {
+    if (maxLengthNum)
+        maxLengthNum->setText(QStringLiteral("%1/%2").arg(length).arg(maxNumber));
+}
+
+// Typing into the reason: Return ends editing; past 30 characters the inserted text is appended
+// and cut at 30 (never inside a character).
+bool QingjiaShenqingViewController::reasonShouldChange(int, int length, const QString& replacement) {
+    if (replacement == QStringLiteral("\n")) {
+        qingjiashiyoutextview->resignFirstResponder(true);
+        return false;
+    }
+    const QString current = qingjiashiyoutextview->text();
+    const int newLength = int(current.size()) - length + int(replacement.size());
+    if (newLength <= maxNumber) {
+        refreshCounter(newLength);
+        return true;
+    }
+    showToast(this, QStringLiteral("已到字数限制"));
+    QString cut = (current + replacement).left(maxNumber);
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    qingjiashiyoutextview->updateText(cut);
+    refreshCounter(maxNumber);
+    return false;
+}
+
+// --- agent and reviewers ---
+
+void QingjiaShenqingViewController::setagentman() {
+    personpickers::openAgentPicker(this, selectednumbersagent, this);
+}
+
+void QingjiaShenqingViewController::didPickChangyongagent(const QStringList& agent) {
+    selectednumbersagent = agent;
+    agentmantextfield->setText(agent.value(0));
+    agentmancompany = agent.value(1);
+    deleteagentmanbutton->show();
+    const User& user = User::shared();
+    QPointer<QingjiaShenqingViewController> guard(this);
+    requestDlrjiandang(
+        text(user.username()), agentmantextfield->text(), text(user.jobnumber()), text(user.dept()),
+        text(user.ou1()), [](const QingjiaData&) {},
+        [guard](qint64, const QString& message) {
+            if (guard)
+                showToast(guard, message);
+        },
+        this);
+}
+
+void QingjiaShenqingViewController::deleteagent() {
+    agentmantextfield->setText({});
+    selectednumbersagent.clear();
+    deleteagentmanbutton->hide();
+}
+
+void QingjiaShenqingViewController::setfuherenyuan() {
+    personpickers::openReviewerPicker(this, reviewers.selectednumbers, this);
+}
+
+void QingjiaShenqingViewController::didPickChangyong(const QStringList& names) {
+    fuherenyuantextfield->setText(reviewers.pick(names));
+    if (!names.isEmpty())
+        deletefuherenyuanbutton->show();
+}
+
+void QingjiaShenqingViewController::deletefuherenyuan() {
+    fuherenyuantextfield->setText({});
+    reviewers.clear();
+    deletefuherenyuanbutton->hide();
+}
+
+void QingjiaShenqingViewController::requestCompanyFormName() {
+    QPointer<QingjiaShenqingViewController> guard(this);
+    formlookups::requestCompanyName(this, QStringLiteral("qingjiadan"), [guard](const QString& name) {
+        if (!guard)
+            return;
+        guard->companyname = name;
+        guard->companylable->setText(name);
+    });
+}
+
+void QingjiaShenqingViewController::requestDeptManager() {
+    QPointer<QingjiaShenqingViewController> guard(this);
+    formlookups::requestSupervisor(
+        this,
+        [guard](const QString& name) {
+            if (!guard)
+                return;
+            guard->zhuguan = name;
+            if (formlookups::isOwnSupervisor(name)) {
+                collapse(guard->setmanagerview, true);
+                guard->selectfuherenyuanbutton->hide();
+            }
+        },
+        [guard] {
+            if (guard)
+                guard->resignFields();
+        });
+}
+
+// --- hour calculation ---
+
+void QingjiaShenqingViewController::checkButton() {
+    xiaojiacheckbutton->setSelected(!xiaojiacheckbutton->isSelected());
+}
+
+QString QingjiaShenqingViewController::checkLines(bool withHours) {
+    startTimeymd.clear();
+    endTimeymd.clear();
+    startTime.clear();
+    endTime.clear();
+    type.clear();
+    hourscollection.clear();
+    for (int k = 0; k < steppervalued; ++k) {
+        const LeaveLine& line = lines_[size_t(k)];
+        const QString& lineName = kLineNames.at(k);
+        if (line.starttimetextfield->text().isEmpty())
+            return lineName + QStringLiteral("请假起始时间不能为空");
+        if (line.endtimetextfield->text().isEmpty())
+            return lineName + QStringLiteral("请假结束时间不能为空");
+        const QDateTime start = dateFromText(line.starttimetextfield->text());
+        const QDateTime end = dateFromText(line.endtimetextfield->text());
+        if (!start.isValid() || !end.isValid() || start >= end)
+            return lineName + QStringLiteral("开始时间必须小于结束时间");
+        if (k == 0 && formmain == QStringLiteral("1") && line.fdate != line.tdate)
+            return QStringLiteral("日期不可以跨天");
+        if (line.qingjiatypetextfield->text().isEmpty())
+            return lineName + QStringLiteral("请假类型不能为空");
+        if (withHours && line.hourstextfield->text().isEmpty())
+            return lineName + QStringLiteral("请假时数不能为空，请点击计算时数");
+        const QString separator = k == 0 ? QString() : QStringLiteral(",");
+        startTimeymd += separator + line.fdate;
+        endTimeymd += separator + line.tdate;
+        startTime += separator + line.ftime;
+        endTime += separator + line.ttime;
+        type += separator + line.qingjiatypetextfield->text();
+        hourscollection += separator + line.hourstextfield->text();
+    }
+    return {};
+}
+
+void QingjiaShenqingViewController::jisuanshishu() {
+    const QString failure = checkLines(false);
+    if (!failure.isEmpty()) {
+        showToast(this, failure);
+        return;
+    }
+    cancelAbsence = xiaojiacheckbutton->isSelected() ? QStringLiteral("1") : QStringLiteral("0");
+    showToastActivity(this);
+    const int calculation = ++latestCalculation_;
+    const User& user = User::shared();
+    QPointer<QingjiaShenqingViewController> guard(this);
+    requestCalculateHrScheduleHours(
+        text(user.jobnumber()), text(user.dept()), text(user.ou1()), cancelAbsence, startTimeymd, endTimeymd,
+        startTime, endTime, type,
+        [guard, calculation](const JisuanshishuData& reply) {
+            if (!guard || calculation != guard->latestCalculation_)
+                return;
+            hideToastActivity(guard);
+            guard->resignFields();
+            guard->jisuanshishudata = {reply};
+            for (int k = 0; k < guard->steppervalued; ++k)
+                guard->lines_[size_t(k)].hourstextfield->setText({});
+            guard->hourstotal->setText(text(reply.totalhours));
+            for (int i = 0; i < std::min<qsizetype>(reply.details.size(), kMaxLines); ++i)
+                guard->lines_[size_t(i)].hourstextfield->setText(text(reply.details.at(i).hours));
+            const bool offDays = reply.offdayssingle && !reply.offdayssingle->isEmpty();
+            const QString message = offDays ? text(reply.offdaysmsg) : text(reply.msg);
+            if (!message.isEmpty())
+                showToast(guard, message);
+        },
+        [guard, calculation](qint64, const QString& message) {
+            if (!guard || calculation != guard->latestCalculation_)
+                return;
+            hideToastActivity(guard);
+            guard->resignFields();
+            showToast(guard, message);
+        },
+        this);
+}
+
+void QingjiaShenqingViewController::resignFields() {
+    qingjiashiyoutextview->resignFirstResponder(true);
+    lines_[0].starttimetextfield->resignFirstResponder(true);
+    lines_[0].endtimetextfield->resignFirstResponder(true);
+}
+
+// --- submission ---
+
+void QingjiaShenqingViewController::cundangsongqian() {
+    QString failure;
+    if (agentmantextfield->text().isEmpty())
+        failure = QStringLiteral("代理人不能为空");
+    if (failure.isEmpty())
+        failure = checkLines(true);
+    if (failure.isEmpty() && hourstotal->text().isEmpty())
+        failure = QStringLiteral("请假总时数不能为空，请点击计算时数");
+    if (failure.isEmpty() && qingjiashiyoutextview->text().isEmpty())
+        failure = QStringLiteral("请假事由不能为空");
+    if (failure.isEmpty())
+        failure = reviewers.checkFailure(fuherenyuantextfield->text(), zhuguan);
+    if (!failure.isEmpty()) {
+        showToast(this, failure);
+        return;
+    }
+    cancelAbsence = xiaojiacheckbutton->isSelected() ? QStringLiteral("1") : QStringLiteral("0");
+    QPointer<QingjiaShenqingViewController> guard(this);
+    formsubmission::confirm(this, [guard] {
+        if (guard)
+            guard->submitLeaveForm();
+    });
+}
+
+QList<ui::Button*> QingjiaShenqingViewController::actionButtons() const {
+    return {cundangsongqianbutton, jisuanshishugcbutton, addstepqjbutton, deletestepqjbutton,
+            jisuanshishuqjbutton};
+}
+
+void QingjiaShenqingViewController::lockButtons(bool locked) {
+    for (ui::Button* button : actionButtons()) {
+        button->setEnabled(!locked);
+        button->setBackgroundColor(locked ? ui::Style::lightGray() : ui::Style::buttonBlueColor());
+    }
+}
+
+void QingjiaShenqingViewController::submitLeaveForm() {
+    lockButtons(true);
+    showToastActivity(this);
+    const User& user = User::shared();
+    QingjiaCreateValues values;
+    values.applyUnit = text(user.ou2());
+    values.username = text(user.username());
+    values.costCenter = text(user.dept());
+    values.empno = text(user.jobnumber());
+    values.ou1 = text(user.ou1());
+    values.ou2 = text(user.ou2());
+    values.agentMan = agentmantextfield->text();
+    values.daysDescription = qingjiashiyoutextview->text();
+    values.CancelAbsence = cancelAbsence;
+    values.TotalRestHours = hourstotal->text();
+    values.type = type;
+    values.fDate = startTimeymd;
+    values.fTime = startTime;
+    values.tDate = endTimeymd;
+    values.tTime = endTime;
+    values.hours = hourscollection;
+    values.PositionGrade = user.positiongrade().value_or(QStringLiteral("0"));
+    values.deptflow = fuherenyuantextfield->text();
+    values.frm = formmain == QStringLiteral("0") ? QStringLiteral("1") : QStringLiteral("2");
+    values.AgentManCompany = agentmancompany;
+    const QString path =
+        formsubmission::createPath(zhuguan, kQingjiaCreatePath, kQingjiaOwnSupervisorCreatePath);
+    QPointer<QingjiaShenqingViewController> guard(this);
+    requestNotescreateQJ(
+        values, path,
+        [guard](const QingjiaReturnDataModel& reply) {
+            if (!guard)
+                return;
+            hideToastActivity(guard);
+            formsubmission::showCreated(guard, text(reply.frmname), text(reply.frmno));
+        },
+        [guard](qint64 code, const QString& message) {
+            if (!guard)
+                return;
+            guard->resignFields();
+            hideToastActivity(guard);
+            guard->lockButtons(false);
+            formsubmission::showCreateFailure(guard, code, message);
+        },
+        this);
+}

@@ -1,0 +1,17 @@
+#include "forms/overtime/BohuiJBViewController.h"
+
+#include "forms/overtime/JiabanCellBH.h"
+
+namespace {
+
+StateListViewController::Config listConfig() {
+    auto config = jiabanlists::config(
+        QStringLiteral("3"), QStringLiteral("JiabanCellBH"), [] { return new JiabanCellBH; }, 122);
+    config.voidTargets = StateListViewController::VoidTargets::AfterSuccess;
+    return config;
+}
+
+} // namespace
+
+BohuiJBViewController::BohuiJBViewController(QWidget* parent)
+    : JiabanStateList(listConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}

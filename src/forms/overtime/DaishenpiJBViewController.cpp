@@ -1,0 +1,17 @@
+#include "forms/overtime/DaishenpiJBViewController.h"
+
+#include "forms/overtime/JiabanCell.h"
+
+namespace {
+
+StateListViewController::Config listConfig() {
+    auto config = jiabanlists::config(
+        QStringLiteral("1"), QStringLiteral("JiabanCell"), [] { return new JiabanCell; }, 120);
+    config.refreshOn = StateListViewController::RefreshOn::EveryAppearance;
+    return config;
+}
+
+} // namespace
+
+DaishenpiJBViewController::DaishenpiJBViewController(QWidget* parent)
+    : JiabanStateList(listConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}

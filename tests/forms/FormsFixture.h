@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/ApiRequest.h"
+#include "core/User.h"
+#include "support/Driver.h"
+#include "support/FakeServer.h"
+#include "support/TestHome.h"
+#include "ui/Alert.h"
+#include "ui/NavigationController.h"
+#include "ui/PickerSheet.h"
+#include "ui/Preferences.h"
+#include "ui/RunLoop.h"
+#include "ui/SecureStore.h"
+#include "ui/Toast.h"
+#include "ui/Window.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A window with a navigation stack on a temporary home, the API on a fake server, and the signed-in
+// user 张伟 (supervisor 王建国) of 华东制造.
+class FormsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Preferences::setLocation(home.preferencesFile());
+        ui::SecureStore::useMemoryBackend();
+        User::resetShared();
+        User& user = User::shared();
+        user.setMobile(QStringLiteral("13800138001"));
+        user.setToken(QStringLiteral("tok-1"));
+        user.setUsername(QStringLiteral("张伟"));
+        user.setJobnumber(QStringLiteral("A10023"));
+        user.setOu1(QStringLiteral("华东制造"));
+        user.setOu2(QStringLiteral("总装一厂"));
+        user.setDept(QStringLiteral("C1020"));
+        setBaseURL(server.baseUrl() + QStringLiteral("/NotesAPI"));
+        ui::Toast::clearHistory();
+        reply(QStringLiteral("/common/getfromName"), ok({{"companyname", QStringLiteral("华东制造股份")}}));
+        reply(QStringLiteral("/common/getDeptManager"),
+              ok({{"domainzg", QStringLiteral("王建国/总装一厂/华东")}}));
+        window = std::make_unique<ui::Window>();
+        stack = new ui::NavigationController;
+        window->setRootViewController(stack);
+        window->makeKeyAndVisible();
+    }
+
+    void TearDown() override {
+        window.reset();
+        User::resetShared();
+    }
+
+    static QString api(const QString& path) { return QStringLiteral("/NotesAPI") + path; }
+    void reply(const QString& path, const QJsonObject& body) { server.replyJson(api(path), body); }
+    void replyOnce(const QString& path, const QJsonObject& body) {
+        server.replyOnce(api(path), test::FakeReply::json(body));
+    }
+    static QJsonObject ok(QJsonObject body = {}) {
+        body.insert(QStringLiteral("code"), 1);
+        if (!body.contains(QStringLiteral("msg")))
+            body.insert(QStringLiteral("msg"), QStringLiteral("成功"));
+        return body;
+    }
+    static QJsonObject refused(int code, const QString& message) {
+        return {{QStringLiteral("code"), code}, {QStringLiteral("msg"), message}};
+    }
+    static QJsonObject listReply(const QJsonArray& items) { return ok({{"checkitems", items}}); }
+
+    // Lets queued work and transitions finish on the virtual clock.
+    static void settle(double seconds = 0.5) {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            ui::RunLoop::advance(seconds / 5);
+        }
+        QCoreApplication::processEvents();
+    }
+    // Waits (real time) until `count` requests to `path` have had their replies handled.
+    void waitFor(const QString& path, int count) {
+        ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api(path)) >= count; }))
+            << path.toStdString() << " " << server.requestCount(api(path));
+        ASSERT_TRUE(test::spinUntil([&] { return server.repliesSent() >= server.requestCount(); }));
+        test::spinUntil([] { return false; }, 60);
+        settle();
+    }
+    void push(ui::ViewController* screen) {
+        stack->push(screen, false);
+        settle();
+    }
+    ui::Alert* alert() const { return ui::Alert::current(window.get()); }
+    QString alertText() const {
+        ui::Alert* shown = alert();
+        return shown ? shown->title() + QStringLiteral("|") + shown->message() : QString();
+    }
+    ::testing::AssertionResult tapAlert(const QString& title) {
+        ui::Alert* shown = alert();
+        if (!shown)
+            return ::testing::AssertionFailure() << "no alert";
+        if (!shown->trigger(title))
+            return ::testing::AssertionFailure() << "no action " << title.toStdString();
+        settle();
+        return ::testing::AssertionSuccess();
+    }
+
+    test::TestHome home;
+    test::FakeServer server;
+    std::unique_ptr<ui::Window> window;
+    ui::NavigationController* stack = nullptr;
+    test::Driver driver;
+};

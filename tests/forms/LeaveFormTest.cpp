@@ -1,0 +1,257 @@
+#include "FormsFixture.h"
+
+#include "forms/leave/QingjiaShenqingViewController.h"
+#include "ui/Button.h"
+#include "ui/DatePicker.h"
+#include "ui/Label.h"
+#include "ui/OptionPicker.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
+
+namespace {
+
+const QString kCalc = QStringLiteral("/notes2/calculateHrScheduleHours");
+const QString kCreate = QStringLiteral("/notes2/notescreateQJ");
+const QString kOwnCreate = QStringLiteral("/notes2/notescreatedwzgQJ");
+
+} // namespace
+
+class LeaveFormTest : public FormsFixture {
+protected:
+    QingjiaShenqingViewController* open(const QString& formmain = QStringLiteral("0")) {
+        auto* form = new QingjiaShenqingViewController;
+        form->formmain = formmain;
+        push(form);
+        waitFor(QStringLiteral("/common/getDeptManager"), 1);
+        return form;
+    }
+    QingjiaShenqingViewController* openDetail(const QingjiaData& record) {
+        auto* form = new QingjiaShenqingViewController;
+        form->formType = QingjiaShenqingViewController::FormType::detail;
+        form->qingjiadetailmodel = record;
+        push(form);
+        return form;
+    }
+    // Picks a start or end through the date picker and then the time picker, as a person would.
+    void pickTime(ui::Button* button, const QString& date, const QString& hour, const QString& minute) {
+        ASSERT_TRUE(driver.tap(button));
+        settle();
+        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
+        ASSERT_NE(dates, nullptr);
+        dates->setSelectedValue(date);
+        dates->confirm();
+        settle();
+        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
+        ASSERT_NE(times, nullptr);
+        times->selectValues({hour, minute});
+        times->confirm();
+        settle();
+    }
+    void pickType(int index, const QString& type, QingjiaShenqingViewController* form) {
+        ASSERT_TRUE(driver.tap(form->line(index).selectqingjiatypebutton));
+        settle();
+        auto* picker = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
+        ASSERT_NE(picker, nullptr);
+        picker->selectValues({type});
+        picker->confirm();
+        settle();
+    }
+    void fillLine(QingjiaShenqingViewController* form, int index, const QString& date, const QString& from,
+                  const QString& to, const QString& type) {
+        const auto& line = form->line(index);
+        pickTime(line.starttimebutton, date, from, QStringLiteral("00"));
+        pickTime(line.endtimebutton, date, to, QStringLiteral("30"));
+        if (!type.isEmpty())
+            pickType(index, type, form);
+    }
+    void calculate(QingjiaShenqingViewController* form, int count) {
+        ASSERT_TRUE(driver.tap(form->jisuanshishuqjbutton));
+        waitFor(kCalc, count);
+    }
+};
+
+TEST_F(LeaveFormTest, FiledRecordShowsEachLineAndEmptyTextsForMissingPieces) {
+    QingjiaData record;
+    record.frmno = QStringLiteral("QJ20240301");
+    record.form = QStringLiteral("frmMain");
+    record.agentman = QStringLiteral("李娜");
+    record.fdate = QStringLiteral("2024/03/01,,2024/03/04");
+    record.ftime = QStringLiteral("08:00,13:30");
+    record.tdate = QStringLiteral("2024/03/01,2024/03/04");
+    record.ttime = QStringLiteral("17:00,17:00");
+    record.type = QStringLiteral("事假,病假");
+    record.hours = QStringLiteral("8"); // fewer pieces than lines
+    record.cancelabsence = QStringLiteral("1");
+    QingjiaShenqingViewController* form = openDetail(record);
+    EXPECT_EQ(form->title(), QStringLiteral("QJ20240301"));
+    EXPECT_EQ(form->frmnamelabel->text(), QStringLiteral("请假单"));
+    EXPECT_EQ(form->line(0).starttimetextfield->text(), QStringLiteral("2024/03/01 08:00"));
+    EXPECT_EQ(form->line(0).endtimetextfield->text(), QStringLiteral("2024/03/01 17:00"));
+    EXPECT_EQ(form->line(1).starttimetextfield->text(), QStringLiteral("2024/03/04 13:30"));
+    EXPECT_EQ(form->line(1).qingjiatypetextfield->text(), QStringLiteral("病假"));
+    EXPECT_EQ(form->line(1).hourstextfield->text(), QString());
+    EXPECT_TRUE(form->line(1).view->isVisible());
+    EXPECT_FALSE(form->line(2).view->isVisible());
+    EXPECT_EQ(form->steppervaluelabel->text(), QStringLiteral("2行"));
+    EXPECT_TRUE(form->xiaojiacheckbutton->isSelected());
+    EXPECT_FALSE(form->xiaojiacheckbutton->isEnabled());
+    EXPECT_FALSE(form->cundangsongqianbutton->isVisible());
+    EXPECT_EQ(server.requestCount(api(QStringLiteral("/common/getDeptManager"))), 0);
+    driver.screenshot(QStringLiteral("forms-leave-detail"));
+}
+
+TEST_F(LeaveFormTest, CalculationSendsTheLinesInOrderAndOnlyTheLatestReplyWrites) {
+    QingjiaShenqingViewController* form = open();
+    ASSERT_TRUE(driver.tap(form->addstepqjbutton));
+    fillLine(form, 0, QStringLiteral("2026/03/17"), QStringLiteral("08"), QStringLiteral("11"),
+             QStringLiteral("事假"));
+    fillLine(form, 1, QStringLiteral("2026/03/18"), QStringLiteral("13"), QStringLiteral("16"),
+             QStringLiteral("病假"));
+    ASSERT_TRUE(driver.tap(form->xiaojiacheckbutton));
+    reply(kCalc, ok({{"details", QJsonArray{QJsonObject{{"hours", "3.5"}}, QJsonObject{{"hours", "3.5"}}}},
+                     {"totalhours", "7"},
+                     {"offdays", "not a list"},
+                     {"msg", QStringLiteral("计算完成")}}));
+    calculate(form, 1);
+    const auto sent = server.lastRequest(api(kCalc));
+    const QList<std::pair<QString, QString>> expected{{"empno", "A10023"},
+                                                      {"costCenter", "C1020"},
+                                                      {"OU1", "华东制造"},
+                                                      {"cancelAbsence", "1"},
+                                                      {"startTimeymd", "2026/03/17,2026/03/18"},
+                                                      {"endTimeymd", "2026/03/17,2026/03/18"},
+                                                      {"startTime", "08:00,13:00"},
+                                                      {"endTime", "11:30,16:30"},
+                                                      {"type", "事假,病假"}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(sent->param(key), value) << key.toStdString();
+    EXPECT_EQ(form->line(1).hourstextfield->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(form->hourstotal->text(), QStringLiteral("7"));
+    EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("计算完成"));
+
+    // A changed line loses its hours and the total; a slower older reply does not write them back.
+    pickType(1, QStringLiteral("事假"), form);
+    EXPECT_EQ(form->line(1).hourstextfield->text(), QString());
+    EXPECT_EQ(form->hourstotal->text(), QString());
+    server.replyOnce(
+        api(kCalc),
+        test::FakeReply::json(ok({{"details", QJsonArray{QJsonObject{{"hours", "9"}}}}, {"totalhours", "9"}}))
+            .held());
+    ASSERT_TRUE(driver.tap(form->jisuanshishuqjbutton));
+    ASSERT_TRUE(server.waitForHeld(api(kCalc), 1));
+    ui::RunLoop::advance(3.5);
+    calculate(form, 3);
+    server.releaseAll();
+    waitFor(kCalc, 3);
+    EXPECT_EQ(form->hourstotal->text(), QStringLiteral("7"));
+}
+
+TEST_F(LeaveFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {
+    QingjiaShenqingViewController* form = open(QStringLiteral("1"));
+    EXPECT_EQ(form->title(), QStringLiteral("填写公出单"));
+    EXPECT_EQ(form->line(0).qingjiatypetextfield->text(), QStringLiteral("公出"));
+    const auto submitToast = [&] {
+        test::Driver::clearToasts();
+        form->cundangsongqian();
+        return test::Driver::lastToast();
+    };
+    EXPECT_EQ(submitToast(), QStringLiteral("代理人不能为空"));
+    form->didPickChangyongagent({QStringLiteral("李娜"), QStringLiteral("华东制造")});
+    waitFor(QStringLiteral("/notes2/Dlrjiandang"), 1);
+    EXPECT_EQ(server.lastRequest(api(QStringLiteral("/notes2/Dlrjiandang")))->param("AgentName"),
+              QStringLiteral("李娜"));
+    EXPECT_EQ(submitToast(), QStringLiteral("第一行请假起始时间不能为空"));
+    const auto& line = form->line(0);
+    pickTime(line.starttimebutton, QStringLiteral("2026/03/17"), QStringLiteral("09"), QStringLiteral("00"));
+    pickTime(line.endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("09"), QStringLiteral("00"));
+    EXPECT_EQ(submitToast(), QStringLiteral("第一行开始时间必须小于结束时间"));
+    pickTime(line.endtimebutton, QStringLiteral("2026/03/18"), QStringLiteral("10"), QStringLiteral("00"));
+    EXPECT_EQ(submitToast(), QStringLiteral("日期不可以跨天"));
+    pickTime(line.endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("10"), QStringLiteral("00"));
+    EXPECT_EQ(submitToast(), QStringLiteral("第一行请假时数不能为空，请点击计算时数"));
+    ASSERT_TRUE(driver.tap(form->addstepqjbutton));
+    EXPECT_EQ(submitToast(), QStringLiteral("第一行请假时数不能为空，请点击计算时数"));
+    ASSERT_TRUE(driver.tap(form->deletestepqjbutton));
+    reply(kCalc, ok({{"details", QJsonArray{QJsonObject{{"hours", "1"}}}}, {"totalhours", "1"}}));
+    ASSERT_TRUE(driver.tap(form->jisuanshishugcbutton));
+    waitFor(kCalc, 1);
+    EXPECT_EQ(submitToast(), QStringLiteral("请假事由不能为空"));
+    ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QStringLiteral("拜访客户")));
+    EXPECT_EQ(submitToast(), QStringLiteral("请挑选复核人员"));
+    form->didPickChangyong({QStringLiteral("陈明"), QStringLiteral("刘洋")});
+    EXPECT_EQ(form->fuherenyuantextfield->text(), QStringLiteral("陈明,刘洋"));
+    EXPECT_EQ(submitToast(), QStringLiteral("最后一位复核人员不是单位主管 王建国，请重新挑选"));
+    form->didPickChangyong({QStringLiteral("王建国")});
+    EXPECT_EQ(submitToast(), QString());
+    EXPECT_EQ(alert()->title(), QStringLiteral("确定存档送签吗？"));
+    driver.screenshot(QStringLiteral("forms-leave-create"));
+}
+
+TEST_F(LeaveFormTest, SubmissionSendsEveryKeyAndClosesOnSuccessAfterAFailureUnlocked) {
+    reply(QStringLiteral("/common/getDeptManager"), ok({{"domainzg", QStringLiteral("/张伟/总装一厂")}}));
+    QingjiaShenqingViewController* form = open();
+    EXPECT_FALSE(form->selectfuherenyuanbutton->isVisible());
+    form->didPickChangyongagent({QStringLiteral("李娜"), QStringLiteral("质量管理部")});
+    fillLine(form, 0, QStringLiteral("2026/03/17"), QStringLiteral("08"), QStringLiteral("11"),
+             QStringLiteral("事假"));
+    reply(kCalc, ok({{"details", QJsonArray{QJsonObject{{"hours", "3.5"}}}}, {"totalhours", "3.5"}}));
+    calculate(form, 1);
+    form->reasonPicked(QStringLiteral("身体不适"));
+    EXPECT_EQ(form->maxLengthNum->text(), QStringLiteral("4/30"));
+
+    reply(kOwnCreate, refused(9, QStringLiteral("异地")));
+    form->cundangsongqian();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    EXPECT_FALSE(form->cundangsongqianbutton->isEnabled());
+    waitFor(kOwnCreate, 1);
+    EXPECT_TRUE(form->cundangsongqianbutton->isEnabled());
+    EXPECT_EQ(alertText(), QStringLiteral("异地登录提醒|账号在其他设备登陆，请重新登录！"));
+    alert()->dismiss();
+    settle();
+
+    // A filed form whose reply has a member of the wrong type still counts as filed.
+    reply(kOwnCreate, ok({{"frmname", QStringLiteral("请假单")}, {"frmno", "QJ77"}, {"docid", 12}}));
+    form->cundangsongqian();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kOwnCreate, 2);
+    const QJsonObject body = server.lastRequest(api(kOwnCreate))->jsonObject();
+    const QJsonObject expected{{"applyUnit", "总装一厂"},
+                               {"username", "张伟"},
+                               {"costCenter", "C1020"},
+                               {"empno", "A10023"},
+                               {"ou1", "华东制造"},
+                               {"ou2", "总装一厂"},
+                               {"agentMan", "李娜"},
+                               {"daysDescription", "身体不适"},
+                               {"CancelAbsence", "0"},
+                               {"TotalRestHours", "3.5"},
+                               {"type", "事假"},
+                               {"fDate", "2026/03/17"},
+                               {"fTime", "08:00"},
+                               {"tDate", "2026/03/17"},
+                               {"tTime", "11:30"},
+                               {"hours", "3.5"},
+                               {"PositionGrade", "0"},
+                               {"deptflow", ""},
+                               {"Decision", ""},
+                               {"frm", "1"},
+                               {"AgentManCompany", "质量管理部"}};
+    EXPECT_EQ(body.size(), expected.size());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(body.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(alertText(), QStringLiteral("请假单开立成功|单号为：QJ77"));
+    EXPECT_FALSE(form->cundangsongqianbutton->isEnabled());
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    settle(1);
+    EXPECT_NE(stack->topViewController(), form);
+}
+
+TEST_F(LeaveFormTest, ReasonStopsAtThirtyCharactersAndReturnEndsEditing) {
+    QingjiaShenqingViewController* form = open();
+    ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QString(29, QChar(u'假'))));
+    EXPECT_EQ(form->maxLengthNum->text(), QStringLiteral("29/30"));
+    ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QStringLiteral("甲乙\n")));
+    EXPECT_EQ(form->qingjiashiyoutextview->text(), QString(29, QChar(u'假')) + QStringLiteral("甲"));
+    EXPECT_EQ(form->maxLengthNum->text(), QStringLiteral("30/30"));
+    EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("已到字数限制"));
+}

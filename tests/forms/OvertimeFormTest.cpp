@@ -1,0 +1,193 @@
+#include "FormsFixture.h"
+
+#include "formkit/ButtonFooter.h"
+#include "formkit/LabelRow.h"
+#include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextViewRow.h"
+#include "forms/overtime/JiabanSendViewController.h"
+#include "forms/overtime/OvertimeMinutes.h"
+#include "ui/Button.h"
+#include "ui/TextView.h"
+
+#include <QTimeZone>
+
+namespace {
+
+const QString kCreate = QStringLiteral("/notesjbsq/notescreateJBSQD");
+
+} // namespace
+
+TEST(OvertimeMinutesTest, MinutesRunPastMidnightAndUnreadableTimesGiveNone) {
+    const struct {
+        const char* start;
+        const char* end;
+        std::optional<int> minutes;
+    } cases[] = {{"17:00", "20:30", 210},
+                 {"22:00", "02:00", 240},
+                 {"23:59", "00:00", 1},
+                 {"08:30", "08:30", 0},
+                 {"08:30", "08:29", 1439},
+                 {"8:5", "9:05", 60},
+                 {"08:3a", "09:00", std::nullopt},
+                 {"0830", "09:00", std::nullopt},
+                 {"", "09:00", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(overtimeminutes::overtimeMinutes(QString::fromUtf8(c.start), QString::fromUtf8(c.end)),
+                  c.minutes)
+            << c.start << " " << c.end;
+}
+
+class OvertimeFormTest : public FormsFixture {
+protected:
+    JiabanSendViewController* open(const QString& formmain) {
+        auto* form = new JiabanSendViewController;
+        form->formmain = formmain;
+        push(form);
+        waitFor(QStringLiteral("/common/getDeptManager"), 1);
+        return form;
+    }
+    // A form that passes every check but the time rules: reason and reviewers filled.
+    static void fill(JiabanSendViewController* form, const QString& date, const QString& start,
+                     const QString& end) {
+        form->reasontextviewRow->text = QStringLiteral("设备调试");
+        form->selectdateRow->subTitle = date;
+        form->startTime = start;
+        form->endTime = end;
+        form->selecthmRow->subTitle = start + QStringLiteral("  -  ") + end;
+        form->didPickChangyong({QStringLiteral("王建国")});
+    }
+    static void setClock(const QString& dateTime) {
+        ui::RunLoop::useVirtualClock(QDateTime::fromString(dateTime, QStringLiteral("yyyy-MM-dd HH:mm"))
+                                         .toTimeZone(ui::RunLoop::timeZone()));
+    }
+};
+
+TEST_F(OvertimeFormTest, DailyReportTimeRulesFollowTheClock) {
+    JiabanSendViewController* form = open(QStringLiteral("1"));
+    EXPECT_EQ(form->selectdateRow->subTitle, QString());
+    const struct {
+        const char* date;
+        const char* start;
+        const char* end;
+        const char* toast;
+    } cases[] = {
+        {"2026/03/16", "08:00", "08:00", "加班开始时间大于结束时间，请重新挑选起讫时间"},
+        {"2026/03/16", "06:00", "08:00", ""},
+        {"2026/03/16", "08:00", "09:30", "加班结束时间大于当前时间，请重新挑选起讫时间"},
+        {"2026/03/15", "18:00", "21:00", ""},
+        {"2026/03/15", "22:00", "02:00", ""},
+        {"2026/03/15", "22:00", "09:30", "跨天加班结束时间大于当前时间，请重新挑选起讫时间"},
+        {"2026/3/15", "18:00", "21:00", "加班日期不可为空"},
+    };
+    setClock(QStringLiteral("2026-03-16 09:00"));
+    for (const auto& c : cases) {
+        fill(form, QString::fromUtf8(c.date), QString::fromUtf8(c.start), QString::fromUtf8(c.end));
+        EXPECT_EQ(form->checkFailure(), QString::fromUtf8(c.toast))
+            << c.date << " " << c.start << "-" << c.end;
+    }
+}
+
+TEST_F(OvertimeFormTest, ApplicationStartingBeforeNowTodayIsRefusedAndEmptyFieldsComeFirst) {
+    setClock(QStringLiteral("2026-03-16 09:00"));
+    JiabanSendViewController* form = open(QStringLiteral("0"));
+    EXPECT_EQ(form->selectdateRow->subTitle, QStringLiteral("2026/03/16"));
+    EXPECT_EQ(form->chuqinghourRow->subTitle, QStringLiteral("210"));
+    EXPECT_EQ(form->checkFailure(), QStringLiteral("加班事由不可为空"));
+    fill(form, QStringLiteral("2026/03/16"), QStringLiteral("09:00"), QStringLiteral("12:00"));
+    EXPECT_EQ(form->checkFailure(), QStringLiteral("加班开始时间小于当前时间，请重新挑选起讫时间"));
+    fill(form, QStringLiteral("2026/03/17"), QStringLiteral("09:00"), QStringLiteral("12:00"));
+    EXPECT_EQ(form->checkFailure(), QString());
+    form->clearReviewers();
+    EXPECT_EQ(form->checkFailure(), QStringLiteral("请挑选复核人员"));
+    driver.screenshot(QStringLiteral("forms-overtime-create"));
+}
+
+TEST_F(OvertimeFormTest, OverLimitAnswerAsksAndResendsWithFlagOne) {
+    setClock(QStringLiteral("2026-03-16 09:00"));
+    JiabanSendViewController* form = open(QStringLiteral("0"));
+    fill(form, QStringLiteral("2026/03/17"), QStringLiteral("17:00"), QStringLiteral("23:00"));
+    form->chuqinghourRow->subTitle = QStringLiteral("360");
+    ui::Button* button = form->cundangsongqianRow->view()->button;
+
+    reply(kCreate, ok({{"sign", "0"}}));
+    form->validateOvertimeForm();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreate, 1);
+    EXPECT_EQ(alert()->title(), QStringLiteral("加班已达上限，是否继续送签？"));
+    ASSERT_TRUE(tapAlert(QStringLiteral("取消")));
+    EXPECT_TRUE(button->isEnabled());
+
+    form->validateOvertimeForm();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreate, 2);
+    // The resend answered "0" again: not filed, the button comes back for another try.
+    reply(kCreate, ok({{"sign", "0"}, {"msg", QStringLiteral("本月加班已达上限")}}));
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreate, 3);
+    EXPECT_EQ(server.lastRequest(api(kCreate))->param("flag"), QStringLiteral("1"));
+    EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("本月加班已达上限"));
+    EXPECT_TRUE(button->isEnabled());
+
+    reply(kCreate, ok({{"sign", "0"}}));
+    form->validateOvertimeForm();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreate, 4);
+    reply(kCreate, ok({{"frmname", QStringLiteral("加班申请单")}, {"frmno", "JB9"}}));
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreate, 5);
+    const QJsonObject body = server.lastRequest(api(kCreate))->jsonObject();
+    const QJsonObject expected{{"applyUnit", "总装一厂"},
+                               {"username", "张伟"},
+                               {"costCenter", "C1020"},
+                               {"empno", "A10023"},
+                               {"ou1", "华东制造"},
+                               {"ou2", "总装一厂"},
+                               {"overTimeDate", "2026/03/17"},
+                               {"reason", "设备调试"},
+                               {"startTime", "17:00"},
+                               {"endTime", "23:00"},
+                               {"totalTime", "360"},
+                               {"allWork", "0"},
+                               {"deptflow", "王建国"},
+                               {"frm", "1"},
+                               {"flag", "1"}};
+    EXPECT_EQ(body.size(), expected.size());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(body.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(alertText(), QStringLiteral("加班申请单开立成功|单号为：JB9"));
+}
+
+TEST_F(OvertimeFormTest, OwnSupervisorHidesTheReviewerRowAndSendsTheirOwnName) {
+    reply(QStringLiteral("/common/getDeptManager"), ok({{"domainzg", QStringLiteral("张伟")}}));
+    setClock(QStringLiteral("2026-03-16 09:00"));
+    JiabanSendViewController* form = open(QStringLiteral("0"));
+    EXPECT_TRUE(form->setfuheRow1->cellInstance()->isHidden());
+    fill(form, QStringLiteral("2026/03/17"), QStringLiteral("17:00"), QStringLiteral("18:00"));
+    form->clearReviewers();
+    reply(kCreate, ok({{"frmno", "JB1"}}));
+    form->validateOvertimeForm();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreate, 1);
+    EXPECT_EQ(server.lastRequest(api(kCreate))->param("deptflow"), QStringLiteral("张伟"));
+    EXPECT_EQ(server.lastRequest(api(kCreate))->param("flag"), QStringLiteral("0"));
+}
+
+TEST_F(OvertimeFormTest, FiledRecordShowsReadOnly) {
+    JiabanData record;
+    record.frmno = QStringLiteral("JB5");
+    record.form = QStringLiteral("frmOverTimeApply");
+    record.reason = QStringLiteral("产线换型调试");
+    record.starttime = QStringLiteral("17:30");
+    record.endtime = QStringLiteral("20:30");
+    record.allwork = QStringLiteral("1");
+    auto* form = new JiabanSendViewController;
+    form->formType = JiabanSendViewController::FormType::detail;
+    form->jiabandetailmodel = record;
+    push(form);
+    EXPECT_EQ(form->title(), QStringLiteral("JB5"));
+    EXPECT_EQ(form->formNameRow->title, QStringLiteral("加班申请单"));
+    EXPECT_EQ(form->selecthmRow->subTitle, QStringLiteral("17:30 - 20:30"));
+    EXPECT_EQ(form->reasontextviewRow->rowHeight, 40);
+    EXPECT_EQ(server.requestCount(api(QStringLiteral("/common/getDeptManager"))), 0);
+    driver.screenshot(QStringLiteral("forms-overtime-detail"));
+}
