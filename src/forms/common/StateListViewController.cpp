@@ -11,6 +11,20 @@
 #include "ui/Style.h"
 #include "ui/TableView.h"
 
+StateListViewController::Config
+StateListViewController::makeConfig(const QString& path, const QString& key, const QString& cellIdentifier,
+                                    std::function<WorkflowListCell*()> makeCell, double rowHeight,
+                                    OnFailure onFailure) {
+    Config config;
+    config.path = path;
+    config.key = key;
+    config.cellIdentifier = cellIdentifier;
+    config.makeCell = std::move(makeCell);
+    config.rowHeight = rowHeight;
+    config.onFailure = onFailure;
+    return config;
+}
+
 StateListViewController::StateListViewController(Config config, QWidget* parent)
     : ui::ViewController(parent), config_(std::move(config)) {
     if (config_.voidTargets != VoidTargets::None)

@@ -44,6 +44,12 @@ public:
         VoidTargets voidTargets = VoidTargets::None; // set for the returned lists
     };
 
+    // A list of `path` with `key`: cards of `cellIdentifier` `rowHeight` high, loaded once when
+    // the view loads and emptied or kept on a failure as `onFailure` says.
+    static Config makeConfig(const QString& path, const QString& key, const QString& cellIdentifier,
+                             std::function<WorkflowListCell*()> makeCell, double rowHeight,
+                             OnFailure onFailure);
+
     explicit StateListViewController(Config config, QWidget* parent = nullptr);
     ~StateListViewController() override;
 

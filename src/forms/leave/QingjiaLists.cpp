@@ -7,14 +7,8 @@ namespace qingjialists {
 
 StateListViewController::Config config(const QString& key, const QString& cellIdentifier,
                                        std::function<WorkflowListCell*()> makeCell, double rowHeight) {
-    StateListViewController::Config config;
-    config.path = kQingjiaListPath;
-    config.key = key;
-    config.cellIdentifier = cellIdentifier;
-    config.makeCell = std::move(makeCell);
-    config.rowHeight = rowHeight;
-    config.onFailure = StateListViewController::OnFailure::KeepRows;
-    return config;
+    return StateListViewController::makeConfig(kQingjiaListPath, key, cellIdentifier, std::move(makeCell),
+                                               rowHeight, StateListViewController::OnFailure::KeepRows);
 }
 
 void showRecord(WorkflowListCell* cell, const QingjiaData& record) {

@@ -58,13 +58,8 @@ void requestCalculateHrScheduleHours(const QString& empno, const QString& costCe
 void requestNotescreateQJ(const QingjiaCreateValues& v, const QString& path,
                           std::function<void(const QingjiaReturnDataModel&)> success, ApiFailure failure,
                           QObject* context) {
-    const QJsonObject body{{QStringLiteral("applyUnit"), v.applyUnit},
-                           {QStringLiteral("username"), v.username},
-                           {QStringLiteral("costCenter"), v.costCenter},
-                           {QStringLiteral("empno"), v.empno},
-                           {QStringLiteral("ou1"), v.ou1},
-                           {QStringLiteral("ou2"), v.ou2},
-                           {QStringLiteral("agentMan"), v.agentMan},
+    QJsonObject body = v.applicant.json();
+    const QJsonObject rest{{QStringLiteral("agentMan"), v.agentMan},
                            {QStringLiteral("daysDescription"), v.daysDescription},
                            {QStringLiteral("CancelAbsence"), v.CancelAbsence},
                            {QStringLiteral("TotalRestHours"), v.TotalRestHours},
@@ -79,6 +74,8 @@ void requestNotescreateQJ(const QingjiaCreateValues& v, const QString& path,
                            {QStringLiteral("Decision"), v.Decision},
                            {QStringLiteral("frm"), v.frm},
                            {QStringLiteral("AgentManCompany"), v.AgentManCompany}};
+    for (auto it = rest.begin(); it != rest.end(); ++it)
+        body.insert(it.key(), it.value());
     formsubmission::sendCreate<QingjiaReturnDataModel>(path, body, std::move(success), std::move(failure),
                                                        context);
 }

@@ -4,6 +4,7 @@
 
 #include "core/ApiRequest.h"
 #include "core/JsonModel.h"
+#include "forms/common/Applicant.h"
 
 #include <QList>
 #include <QString>
@@ -114,9 +115,9 @@ struct JisuanshishuData {
 
 // The values of a new leave form, in the order the create request lists them.
 struct QingjiaCreateValues {
-    QString applyUnit, username, costCenter, empno, ou1, ou2, agentMan, daysDescription, CancelAbsence,
-        TotalRestHours, type, fDate, fTime, tDate, tTime, hours, PositionGrade, deptflow, Decision, frm,
-        AgentManCompany;
+    Applicant applicant;
+    QString agentMan, daysDescription, CancelAbsence, TotalRestHours, type, fDate, fTime, tDate, tTime, hours,
+        PositionGrade, deptflow, Decision, frm, AgentManCompany;
 };
 
 inline const QString kQingjiaListPath = QStringLiteral("/notes2/checkQJForApplyMan");

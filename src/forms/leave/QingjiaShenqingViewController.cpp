@@ -750,12 +750,7 @@ void QingjiaShenqingViewController::submitLeaveForm() {
     showToastActivity(this);
     const User& user = User::shared();
     QingjiaCreateValues values;
-    values.applyUnit = text(user.ou2());
-    values.username = text(user.username());
-    values.costCenter = text(user.dept());
-    values.empno = text(user.jobnumber());
-    values.ou1 = text(user.ou1());
-    values.ou2 = text(user.ou2());
+    values.applicant = Applicant::fromSignedInUser();
     values.agentMan = agentmantextfield->text();
     values.daysDescription = qingjiashiyoutextview->text();
     values.CancelAbsence = cancelAbsence;

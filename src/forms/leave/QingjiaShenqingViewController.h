@@ -3,6 +3,7 @@
 #include "approvers/PickerDelegates.h"
 #include "forms/common/ReviewerChain.h"
 #include "forms/leave/QingjiaModel.h"
+#include "forms/leave/TypeViewController.h"
 #include "ui/ViewController.h"
 
 #include <QPointer>
@@ -22,7 +23,8 @@ class TextView;
 // from the frequently used lists; the reason; checks in a fixed order, then the create request.
 class QingjiaShenqingViewController : public ui::ViewController,
                                       public changyongDelegate,
-                                      public changyongagentDelegate {
+                                      public changyongagentDelegate,
+                                      public typeDelegate {
     Q_OBJECT
 public:
     enum class FormType { create, huiban, detail };
@@ -90,7 +92,7 @@ public:
     // What the pickers hand back.
     void didPickChangyong(const QStringList& names) override;
     void didPickChangyongagent(const QStringList& agent) override;
-    void didPickType(const QString& value, const QString& pageflag);
+    void didPickType(const QString& value, const QString& pageflag) override;
     void datePicked(const QDate& date);
     void timePicked(const QString& time);
     void timeCancelled();

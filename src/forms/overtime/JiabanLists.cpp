@@ -7,14 +7,8 @@ namespace jiabanlists {
 
 StateListViewController::Config config(const QString& key, const QString& cellIdentifier,
                                        std::function<WorkflowListCell*()> makeCell, double rowHeight) {
-    StateListViewController::Config config;
-    config.path = kJiabanListPath;
-    config.key = key;
-    config.cellIdentifier = cellIdentifier;
-    config.makeCell = std::move(makeCell);
-    config.rowHeight = rowHeight;
-    config.onFailure = StateListViewController::OnFailure::EmptyRows;
-    return config;
+    return StateListViewController::makeConfig(kJiabanListPath, key, cellIdentifier, std::move(makeCell),
+                                               rowHeight, StateListViewController::OnFailure::EmptyRows);
 }
 
 void showRecord(WorkflowListCell* cell, const JiabanData& record) {

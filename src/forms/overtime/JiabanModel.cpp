@@ -12,13 +12,8 @@ void decodeJiabanDataList(const AppResponse& reply,
 void requestNotescreateJBSQD(const JiabanCreateValues& v, const QString& path,
                              std::function<void(const JiabanReturnDataModel&)> success, ApiFailure failure,
                              QObject* context) {
-    const QJsonObject body{{QStringLiteral("applyUnit"), v.applyUnit},
-                           {QStringLiteral("username"), v.username},
-                           {QStringLiteral("costCenter"), v.costCenter},
-                           {QStringLiteral("empno"), v.empno},
-                           {QStringLiteral("ou1"), v.ou1},
-                           {QStringLiteral("ou2"), v.ou2},
-                           {QStringLiteral("overTimeDate"), v.overTimeDate},
+    QJsonObject body = v.applicant.json();
+    const QJsonObject rest{{QStringLiteral("overTimeDate"), v.overTimeDate},
                            {QStringLiteral("reason"), v.reason},
                            {QStringLiteral("startTime"), v.startTime},
                            {QStringLiteral("endTime"), v.endTime},
@@ -27,6 +22,8 @@ void requestNotescreateJBSQD(const JiabanCreateValues& v, const QString& path,
                            {QStringLiteral("deptflow"), v.deptflow},
                            {QStringLiteral("frm"), v.frm},
                            {QStringLiteral("flag"), v.flag}};
+    for (auto it = rest.begin(); it != rest.end(); ++it)
+        body.insert(it.key(), it.value());
     formsubmission::sendCreate<JiabanReturnDataModel>(path, body, std::move(success), std::move(failure),
                                                       context);
 }

@@ -4,6 +4,7 @@
 
 #include "core/ApiRequest.h"
 #include "core/JsonModel.h"
+#include "forms/common/Applicant.h"
 
 #include <QList>
 #include <QString>
@@ -71,8 +72,8 @@ struct JiabanReturnDataModel {
 
 // The fifteen values of the create request.
 struct JiabanCreateValues {
-    QString applyUnit, username, costCenter, empno, ou1, ou2, overTimeDate, reason, startTime, endTime,
-        totalTime, allWork, deptflow, frm, flag;
+    Applicant applicant;
+    QString overTimeDate, reason, startTime, endTime, totalTime, allWork, deptflow, frm, flag;
 };
 
 inline const QString kJiabanListPath = QStringLiteral("/notesjbsq/checkJBSQForApplyMan");

@@ -415,14 +415,8 @@ void JiabanSendViewController::validateOvertimeForm() {
 
 JiabanCreateValues JiabanSendViewController::currentValues(const QString& frm,
                                                            const QString& sendFlag) const {
-    const User& user = User::shared();
     JiabanCreateValues values;
-    values.applyUnit = text(user.ou2());
-    values.username = text(user.username());
-    values.costCenter = text(user.dept());
-    values.empno = text(user.jobnumber());
-    values.ou1 = text(user.ou1());
-    values.ou2 = text(user.ou2());
+    values.applicant = Applicant::fromSignedInUser();
     values.overTimeDate = text(selectdateRow->subTitle);
     values.reason = text(reasontextviewRow->text);
     values.startTime = startTime;

@@ -1,0 +1,192 @@
+#include "FormsFixture.h"
+
+#include "DemoServer.h"
+#include "approvers/ReturnedFormVoiding.h"
+#include "core/AccountModel.h"
+#include "formkit/LabelRow.h"
+#include "formkit/TextViewRow.h"
+#include "forms/common/WorkflowListCell.h"
+#include "forms/leave/QingjiaSendViewController.h"
+#include "forms/leave/QingjiaShenqingViewController.h"
+#include "forms/overtime/JiabanSendViewController.h"
+#include "forms/overtime/JiabanViewController.h"
+#include "ui/Button.h"
+#include "ui/DatePicker.h"
+#include "ui/Label.h"
+#include "ui/OptionPicker.h"
+#include "ui/PagedTabView.h"
+#include "ui/TableView.h"
+#include "ui/TextView.h"
+
+#include <thread>
+
+namespace {
+
+// The stand-in server with its demo data, on an ephemeral loopback port.
+class DemoServerThread {
+public:
+    DemoServerThread() {
+        port = server.bind(0);
+        thread = std::thread([this] { server.run(); });
+        while (!server.isRunning())
+            std::this_thread::yield();
+    }
+    ~DemoServerThread() {
+        server.stop();
+        thread.join();
+    }
+
+    devserver::DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
+    int port = -1;
+    std::thread thread;
+};
+
+} // namespace
+
+class FormsWalkTest : public FormsFixture {
+protected:
+    void SetUp() override {
+        FormsFixture::SetUp();
+        ASSERT_GT(demo.port, 0);
+        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
+        bool signedIn = false;
+        requestLogin(
+            QStringLiteral("zhangwei"), QStringLiteral("Demo@2026"), [&](User&) { signedIn = true; },
+            [](qint64, const QString&) {});
+        ASSERT_TRUE(waitUntil([&] { return signedIn; }));
+    }
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+        return test::spinUntil(
+            [&] {
+                ui::RunLoop::advance(0.05);
+                return done();
+            },
+            timeoutMs);
+    }
+    static StateListViewController* tab(WorkflowEntryViewController* entry, int index) {
+        entry->pagedTabView()->tapTitle(index);
+        return qobject_cast<StateListViewController*>(entry->viewControllers().at(index));
+    }
+    static QStringList formNumbers(StateListViewController* list) {
+        list->tableView()->layoutIfNeeded();
+        QStringList numbers;
+        for (int row = 0; row < list->tableView()->numberOfRows(0); ++row) {
+            list->tableView()->scrollToRow({0, row}, ui::TableView::ScrollPosition::None);
+            list->tableView()->layoutIfNeeded();
+            if (auto* cell = static_cast<WorkflowListCell*>(list->tableView()->cellForRow({0, row})))
+                numbers.append(cell->formno->text());
+        }
+        return numbers;
+    }
+    void pick(ui::Button* button, const QString& date, const QString& hour, const QString& minute) {
+        ASSERT_TRUE(driver.tap(button));
+        settle();
+        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
+        ASSERT_NE(dates, nullptr);
+        dates->setSelectedValue(date);
+        dates->confirm();
+        settle();
+        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
+        ASSERT_NE(times, nullptr);
+        times->selectValues({hour, minute});
+        times->confirm();
+        settle();
+    }
+
+    DemoServerThread demo;
+};
+
+TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturnedOne) {
+    // Leave: the in-signing list, then a new leave form filed against the stand-in server.
+    auto* leave = new QingjiaSendViewController;
+    push(leave);
+    StateListViewController* pending = tab(leave, 0);
+    ASSERT_TRUE(waitUntil([&] { return pending->tableView()->numberOfRows(0) == 2; }));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-1-leave-list"));
+
+    ASSERT_TRUE(driver.tap(leave->rightBarButton()));
+    settle();
+    ASSERT_TRUE(tapAlert(QStringLiteral("请假单")));
+    settle(1);
+    auto* form = qobject_cast<QingjiaShenqingViewController*>(stack->topViewController());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !form->zhuguan.isEmpty() && !form->companyname.isEmpty(); }));
+    form->didPickChangyongagent({QStringLiteral("李娜"), QStringLiteral("华东制造")});
+    pick(form->line(0).starttimebutton, QStringLiteral("2026/03/17"), QStringLiteral("08"),
+         QStringLiteral("00"));
+    pick(form->line(0).endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("17"),
+         QStringLiteral("00"));
+    ASSERT_TRUE(driver.tap(form->line(0).selectqingjiatypebutton));
+    settle();
+    auto* types = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
+    ASSERT_NE(types, nullptr);
+    types->selectValues({QStringLiteral("事假")});
+    types->confirm();
+    ASSERT_TRUE(driver.tap(form->jisuanshishuqjbutton));
+    ASSERT_TRUE(waitUntil([&] { return !form->hourstotal->text().isEmpty(); }));
+    EXPECT_EQ(form->hourstotal->text(), QStringLiteral("8"));
+    form->reasonPicked(QStringLiteral("家事"));
+    form->didPickChangyong({QStringLiteral("王建国")});
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-2-leave-form"));
+    ASSERT_TRUE(driver.tap(form->cundangsongqianbutton));
+    settle();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title().endsWith(QStringLiteral("开立成功")); }));
+    const QString leaveNumber = alert()->message().mid(QStringLiteral("单号为：").size());
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    settle(1);
+    ASSERT_EQ(stack->topViewController(), leave);
+    ASSERT_TRUE(waitUntil([&] { return formNumbers(pending).contains(leaveNumber); }));
+
+    // The returned list voids a form, which then leaves the list.
+    StateListViewController* returned = tab(leave, 2);
+    ASSERT_TRUE(waitUntil([&] { return returned->voiding()->alldata.size() == 1; }));
+    settle();
+    ASSERT_EQ(formNumbers(returned).value(0), QStringLiteral("QJ20260304005"));
+    auto* card = static_cast<WorkflowListCell*>(returned->tableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(driver.tap(card->bohuibutton));
+    settle();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title() == QStringLiteral("提示"); }));
+    EXPECT_EQ(alert()->message(), QStringLiteral("QJ20260304005 作废成功！"));
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return !formNumbers(returned).contains(QStringLiteral("QJ20260304005")); }));
+    stack->pop(false);
+    settle();
+
+    // Overtime: an application over the demo limit is sent again beyond it and then listed.
+    auto* overtime = new JiabanViewController;
+    push(overtime);
+    StateListViewController* overtimePending = tab(overtime, 0);
+    ASSERT_TRUE(waitUntil([&] { return overtimePending->tableView()->numberOfRows(0) == 2; }));
+    ASSERT_TRUE(driver.tap(overtime->rightBarButton()));
+    settle();
+    ASSERT_TRUE(tapAlert(QStringLiteral("加班申请单")));
+    settle(1);
+    auto* application = qobject_cast<JiabanSendViewController*>(stack->topViewController());
+    ASSERT_NE(application, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !application->zhuguan.isEmpty(); }));
+    ASSERT_TRUE(
+        driver.type(application->reasontextviewRow->cell()->textView, QStringLiteral("产线换型调试")));
+    application->selectdateRow->subTitle = QStringLiteral("2026/03/17");
+    application->selectdateRow->update();
+    application->didPickChangyong({QStringLiteral("王建国")});
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-3-overtime-form"));
+    application->startTime = QStringLiteral("17:00");
+    application->endTime = QStringLiteral("23:00");
+    application->chuqinghourRow->subTitle = QStringLiteral("360");
+    application->validateOvertimeForm();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return alert() && alert()->title() == QStringLiteral("加班已达上限，是否继续送签？"); }));
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title().endsWith(QStringLiteral("开立成功")); }));
+    const QString overtimeNumber = alert()->message().mid(QStringLiteral("单号为：").size());
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    settle(1);
+    ASSERT_TRUE(waitUntil([&] { return formNumbers(overtimePending).contains(overtimeNumber); }));
+    driver.screenshot(QStringLiteral("forms-walk-4-overtime-list"));
+}
