@@ -9,8 +9,11 @@
 #include <QPointer>
 
 void showSignedInElsewhereAlert(ui::ViewController* screen) {
-    auto* alert =
-        new ui::Alert(QStringLiteral("异地登录提醒"), QStringLiteral("账号在其他设备登录，请重新登录！"));
+    showSignedInElsewhereAlert(screen, QStringLiteral("账号在其他设备登录，请重新登录！"));
+}
+
+void showSignedInElsewhereAlert(ui::ViewController* screen, const QString& message) {
+    auto* alert = new ui::Alert(QStringLiteral("异地登录提醒"), message);
     QPointer<ui::ViewController> guard(screen);
     alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [guard] {
         if (!guard)

@@ -9,8 +9,10 @@ class ViewController;
 // Screens that every module opens without knowing the class behind them.
 
 // "异地登录提醒": the account was signed in on another device; "确认" presents a new sign-in screen
-// (storyboard "LoginViewController") full screen over `screen`.
-void showSignedInElsewhereAlert(ui::ViewController* screen);
+// (storyboard "LoginViewController") full screen over `screen`. The workflow forms' submissions and
+// voids pass their own message (they write "登陆").
+void showSignedInElsewhereAlert(ui::ViewController* screen,
+                                const QString& message = QStringLiteral("账号在其他设备登录，请重新登录！"));
 
 // What a screen shows for a failed request: the alert above for code 9, else the message as a toast.
 void showReplyFailure(ui::ViewController* screen, qint64 code, const QString& message);

@@ -44,6 +44,7 @@ protected:
               ok({{"domainzg", QStringLiteral("王建国/总装一厂/华东")}}));
         window = std::make_unique<ui::Window>();
         stack = new ui::NavigationController;
+        stack->push(new ui::ViewController, false); // the screen the tests' screens are pushed over
         window->setRootViewController(stack);
         window->makeKeyAndVisible();
     }

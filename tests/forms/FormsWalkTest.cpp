@@ -5,6 +5,7 @@
 #include "core/AccountModel.h"
 #include "formkit/LabelRow.h"
 #include "formkit/TextViewRow.h"
+#include "forms/common/StateListViewController.h"
 #include "forms/common/WorkflowListCell.h"
 #include "forms/leave/QingjiaSendViewController.h"
 #include "forms/leave/QingjiaShenqingViewController.h"
@@ -16,6 +17,7 @@
 #include "ui/OptionPicker.h"
 #include "ui/PagedTabView.h"
 #include "ui/TableView.h"
+#include "ui/TextField.h"
 #include "ui/TextView.h"
 
 #include <thread>
@@ -188,5 +190,6 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
     settle(1);
     ASSERT_TRUE(waitUntil([&] { return formNumbers(overtimePending).contains(overtimeNumber); }));
+    settle(1);
     driver.screenshot(QStringLiteral("forms-walk-4-overtime-list"));
 }

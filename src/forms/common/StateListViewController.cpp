@@ -52,6 +52,8 @@ void StateListViewController::viewDidLoad() {
     refresh->setAction(this, [this] { loadList(); });
     tableView_->setRefreshControl(refresh);
     resizeEvent(nullptr);
+    view1_->show();
+    tableView_->show();
     if (config_.refreshOn == RefreshOn::ViewLoad)
         refresh->beginRefreshing();
 }

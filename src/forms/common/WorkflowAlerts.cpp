@@ -1,8 +1,7 @@
 #include "forms/common/WorkflowAlerts.h"
 
-#include "core/AppConstants.h"
+#include "core/SharedScreens.h"
 #include "ui/Alert.h"
-#include "ui/Storyboard.h"
 #include "ui/ViewController.h"
 
 #include <QPointer>
@@ -18,15 +17,7 @@ QString actionSignedInElsewhere() {
 }
 
 void showSignedInElsewhere(ui::ViewController* screen, const QString& message) {
-    auto* alert = new ui::Alert(QStringLiteral("异地登录提醒"), message);
-    QPointer<ui::ViewController> guard(screen);
-    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [guard] {
-        if (!guard)
-            return;
-        if (ui::ViewController* login = mainStoryboard().instantiate(QStringLiteral("LoginViewController")))
-            guard->present(login, ui::PresentationStyle::FullScreen, true);
-    });
-    alert->present(screen);
+    showSignedInElsewhereAlert(screen, message);
 }
 
 void showNoticeThenClose(ui::ViewController* screen, const QString& message) {

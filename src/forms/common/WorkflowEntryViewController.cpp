@@ -1,5 +1,6 @@
 #include "forms/common/WorkflowEntryViewController.h"
 
+#include "forms/common/ContentFrame.h"
 #include "ui/Alert.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
@@ -37,9 +38,11 @@ void WorkflowEntryViewController::viewDidLoad() {
         addChildViewController(page);
     tabs_ =
         new ui::PagedTabView(ui::PagedTabView::frameBelowNavigationBar(this), style, titles_, pages, 0, this);
+    tabs_->show();
 
     rightBarButton_ = new ui::Button;
     rightBarButton_->setTitle(QStringLiteral("填单"));
+    rightBarButton_->setTitleColor(ui::Style::systemBlue()); // readable on the light bar
     rightBarButton_->resize(50, 30);
     rightBarButton_->addTarget(this, &WorkflowEntryViewController::rightBarButtonClick);
     navigationItem()->setRightItem(ui::BarButtonItem::custom(rightBarButton_));
@@ -48,7 +51,7 @@ void WorkflowEntryViewController::viewDidLoad() {
 void WorkflowEntryViewController::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
     if (tabs_)
-        tabs_->setGeometry(0, 0, width(), height());
+        tabs_->setGeometry(contentFrame(this));
 }
 
 void WorkflowEntryViewController::rightBarButtonClick() {

@@ -2,6 +2,7 @@
 
 #include "core/ToastHelpers.h"
 #include "core/User.h"
+#include "forms/common/ContentFrame.h"
 #include "forms/common/FieldPieces.h"
 #include "forms/common/FormLookups.h"
 #include "forms/common/FormSubmission.h"
@@ -109,6 +110,12 @@ QingjiaShenqingViewController::QingjiaShenqingViewController(QWidget* parent) : 
 
 QingjiaShenqingViewController::~QingjiaShenqingViewController() = default;
 
+void QingjiaShenqingViewController::resizeEvent(QResizeEvent* event) {
+    ui::ViewController::resizeEvent(event);
+    if (scrollview_)
+        scrollview_->setGeometry(contentFrame(this));
+}
+
 QDateTime QingjiaShenqingViewController::dateFromText(const QString& text) {
     return ui::dates::parseDateTime(text, QStringLiteral("yyyy/MM/dd HH:mm"));
 }
@@ -164,9 +171,6 @@ void QingjiaShenqingViewController::buildViews() {
     auto* column = new QVBoxLayout(viewbg);
     column->setContentsMargins(0, 8, 0, 24);
     column->setSpacing(0);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scrollview_);
 
     companylable = new ui::Label(viewbg);
     companylable->setFont(ui::Style::boldSystemFont(22));
@@ -266,6 +270,8 @@ void QingjiaShenqingViewController::buildViews() {
     column->addWidget(cundangsongqianview);
     column->addStretch(1);
     scrollview_->setWidget(viewbg);
+    scrollview_->setGeometry(contentFrame(this));
+    scrollview_->show();
 }
 
 QWidget* QingjiaShenqingViewController::buildLine(int index) {
@@ -509,6 +515,7 @@ void QingjiaShenqingViewController::setreason() {
 
 void QingjiaShenqingViewController::reasonPicked(const QString& reason) {
     qingjiashiyoutextview->setText(reason);
+    acceptedReason_ = reason;
     refreshCounter(int(reason.size()));
 }
 
@@ -526,22 +533,24 @@ void QingjiaShenqingViewController::refreshCounter(int length) {
 
 // Typing into the reason: Return ends editing; past 30 characters the inserted text is appended
 // and cut at 30 (never inside a character).
-bool QingjiaShenqingViewController::reasonShouldChange(int, int length, const QString& replacement) {
+bool QingjiaShenqingViewController::reasonShouldChange(int, int, const QString& replacement) {
     if (replacement == QStringLiteral("\n")) {
         qingjiashiyoutextview->resignFirstResponder(true);
         return false;
     }
-    const QString current = qingjiashiyoutextview->text();
-    const int newLength = int(current.size()) - length + int(replacement.size());
+    // The view already shows the change; the text before it is the one last accepted.
+    const int newLength = int(qingjiashiyoutextview->text().size());
     if (newLength <= maxNumber) {
+        acceptedReason_ = qingjiashiyoutextview->text();
         refreshCounter(newLength);
         return true;
     }
     showToast(this, QStringLiteral("已到字数限制"));
-    QString cut = (current + replacement).left(maxNumber);
+    QString cut = (acceptedReason_ + replacement).left(maxNumber);
     if (!cut.isEmpty() && cut.back().isHighSurrogate())
         cut.chop(1);
     qingjiashiyoutextview->updateText(cut);
+    acceptedReason_ = cut;
     refreshCounter(maxNumber);
     return false;
 }

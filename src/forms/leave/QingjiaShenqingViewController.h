@@ -104,6 +104,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildViews();
@@ -127,4 +128,5 @@ private:
     QScrollArea* scrollview_ = nullptr;
     std::array<LeaveLine, kMaxLines> lines_;
     int latestCalculation_ = 0;
+    QString acceptedReason_;
 };

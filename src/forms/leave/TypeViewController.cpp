@@ -37,6 +37,7 @@ void TypeViewController::viewDidLoad() {
         return cell;
     });
     resizeEvent(nullptr);
+    tableView_->show();
 }
 
 void TypeViewController::resizeEvent(QResizeEvent* event) {

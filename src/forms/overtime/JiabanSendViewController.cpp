@@ -11,6 +11,7 @@
 #include "formkit/LabelTitleRow.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
+#include "forms/common/ContentFrame.h"
 #include "forms/common/FormLookups.h"
 #include "forms/common/FormSubmission.h"
 #include "forms/common/PersonPickers.h"
@@ -50,6 +51,17 @@ void styleTitleRow(formkit::LabelTitleRow& row, double size) {
         cell->titleLabel->setTextColor(ui::Style::systemBlue());
         cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     });
+}
+
+// The image by its name, or the title in blue where the app has no such image.
+void setButtonImage(ui::Button* button, const QString& image, const QString& title) {
+    const QPixmap pixmap = ui::ImageView::imageNamed(image);
+    if (!pixmap.isNull()) {
+        button->setImage(pixmap);
+        return;
+    }
+    button->setTitle(title);
+    button->setTitleColor(ui::Style::systemBlue());
 }
 
 void addBottomLine(formkit::RowMaker& row) {
@@ -124,8 +136,8 @@ void JiabanSendViewController::viewDidLoad() {
         addBottomLine(*row);
     setfuheRow1->configureCell([this](formkit::TextFieldButtonCell* cell) {
         cell->textField->setUserInteractionEnabled(false);
-        cell->leftButton->setImage(ui::ImageView::imageNamed(QStringLiteral("delete.png")));
-        cell->rightButton->setImage(ui::ImageView::imageNamed(QStringLiteral("tianjiayonghu.png")));
+        setButtonImage(cell->leftButton, QStringLiteral("delete.png"), QStringLiteral("清除"));
+        setButtonImage(cell->rightButton, QStringLiteral("tianjiayonghu.png"), QStringLiteral("挑选"));
         cell->leftButton->hide();
     });
     setfuheRow1->onLeftButtonClick = [this] { clearReviewers(); };
@@ -143,13 +155,14 @@ void JiabanSendViewController::viewDidLoad() {
     maker_->appendSections({section});
     tableView_->reloadData();
     resizeEvent(nullptr);
+    tableView_->show();
 }
 
 void JiabanSendViewController::resizeEvent(QResizeEvent* event) {
     if (event)
         ui::ViewController::resizeEvent(event);
     if (tableView_)
-        tableView_->setGeometry(rect());
+        tableView_->setGeometry(contentFrame(this));
 }
 
 void JiabanSendViewController::setupCreateMode() {
