@@ -35,15 +35,17 @@ QByteArray listReplyText() {
                                  {"applyman", QStringLiteral("张伟")},
                                  {"form", "frmMain"}});
     }
-    return QJsonDocument(QJsonObject{{"code", 1}, {"msg", "ok"}, {"checkitems", items}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"code", 1}, {"msg", "ok"}, {"checkitems", items}})
+        .toJson(QJsonDocument::Compact);
 }
 
 // The in-signing leave list, filled from a reply without a server.
 class BenchList : public QingjiaStateList {
 public:
     BenchList()
-        : QingjiaStateList(qingjialists::config(QStringLiteral("1"), QStringLiteral("DaishenpiQJCell"),
-                                                [] { return new DaishenpiQJCell; }, 120),
+        : QingjiaStateList(qingjialists::config(
+                               QStringLiteral("1"), QStringLiteral("DaishenpiQJCell"),
+                               [] { return new DaishenpiQJCell; }, 120),
                            &qingjialists::showRecord, &qingjialists::openRecord) {
         resize(375, 724);
         loadViewIfNeeded();

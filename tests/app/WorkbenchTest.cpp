@@ -78,6 +78,9 @@ TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
         {"303", "GzzdViewController", false},           {"103", "QuestionViewController", true},
         {"401", "QieSongdianViewController", false},
     };
+    // The workflow entry screens load their first list at once.
+    reply(QStringLiteral("/notes2/checkQJForApplyMan"), listReply({}));
+    reply(QStringLiteral("/notesjbsq/checkJBSQForApplyMan"), listReply({}));
     for (const Case& c : cases) {
         workbench->openModule(QString::fromLatin1(c.code));
         ui::ViewController* screen = top();

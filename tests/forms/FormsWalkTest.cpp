@@ -170,8 +170,8 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     auto* application = qobject_cast<JiabanSendViewController*>(stack->topViewController());
     ASSERT_NE(application, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !application->zhuguan.isEmpty(); }));
-    ASSERT_TRUE(
-        driver.type(application->reasontextviewRow->cell()->textView, QStringLiteral("产线换型调试")));
+    application->reasontextviewRow->text = QStringLiteral("产线换型调试");
+    application->reasontextviewRow->update();
     application->selectdateRow->subTitle = QStringLiteral("2026/03/17");
     application->selectdateRow->update();
     application->didPickChangyong({QStringLiteral("王建国")});

@@ -1,6 +1,5 @@
 #include "forms/common/WorkflowEntryViewController.h"
 
-#include "forms/common/ContentFrame.h"
 #include "ui/Alert.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
@@ -38,6 +37,7 @@ void WorkflowEntryViewController::viewDidLoad() {
         addChildViewController(page);
     tabs_ =
         new ui::PagedTabView(ui::PagedTabView::frameBelowNavigationBar(this), style, titles_, pages, 0, this);
+    fillSafeArea(tabs_);
     tabs_->show();
 
     rightBarButton_ = new ui::Button;
@@ -46,12 +46,6 @@ void WorkflowEntryViewController::viewDidLoad() {
     rightBarButton_->resize(50, 30);
     rightBarButton_->addTarget(this, &WorkflowEntryViewController::rightBarButtonClick);
     navigationItem()->setRightItem(ui::BarButtonItem::custom(rightBarButton_));
-}
-
-void WorkflowEntryViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (tabs_)
-        tabs_->setGeometry(contentFrame(this));
 }
 
 void WorkflowEntryViewController::rightBarButtonClick() {

@@ -37,7 +37,6 @@ protected:
     // The list screens, in tab order.
     virtual QList<ui::ViewController*> makeViewControllers() = 0;
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void openForm(const FormKind& kind);

@@ -2,7 +2,6 @@
 
 #include "core/ToastHelpers.h"
 #include "core/User.h"
-#include "forms/common/ContentFrame.h"
 #include "forms/common/FieldPieces.h"
 #include "forms/common/FormLookups.h"
 #include "forms/common/FormSubmission.h"
@@ -109,12 +108,6 @@ void setWhitePlain(ui::TextField* edit) {
 QingjiaShenqingViewController::QingjiaShenqingViewController(QWidget* parent) : ui::ViewController(parent) {}
 
 QingjiaShenqingViewController::~QingjiaShenqingViewController() = default;
-
-void QingjiaShenqingViewController::resizeEvent(QResizeEvent* event) {
-    ui::ViewController::resizeEvent(event);
-    if (scrollview_)
-        scrollview_->setGeometry(contentFrame(this));
-}
 
 QDateTime QingjiaShenqingViewController::dateFromText(const QString& text) {
     return ui::dates::parseDateTime(text, QStringLiteral("yyyy/MM/dd HH:mm"));
@@ -270,7 +263,7 @@ void QingjiaShenqingViewController::buildViews() {
     column->addWidget(cundangsongqianview);
     column->addStretch(1);
     scrollview_->setWidget(viewbg);
-    scrollview_->setGeometry(contentFrame(this));
+    fillSafeArea(scrollview_);
     scrollview_->show();
 }
 

@@ -104,7 +104,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildViews();

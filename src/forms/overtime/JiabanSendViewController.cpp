@@ -11,7 +11,6 @@
 #include "formkit/LabelTitleRow.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
-#include "forms/common/ContentFrame.h"
 #include "forms/common/FormLookups.h"
 #include "forms/common/FormSubmission.h"
 #include "forms/common/PersonPickers.h"
@@ -154,15 +153,8 @@ void JiabanSendViewController::viewDidLoad() {
     }
     maker_->appendSections({section});
     tableView_->reloadData();
-    resizeEvent(nullptr);
+    fillSafeArea(tableView_);
     tableView_->show();
-}
-
-void JiabanSendViewController::resizeEvent(QResizeEvent* event) {
-    if (event)
-        ui::ViewController::resizeEvent(event);
-    if (tableView_)
-        tableView_->setGeometry(contentFrame(this));
 }
 
 void JiabanSendViewController::setupCreateMode() {

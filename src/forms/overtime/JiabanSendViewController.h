@@ -71,7 +71,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void makeRows();
