@@ -9,10 +9,6 @@ namespace {
 // supervisor look-up also checks that the token belongs to the "mobile" sent with it, which is what
 // the app's sign-in hand-over relies on.
 
-QJsonObject signedInElsewhere() {
-    return failureReply(9, QStringLiteral("账号在其他设备登录，请重新登录！"));
-}
-
 bool tokenMatchesMobile(DemoServer& server, const ApiRequest& request) {
     const auto mobile = server.sessions().accountFor(request.param("token"));
     return mobile && (!request.has("mobile") || *mobile == request.param("mobile"));

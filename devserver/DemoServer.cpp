@@ -177,6 +177,10 @@ QJsonObject failureReply(int code, const QString& message) {
     return {{"code", code}, {"msg", message}};
 }
 
+QJsonObject signedInElsewhere() {
+    return failureReply(9, QStringLiteral("账号在其他设备登录，请重新登录！"));
+}
+
 const std::vector<RouteGroup>& routeGroups() {
     return registry();
 }

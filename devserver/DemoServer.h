@@ -57,6 +57,8 @@ private:
 // Replies every route shares.
 QJsonObject unknownPathReply(); // {"code":0,"msg":"接口不存在"}
 QJsonObject failureReply(int code, const QString& message);
+// Code 9: the session was replaced by a sign-in elsewhere.
+QJsonObject signedInElsewhere();
 
 // The stand-in API and lock server. Routes are grouped per area; each group is a function that a
 // routes file registers with `RegisterRoutes`, so adding a file is enough to add its paths.

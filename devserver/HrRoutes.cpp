@@ -206,7 +206,7 @@ void registerHrRoutes(DemoServer& server) {
     signedInRoute(server, "/main/noteshrSchedule", schedule);
 }
 
-const RegisterRoutes registered(&registerHrRoutes);
+const RegisterRoutes registeredHrRoutes(&registerHrRoutes);
 
 } // namespace hrroutes
 } // namespace devserver

@@ -18,7 +18,7 @@ void registerInfoRoutes(DemoServer& server) {
     });
 }
 
-const RegisterRoutes registered(&registerInfoRoutes);
+const RegisterRoutes registeredInfoRoutes(&registerInfoRoutes);
 
 } // namespace inforoutes
 } // namespace devserver

@@ -12,10 +12,6 @@ namespace {
 // The leave and outing forms: the four lists, agent registration, the hour calculation and the
 // two create paths. Every path needs a session this server issued.
 
-QJsonObject signedInElsewhere() {
-    return failureReply(9, QStringLiteral("账号在其他设备登录，请重新登录！"));
-}
-
 QString hoursText(double hours) {
     return QString::number(hours, 'g', 4);
 }
@@ -101,7 +97,7 @@ void registerLeaveRoutes(DemoServer& server) {
     server.api("/notes2/notescreatedwzgQJ", create);
 }
 
-const RegisterRoutes registered(&registerLeaveRoutes);
+const RegisterRoutes registeredLeaveRoutes(&registerLeaveRoutes);
 
 } // namespace
 } // namespace devserver

@@ -44,7 +44,7 @@ void registerOvertimeRoutes(DemoServer& server) {
     });
 }
 
-const RegisterRoutes registered(&registerOvertimeRoutes);
+const RegisterRoutes registeredOvertimeRoutes(&registerOvertimeRoutes);
 
 } // namespace
 } // namespace devserver

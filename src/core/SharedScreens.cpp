@@ -8,10 +8,6 @@
 
 #include <QPointer>
 
-void showSignedInElsewhereAlert(ui::ViewController* screen) {
-    showSignedInElsewhereAlert(screen, QStringLiteral("账号在其他设备登录，请重新登录！"));
-}
-
 void showSignedInElsewhereAlert(ui::ViewController* screen, const QString& message) {
     auto* alert = new ui::Alert(QStringLiteral("异地登录提醒"), message);
     QPointer<ui::ViewController> guard(screen);

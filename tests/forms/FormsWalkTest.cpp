@@ -11,6 +11,7 @@
 #include "forms/leave/QingjiaShenqingViewController.h"
 #include "forms/overtime/JiabanSendViewController.h"
 #include "forms/overtime/JiabanViewController.h"
+#include "support/DemoServerThread.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/Label.h"
@@ -21,29 +22,6 @@
 #include "ui/TextView.h"
 
 #include <thread>
-
-namespace {
-
-// The stand-in server with its demo data, on an ephemeral loopback port.
-class DemoServerThread {
-public:
-    DemoServerThread() {
-        port = server.bind(0);
-        thread = std::thread([this] { server.run(); });
-        while (!server.isRunning())
-            std::this_thread::yield();
-    }
-    ~DemoServerThread() {
-        server.stop();
-        thread.join();
-    }
-
-    devserver::DemoServer server{BRISVANE_SOURCE_DIR "/devserver/data"};
-    int port = -1;
-    std::thread thread;
-};
-
-} // namespace
 
 class FormsWalkTest : public FormsFixture {
 protected:
@@ -95,7 +73,7 @@ protected:
         settle();
     }
 
-    DemoServerThread demo;
+    test::DemoServerThread demo;
 };
 
 TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturnedOne) {

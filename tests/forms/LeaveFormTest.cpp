@@ -11,7 +11,7 @@
 namespace {
 
 const QString kCalc = QStringLiteral("/notes2/calculateHrScheduleHours");
-const QString kCreate = QStringLiteral("/notes2/notescreateQJ");
+const QString kCreateLeave = QStringLiteral("/notes2/notescreateQJ");
 const QString kOwnCreate = QStringLiteral("/notes2/notescreatedwzgQJ");
 
 } // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kCreate = QStringLiteral("/notesjbsq/notescreateJBSQD");
+const QString kCreateOvertime = QStringLiteral("/notesjbsq/notescreateJBSQD");
 
 } // namespace
 
@@ -110,33 +110,33 @@ TEST_F(OvertimeFormTest, OverLimitAnswerAsksAndResendsWithFlagOne) {
     form->chuqinghourRow->subTitle = QStringLiteral("360");
     ui::Button* button = form->cundangsongqianRow->view()->button;
 
-    reply(kCreate, ok({{"sign", "0"}}));
+    reply(kCreateOvertime, ok({{"sign", "0"}}));
     form->validateOvertimeForm();
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
-    waitFor(kCreate, 1);
+    waitFor(kCreateOvertime, 1);
     EXPECT_EQ(alert()->title(), QStringLiteral("加班已达上限，是否继续送签？"));
     ASSERT_TRUE(tapAlert(QStringLiteral("取消")));
     EXPECT_TRUE(button->isEnabled());
 
     form->validateOvertimeForm();
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
-    waitFor(kCreate, 2);
+    waitFor(kCreateOvertime, 2);
     // The resend answered "0" again: not filed, the button comes back for another try.
-    reply(kCreate, ok({{"sign", "0"}, {"msg", QStringLiteral("本月加班已达上限")}}));
+    reply(kCreateOvertime, ok({{"sign", "0"}, {"msg", QStringLiteral("本月加班已达上限")}}));
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
-    waitFor(kCreate, 3);
-    EXPECT_EQ(server.lastRequest(api(kCreate))->param("flag"), QStringLiteral("1"));
+    waitFor(kCreateOvertime, 3);
+    EXPECT_EQ(server.lastRequest(api(kCreateOvertime))->param("flag"), QStringLiteral("1"));
     EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("本月加班已达上限"));
     EXPECT_TRUE(button->isEnabled());
 
-    reply(kCreate, ok({{"sign", "0"}}));
+    reply(kCreateOvertime, ok({{"sign", "0"}}));
     form->validateOvertimeForm();
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
-    waitFor(kCreate, 4);
-    reply(kCreate, ok({{"frmname", QStringLiteral("加班申请单")}, {"frmno", "JB9"}}));
+    waitFor(kCreateOvertime, 4);
+    reply(kCreateOvertime, ok({{"frmname", QStringLiteral("加班申请单")}, {"frmno", "JB9"}}));
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
-    waitFor(kCreate, 5);
-    const QJsonObject body = server.lastRequest(api(kCreate))->jsonObject();
+    waitFor(kCreateOvertime, 5);
+    const QJsonObject body = server.lastRequest(api(kCreateOvertime))->jsonObject();
     const QJsonObject expected{{"applyUnit", "总装一厂"},
                                {"username", "张伟"},
                                {"costCenter", "C1020"},
@@ -164,12 +164,12 @@ TEST_F(OvertimeFormTest, OwnSupervisorHidesTheReviewerRowAndSendsTheirOwnName) {
     EXPECT_TRUE(form->setfuheRow1->cellInstance()->isHidden());
     fill(form, QStringLiteral("2026/03/17"), QStringLiteral("17:00"), QStringLiteral("18:00"));
     form->clearReviewers();
-    reply(kCreate, ok({{"frmno", "JB1"}}));
+    reply(kCreateOvertime, ok({{"frmno", "JB1"}}));
     form->validateOvertimeForm();
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
-    waitFor(kCreate, 1);
-    EXPECT_EQ(server.lastRequest(api(kCreate))->param("deptflow"), QStringLiteral("张伟"));
-    EXPECT_EQ(server.lastRequest(api(kCreate))->param("flag"), QStringLiteral("0"));
+    waitFor(kCreateOvertime, 1);
+    EXPECT_EQ(server.lastRequest(api(kCreateOvertime))->param("deptflow"), QStringLiteral("张伟"));
+    EXPECT_EQ(server.lastRequest(api(kCreateOvertime))->param("flag"), QStringLiteral("0"));
 }
 
 TEST_F(OvertimeFormTest, FiledRecordShowsReadOnly) {

@@ -21,7 +21,7 @@
 
 #include <functional>
 
-namespace {
+namespace stateliststest {
 
 // The two workflows as rows of the shared list tables.
 struct Workflow {
@@ -54,7 +54,9 @@ QStringList labelTexts(const WorkflowListCell& cell) {
     return texts;
 }
 
-} // namespace
+} // namespace stateliststest
+
+using namespace stateliststest;
 
 class StateListsTest : public FormsFixture, public ::testing::WithParamInterface<Workflow> {};
 

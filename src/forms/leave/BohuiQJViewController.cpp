@@ -4,7 +4,7 @@
 
 namespace {
 
-StateListViewController::Config listConfig() {
+StateListViewController::Config bohuiQJConfig() {
     auto config = qingjialists::config(
         QStringLiteral("3"), QStringLiteral("BohuiQJCell"), [] { return new BohuiQJCell; }, 122);
     config.voidTargets = StateListViewController::VoidTargets::AfterEveryReply;
@@ -14,4 +14,4 @@ StateListViewController::Config listConfig() {
 } // namespace
 
 BohuiQJViewController::BohuiQJViewController(QWidget* parent)
-    : QingjiaStateList(listConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}
+    : QingjiaStateList(bohuiQJConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-StateListViewController::Config listConfig() {
+StateListViewController::Config daishenpiQJConfig() {
     auto config = qingjialists::config(
         QStringLiteral("1"), QStringLiteral("DaishenpiQJCell"), [] { return new DaishenpiQJCell; }, 120);
     config.refreshOn = StateListViewController::RefreshOn::EveryAppearance;
@@ -14,4 +14,4 @@ StateListViewController::Config listConfig() {
 } // namespace
 
 DaishenpiQJViewController::DaishenpiQJViewController(QWidget* parent)
-    : QingjiaStateList(listConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}
+    : QingjiaStateList(daishenpiQJConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}

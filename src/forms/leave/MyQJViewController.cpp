@@ -4,7 +4,7 @@
 
 namespace {
 
-StateListViewController::Config listConfig() {
+StateListViewController::Config myQJConfig() {
     auto config = qingjialists::config(
         QStringLiteral("4"), QStringLiteral("MyQJCell"), [] { return new MyQJCell; }, 92);
     return config;
@@ -13,4 +13,4 @@ StateListViewController::Config listConfig() {
 } // namespace
 
 MyQJViewController::MyQJViewController(QWidget* parent)
-    : QingjiaStateList(listConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}
+    : QingjiaStateList(myQJConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-StateListViewController::Config listConfig() {
+StateListViewController::Config yihezhunQJConfig() {
     auto config = qingjialists::config(
         QStringLiteral("2"), QStringLiteral("YihezhunQJCell"), [] { return new YihezhunQJCell; }, 92);
     return config;
@@ -13,4 +13,4 @@ StateListViewController::Config listConfig() {
 } // namespace
 
 YihezhunQJViewController::YihezhunQJViewController(QWidget* parent)
-    : QingjiaStateList(listConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}
+    : QingjiaStateList(yihezhunQJConfig(), &qingjialists::showRecord, &qingjialists::openRecord, parent) {}

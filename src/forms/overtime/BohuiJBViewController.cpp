@@ -4,7 +4,7 @@
 
 namespace {
 
-StateListViewController::Config listConfig() {
+StateListViewController::Config bohuiJBConfig() {
     auto config = jiabanlists::config(
         QStringLiteral("3"), QStringLiteral("JiabanCellBH"), [] { return new JiabanCellBH; }, 122);
     config.voidTargets = StateListViewController::VoidTargets::AfterSuccess;
@@ -14,4 +14,4 @@ StateListViewController::Config listConfig() {
 } // namespace
 
 BohuiJBViewController::BohuiJBViewController(QWidget* parent)
-    : JiabanStateList(listConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}
+    : JiabanStateList(bohuiJBConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-StateListViewController::Config listConfig() {
+StateListViewController::Config daishenpiJBConfig() {
     auto config = jiabanlists::config(
         QStringLiteral("1"), QStringLiteral("JiabanCell"), [] { return new JiabanCell; }, 120);
     config.refreshOn = StateListViewController::RefreshOn::EveryAppearance;
@@ -14,4 +14,4 @@ StateListViewController::Config listConfig() {
 } // namespace
 
 DaishenpiJBViewController::DaishenpiJBViewController(QWidget* parent)
-    : JiabanStateList(listConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}
+    : JiabanStateList(daishenpiJBConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-StateListViewController::Config listConfig() {
+StateListViewController::Config myJBConfig() {
     auto config = jiabanlists::config(
         QStringLiteral("4"), QStringLiteral("JiabanCellOther"), [] { return new JiabanCellOther; }, 92);
     return config;
@@ -13,4 +13,4 @@ StateListViewController::Config listConfig() {
 } // namespace
 
 MyJBViewController::MyJBViewController(QWidget* parent)
-    : JiabanStateList(listConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}
+    : JiabanStateList(myJBConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-StateListViewController::Config listConfig() {
+StateListViewController::Config yihezhunJBConfig() {
     auto config = jiabanlists::config(
         QStringLiteral("2"), QStringLiteral("JiabanCellOther"), [] { return new JiabanCellOther; }, 92);
     return config;
@@ -13,4 +13,4 @@ StateListViewController::Config listConfig() {
 } // namespace
 
 YihezhunJBViewController::YihezhunJBViewController(QWidget* parent)
-    : JiabanStateList(listConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}
+    : JiabanStateList(yihezhunJBConfig(), &jiabanlists::showRecord, &jiabanlists::openRecord, parent) {}
