@@ -4,44 +4,9 @@
 #include "ui/ImageView.h"
 #include "ui/RunLoop.h"
 
-#include <QCamera>
-#include <QImageCapture>
 #include <QImageReader>
-#include <QLoggingCategory>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QPainter>
-#include <QVideoSink>
-
-Q_LOGGING_CATEGORY(lcCamera, "brisvane.camera")
 
 namespace ui {
-
-// Paints the newest camera frame, filling the widget (the picture is cropped, not stretched).
-class VideoPreview : public QWidget {
-public:
-    explicit VideoPreview(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-    void setFrame(const QVideoFrame& frame) {
-        frame_ = frame;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::black);
-        if (!frame_.isValid())
-            return;
-        const QSizeF size =
-            QSizeF(frame_.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatioByExpanding);
-        const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                            size.height());
-        frame_.paint(&p, target, QVideoFrame::PaintOptions{});
-    }
-
-private:
-    QVideoFrame frame_;
-};
 
 namespace {
 
@@ -67,7 +32,8 @@ QImage configuredStandIn() {
 }
 
 bool hasRealCamera() {
-    return !QMediaDevices::videoInputs().isEmpty();
+    DeviceLibrary* library = deviceLibrary();
+    return library && library->hasCamera();
 }
 
 } // namespace
@@ -107,24 +73,27 @@ Camera::~Camera() {
 }
 
 bool Camera::makeRealCamera() {
-    if (camera_)
+    if (device_)
         return true;
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull())
+    DeviceLibrary* library = deviceLibrary();
+    if (!library)
         return false;
-    session_ = new QMediaCaptureSession(this);
-    camera_ = new QCamera(device, this);
-    imageCapture_ = new QImageCapture(this);
-    session_->setCamera(camera_);
-    session_->setImageCapture(imageCapture_);
-    connect(camera_, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString& text) {
-        qCWarning(lcCamera) << "camera error:" << text;
-        emit failed(text);
-    });
-    connect(imageCapture_, &QImageCapture::imageCaptured, this,
-            [this](int, const QImage& image) { emit captured(image, ImageOrientation::up); });
-    connect(imageCapture_, &QImageCapture::errorOccurred, this,
-            [this](int, QImageCapture::Error, const QString& text) { emit failed(text); });
+    device_ = library->openCamera();
+    if (!device_)
+        return false;
+    QPointer<Camera> self(this);
+    device_->onFailed = [self](const QString& text) {
+        if (self)
+            emit self->failed(text);
+    };
+    device_->onCaptured = [self](const QImage& image) {
+        if (self)
+            emit self->captured(image, ImageOrientation::up);
+    };
+    device_->onFrame = [self](const CameraFrame& frame) {
+        if (self)
+            emit self->frameArrived(frame);
+    };
     return true;
 }
 
@@ -138,19 +107,13 @@ QWidget* Camera::preview(QWidget* parent) {
         }
         return standInView_;
     }
-    if (!videoPreview_) {
-        videoPreview_ = new VideoPreview(parent);
-        if (makeRealCamera()) {
-            sink_ = new QVideoSink(this);
-            session_->setVideoSink(sink_);
-            connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-                if (videoPreview_)
-                    videoPreview_->setFrame(frame);
-                emit frameArrived(frame);
-            });
-        }
+    if (!devicePreview_) {
+        if (makeRealCamera())
+            devicePreview_ = device_->preview(parent);
+        else
+            devicePreview_ = new QWidget(parent);
     }
-    return videoPreview_;
+    return devicePreview_;
 }
 
 void Camera::start() {
@@ -169,29 +132,26 @@ void Camera::start() {
         return;
     }
     active_ = true;
-    camera_->start();
+    device_->start();
 }
 
 void Camera::stop() {
     if (!active_)
         return;
     active_ = false;
-    if (camera_) {
-        if (torchOn_)
-            camera_->setTorchMode(QCamera::TorchOff);
-        camera_->stop();
-    }
+    if (device_)
+        device_->stop();
     torchOn_ = false;
 }
 
 bool Camera::isTorchSupported() const {
-    return camera_ && camera_->isTorchModeSupported(QCamera::TorchOn);
+    return device_ && device_->isTorchSupported();
 }
 
 void Camera::setTorchOn(bool on) {
     torchOn_ = on;
     if (isTorchSupported())
-        camera_->setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff);
+        device_->setTorchOn(on);
 }
 
 void Camera::capture() {
@@ -203,14 +163,12 @@ void Camera::capture() {
         });
         return;
     }
-    if (!active_ || !imageCapture_ || !imageCapture_->isReadyForCapture()) {
+    if (!active_ || !device_ || !device_->capture()) {
         RunLoop::post([self] {
             if (self)
                 emit self->failed(QStringLiteral("camera not ready"));
         });
-        return;
     }
-    imageCapture_->capture();
 }
 
 } // namespace ui

@@ -1,28 +1,23 @@
 #pragma once
 
+#include "ui/DeviceLibrary.h"
 #include "ui/ImageOrientation.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QVideoFrame>
 
+#include <memory>
 #include <optional>
-
-class QCamera;
-class QImageCapture;
-class QMediaCaptureSession;
-class QVideoSink;
 
 namespace ui {
 
 class ImageView;
-class VideoPreview;
 
 // The default camera: preview, frames, stills and torch. Where no camera exists a still picture
 // can stand in for it (the demo's sample photo, or an image a test gives): the preview shows it,
-// every frame and every still is that picture. QtMultimedia objects are made only when a Camera is
-// started, never at launch.
+// every frame and every still is that picture. The real camera lives in the device library, loaded
+// when a camera is first asked for, never at launch.
 class Camera : public QObject {
     Q_OBJECT
 public:
@@ -58,7 +53,7 @@ public:
 
 signals:
     // Real camera frames, as they arrive (the stand-in sends none; its owner feeds the picture).
-    void frameArrived(const QVideoFrame& frame);
+    void frameArrived(const ui::CameraFrame& frame);
     void captured(const QImage& image, ui::ImageOrientation orientation);
     void failed(const QString& reason);
 
@@ -67,11 +62,8 @@ private:
 
     QImage standIn_;
     ImageOrientation standInOrientation_ = ImageOrientation::up;
-    QMediaCaptureSession* session_ = nullptr;
-    QCamera* camera_ = nullptr;
-    QImageCapture* imageCapture_ = nullptr;
-    QVideoSink* sink_ = nullptr;
-    QPointer<VideoPreview> videoPreview_;
+    std::unique_ptr<CameraDevice> device_;
+    QPointer<QWidget> devicePreview_;
     QPointer<ImageView> standInView_;
     bool active_ = false;
     bool torchOn_ = false;

@@ -1,52 +1,20 @@
 #include "ui/QrDecoder.h"
 
-// Text of results as UTF-8 (std::string).
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
-
-#include <QStringDecoder>
-
 namespace ui {
-
-namespace {
-
-bool isUtf8(const std::string& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return !decoder.hasError();
-}
-
-std::optional<QString> textOf(const ZXing::Result& result) {
-    if (result.contentType() == ZXing::ContentType::Binary)
-        return std::nullopt;
-    const std::string text = result.text();
-    if (!isUtf8(text))
-        return std::nullopt;
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 QList<ScanCodeResult> decodeQrCodes(const QImage& image) {
     QList<ScanCodeResult> found;
-    if (image.isNull())
+    DeviceLibrary* library = deviceLibrary();
+    if (image.isNull() || !library)
         return found;
-    const QImage gray = image.format() == QImage::Format_Grayscale8
-                            ? image
-                            : image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
-    const auto hints = ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(true);
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-        if (!result.isValid())
-            continue;
-        found.append({textOf(result), image, QString::fromStdString(ZXing::ToString(result.format()))});
-    }
+    for (const DecodedCode& code : library->readQrCodes(image))
+        found.append({code.text, image, code.format});
     return found;
 }
 
 QrDecodeWorker::QrDecodeWorker(QObject* parent) : QObject(parent) {
     qRegisterMetaType<ui::ScanCodeResult>();
+    deviceLibrary(); // loaded here, on the main thread, before the first frame needs it
     thread_ = std::thread([this] { run(); });
 }
 
@@ -64,7 +32,7 @@ void QrDecodeWorker::submit(const QImage& frame) {
     put(frame);
 }
 
-void QrDecodeWorker::submit(const QVideoFrame& frame) {
+void QrDecodeWorker::submit(const CameraFrame& frame) {
     put(frame);
 }
 
@@ -104,7 +72,7 @@ void QrDecodeWorker::run() {
         if (const auto* picture = std::get_if<QImage>(&frame))
             image = *picture;
         else
-            image = std::get<QVideoFrame>(frame).toImage();
+            image = std::get<CameraFrame>(frame).image();
         const QList<ScanCodeResult> results = decodeQrCodes(image);
         {
             std::lock_guard lock(mutex_);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ui/DeviceLibrary.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVideoFrame>
 
 #include <condition_variable>
 #include <mutex>
@@ -22,7 +23,8 @@ struct ScanCodeResult {
     QString codeType;
 };
 
-// Every QR code in `image`, in reading order (ZXing). An image without a code gives an empty list.
+// Every QR code in `image`, in reading order. An image without a code (or a device library that
+// cannot be loaded) gives an empty list.
 QList<ScanCodeResult> decodeQrCodes(const QImage& image);
 
 // Decodes camera frames on a worker thread. Only the newest frame waits: a frame that arrives while
@@ -35,7 +37,7 @@ public:
     ~QrDecodeWorker() override;
 
     void submit(const QImage& frame);
-    void submit(const QVideoFrame& frame);
+    void submit(const CameraFrame& frame);
     // Forgets the waiting frame; results of frames submitted before are not delivered.
     void discardPending();
 
@@ -46,7 +48,7 @@ signals:
     void decoded(const QList<ui::ScanCodeResult>& results);
 
 private:
-    using Frame = std::variant<QImage, QVideoFrame>;
+    using Frame = std::variant<QImage, CameraFrame>;
     void run();
     void put(Frame frame);
 

@@ -100,7 +100,7 @@ void QrScannerViewController::ensureCamera() {
     camera_ = new Camera(this);
     preview_ = camera_->preview(this);
     preview_->show();
-    connect(camera_, &Camera::frameArrived, this, [this](const QVideoFrame& frame) {
+    connect(camera_, &Camera::frameArrived, this, [this](const CameraFrame& frame) {
         if (scanning_ && worker_)
             worker_->submit(frame);
     });

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibrary>
 #include <QLoggingCategory>
 
 #include <chrono>
@@ -64,6 +65,70 @@ const SecretSchema* schema() {
     return &s;
 }
 
+// libsecret and the GLib calls it needs, loaded by the worker on its first job: a start that never
+// reaches the keyring before its first frame does not map libsecret, GIO and GObject.
+struct SecretLibrary {
+    decltype(&secret_service_get_sync) serviceGet = nullptr;
+    decltype(&secret_password_storev_sync) store = nullptr;
+    decltype(&secret_password_lookupv_sync) lookup = nullptr;
+    decltype(&secret_password_clearv_sync) clear = nullptr;
+    decltype(&secret_password_free) passwordFree = nullptr;
+    decltype(&g_hash_table_new) hashTableNew = nullptr;
+    decltype(&g_hash_table_insert) hashTableInsert = nullptr;
+    decltype(&g_hash_table_unref) hashTableUnref = nullptr;
+    decltype(&g_str_hash) strHash = nullptr;
+    decltype(&g_str_equal) strEqual = nullptr;
+    decltype(&g_error_free) errorFree = nullptr;
+    decltype(&g_object_unref) objectUnref = nullptr;
+    decltype(&g_cancellable_new) cancellableNew = nullptr;
+    decltype(&g_cancellable_cancel) cancellableCancel = nullptr;
+
+    // Null when libsecret is not installed or lacks one of the calls.
+    static const SecretLibrary* load() {
+        static SecretLibrary calls;
+        if (!library().load())
+            return nullptr;
+        const bool complete =
+            resolve(calls.serviceGet, "secret_service_get_sync") &&
+            resolve(calls.store, "secret_password_storev_sync") &&
+            resolve(calls.lookup, "secret_password_lookupv_sync") &&
+            resolve(calls.clear, "secret_password_clearv_sync") &&
+            resolve(calls.passwordFree, "secret_password_free") &&
+            resolve(calls.hashTableNew, "g_hash_table_new") &&
+            resolve(calls.hashTableInsert, "g_hash_table_insert") &&
+            resolve(calls.hashTableUnref, "g_hash_table_unref") && resolve(calls.strHash, "g_str_hash") &&
+            resolve(calls.strEqual, "g_str_equal") && resolve(calls.errorFree, "g_error_free") &&
+            resolve(calls.objectUnref, "g_object_unref") &&
+            resolve(calls.cancellableNew, "g_cancellable_new") &&
+            resolve(calls.cancellableCancel, "g_cancellable_cancel");
+        return complete ? &calls : nullptr;
+    }
+
+    // The attributes of the item called `key` (which must outlive the table).
+    GHashTable* attributes(const QByteArray& key) const {
+        GHashTable* table = hashTableNew(strHash, strEqual);
+        hashTableInsert(table, const_cast<char*>("name"), const_cast<char*>(key.constData()));
+        return table;
+    }
+
+    // Frees `error` and tells whether there was one.
+    bool failed(GError* error) const {
+        if (error)
+            errorFree(error);
+        return error != nullptr;
+    }
+
+private:
+    template <class F> static bool resolve(F& function, const char* name) {
+        function = reinterpret_cast<F>(library().resolve(name));
+        return function != nullptr;
+    }
+    static QLibrary& library() {
+        static QLibrary library(QStringLiteral("secret-1"), 0);
+        return library;
+    }
+};
+
 // One thread that runs jobs in the order they were posted. It owns its queue, so it may outlive
 // the object that posts to it (a Secret Service call that hangs when the app exits).
 class SecretServiceWorker {
@@ -113,22 +178,52 @@ private:
     std::shared_ptr<Queue> queue_;
 };
 
-// The desktop's Secret Service. The first job on the worker reaches the service; when none answers,
-// the secrets of this run stay in memory (on the worker, like every other access).
+// A job's cancellation, shared by the waiting main thread and the worker: the worker makes the
+// cancellable when the job starts (libsecret is loaded by then), the main thread cancels it after
+// its time-out, and a job cancelled before it started does not run.
+struct JobCancel {
+    std::mutex mutex;
+    bool cancelled = false;
+    const SecretLibrary* calls = nullptr;
+    GCancellable* cancellable = nullptr;
+
+    // On the worker: false when the job was cancelled while queued.
+    bool begin(const SecretLibrary* library) {
+        std::lock_guard lock(mutex);
+        if (cancelled)
+            return false;
+        if (library) {
+            calls = library;
+            cancellable = library->cancellableNew();
+        }
+        return true;
+    }
+    void end() {
+        std::lock_guard lock(mutex);
+        if (cancellable)
+            calls->objectUnref(cancellable);
+        cancellable = nullptr;
+    }
+    // On the main thread.
+    void cancel() {
+        std::lock_guard lock(mutex);
+        cancelled = true;
+        if (cancellable)
+            calls->cancellableCancel(cancellable);
+    }
+};
+
+// The desktop's Secret Service. The first job on the worker loads libsecret and reaches the
+// service; when neither works, the secrets of this run stay in memory (on the worker, like every
+// other access).
 class SecretServiceBackend : public SecureStore::Backend {
 public:
     SecretServiceBackend() {
         auto promise = std::make_shared<std::promise<bool>>();
         connected_ = promise->get_future().share();
         worker_.post([promise, side = side_] {
-            GError* error = nullptr;
-            SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
-            if (error)
-                g_error_free(error);
-            // The service object is kept by libsecret for the process; we only needed to reach it.
-            if (service)
-                g_object_unref(service);
-            side->serviceAnswered = service != nullptr;
+            side->calls = SecretLibrary::load();
+            side->serviceAnswered = side->calls && reachService(*side->calls);
             if (!side->serviceAnswered)
                 qCWarning(lcSecureStore) << "Secure store: no Secret Service answered; credentials are kept "
                                             "in memory for this run only";
@@ -159,16 +254,17 @@ public:
         const bool stored = call<bool>([side = side_, name, secret](GCancellable* cancellable) {
                                 if (!side->serviceAnswered)
                                     return side->fallback.write(name, secret);
+                                const SecretLibrary& calls = *side->calls;
                                 const QByteArray key = name.toUtf8();
                                 const QByteArray label = QByteArrayLiteral("Brisvane ") + key;
                                 const QByteArray value = secret.toUtf8();
+                                GHashTable* attributes = calls.attributes(key);
                                 GError* error = nullptr;
-                                const gboolean ok = secret_password_store_sync(
-                                    schema(), SECRET_COLLECTION_DEFAULT, label.constData(), value.constData(),
-                                    cancellable, &error, "name", key.constData(), nullptr);
-                                if (error)
-                                    g_error_free(error);
-                                return ok == TRUE;
+                                const gboolean ok =
+                                    calls.store(schema(), attributes, SECRET_COLLECTION_DEFAULT,
+                                                label.constData(), value.constData(), cancellable, &error);
+                                calls.hashTableUnref(attributes);
+                                return !calls.failed(error) && ok == TRUE;
                             }).value_or(false);
         if (!stored)
             qCWarning(lcSecureStore) << "Secure store: saving an item failed";
@@ -176,18 +272,17 @@ public:
     }
 
     bool remove(const QString& name) override {
-        const bool removed =
-            call<bool>([side = side_, name](GCancellable* cancellable) {
-                if (!side->serviceAnswered)
-                    return side->fallback.remove(name);
-                const QByteArray key = name.toUtf8();
-                GError* error = nullptr;
-                secret_password_clear_sync(schema(), cancellable, &error, "name", key.constData(), nullptr);
-                const bool ok = error == nullptr;
-                if (error)
-                    g_error_free(error);
-                return ok;
-            }).value_or(false);
+        const bool removed = call<bool>([side = side_, name](GCancellable* cancellable) {
+                                 if (!side->serviceAnswered)
+                                     return side->fallback.remove(name);
+                                 const SecretLibrary& calls = *side->calls;
+                                 const QByteArray key = name.toUtf8();
+                                 GHashTable* attributes = calls.attributes(key);
+                                 GError* error = nullptr;
+                                 calls.clear(schema(), attributes, cancellable, &error);
+                                 calls.hashTableUnref(attributes);
+                                 return !calls.failed(error);
+                             }).value_or(false);
         if (!removed)
             qCWarning(lcSecureStore) << "Secure store: removing an item failed";
         return removed;
@@ -200,47 +295,60 @@ public:
 private:
     // What only the worker touches; shared with its jobs, which may outlive this object.
     struct WorkerSide {
+        const SecretLibrary* calls = nullptr;
         bool serviceAnswered = false;
         MemoryBackend fallback;
     };
 
+    static bool reachService(const SecretLibrary& calls) {
+        GError* error = nullptr;
+        SecretService* service = calls.serviceGet(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+        calls.failed(error);
+        // The service object is kept by libsecret for the process; we only needed to reach it.
+        if (service)
+            calls.objectUnref(service);
+        return service != nullptr;
+    }
+
     static SecretRead lookup(WorkerSide& side, const QString& name, GCancellable* cancellable) {
         if (!side.serviceAnswered)
             return side.fallback.read(name);
+        const SecretLibrary& calls = *side.calls;
         const QByteArray key = name.toUtf8();
+        GHashTable* attributes = calls.attributes(key);
         GError* error = nullptr;
-        gchar* secret =
-            secret_password_lookup_sync(schema(), cancellable, &error, "name", key.constData(), nullptr);
-        if (error) {
-            g_error_free(error);
+        gchar* secret = calls.lookup(schema(), attributes, cancellable, &error);
+        calls.hashTableUnref(attributes);
+        if (calls.failed(error)) {
             if (secret)
-                secret_password_free(secret);
+                calls.passwordFree(secret);
             return SecretRead::failed();
         }
         if (!secret)
             return SecretRead::absent();
         const QString text = QString::fromUtf8(secret);
-        secret_password_free(secret);
+        calls.passwordFree(secret);
         return SecretRead::found(text);
     }
 
     // Runs `job` on the worker and waits for it at most the time-out. A job that timed out is
-    // cancelled (one still queued then returns at once) and left to finish on its own.
+    // cancelled (one still queued then does not run) and left to finish on its own.
     template <class R> std::optional<R> call(std::function<R(GCancellable*)> job) {
-        GCancellable* cancellable = g_cancellable_new();
-        auto promise = std::make_shared<std::promise<R>>();
+        auto cancel = std::make_shared<JobCancel>();
+        auto promise = std::make_shared<std::promise<std::optional<R>>>();
         auto future = promise->get_future();
-        g_object_ref(cancellable); // the job's own reference
-        worker_.post([job, cancellable, promise] {
-            promise->set_value(job(cancellable));
-            g_object_unref(cancellable);
+        worker_.post([job, cancel, promise, side = side_] {
+            if (!cancel->begin(side->calls)) {
+                promise->set_value(std::nullopt);
+                return;
+            }
+            promise->set_value(job(cancel->cancellable));
+            cancel->end();
         });
-        const bool done = future.wait_for(serviceTimeout) == std::future_status::ready;
-        if (!done)
-            g_cancellable_cancel(cancellable);
-        g_object_unref(cancellable);
-        if (!done)
+        if (future.wait_for(serviceTimeout) != std::future_status::ready) {
+            cancel->cancel();
             return std::nullopt;
+        }
         return future.get();
     }
 

@@ -6,8 +6,11 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Device.cpp
 )
-# Camera, photo picker, QR scanner and Bluetooth LE: their Qt objects are made on first use only.
+# Camera, photo picker, QR scanner and Bluetooth LE: their Qt objects are made on first use only;
+# the camera and the code reader and writers come from the device library (devices/), loaded then.
 list(APPEND UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PluginLoading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageEncoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImagePicker.cpp

@@ -153,12 +153,15 @@ TEST_F(NotesagentScreenTest, SavingForAllCompaniesSendsEveryValueAndCloses) {
     screen->didPickAgents("无效", "9"); // no such setting
     EXPECT_EQ(screen->agentsText(2), "陈静,赵强");
     setOn(screen->alltoggleRow, true);
-    reply("/notesdlr/notessetDLR", {{"code", 0}, {"msg", "服务器忙"}});
+    server.reply(api("/notesdlr/notessetDLR"),
+                 test::FakeReply::json(QJsonObject{{"code", 0}, {"msg", "服务器忙"}}).held());
     tapSave(screen);
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->title(), "确定将所有公司的代理人都设定跟该公司的代理人一致 ?");
     ASSERT_TRUE(driver.tapAlertAction("确定"));
+    ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api("/notesdlr/notessetDLR")) == 1; }, 5000));
     EXPECT_FALSE(screen->saveRow->view()->button->isEnabled());
+    server.releaseAll();
     waitForReplies(3);
     EXPECT_EQ(test::Driver::lastToast(), "服务器忙");
     EXPECT_TRUE(screen->saveRow->view()->button->isEnabled());
