@@ -159,7 +159,8 @@ TEST_F(NotesagentScreenTest, SavingForAllCompaniesSendsEveryValueAndCloses) {
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->title(), "确定将所有公司的代理人都设定跟该公司的代理人一致 ?");
     ASSERT_TRUE(driver.tapAlertAction("确定"));
-    ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api("/notesdlr/notessetDLR")) == 1; }, 5000));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return server.requestCount(api("/notesdlr/notessetDLR")) == 1; }, 5000));
     EXPECT_FALSE(screen->saveRow->view()->button->isEnabled());
     server.releaseAll();
     waitForReplies(3);
