@@ -39,4 +39,78 @@ void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& m
         showToast(screen, message);
 }
 
+namespace {
+
+QString replyText(const std::optional<QString>& value) {
+    return value.value_or(QString());
+}
+
+void resendBeyondLimit(QPointer<ui::ViewController> guard, LimitedSend send,
+                       std::function<void(bool)> setSubmitEnabled) {
+    hideToastActivity(guard);
+    auto refused = [guard, setSubmitEnabled](const QString& message) {
+        if (!guard)
+            return;
+        hideToastActivity(guard);
+        setSubmitEnabled(true);
+        showToast(guard, message);
+    };
+    send(
+        QStringLiteral("1"),
+        [guard, refused](const LimitedCreateReply& reply) {
+            if (!guard)
+                return;
+            if (reply.sign == QStringLiteral("0")) {
+                refused(replyText(reply.msg));
+                return;
+            }
+            hideToastActivity(guard);
+            showCreated(guard, replyText(reply.frmname), replyText(reply.frmno));
+        },
+        [refused](qint64, const QString& message) { refused(message); });
+}
+
+} // namespace
+
+void submitWithLimit(ui::ViewController* screen, const QString& question, const QString& firstFlag,
+                     LimitedSend send, std::function<void(bool)> setSubmitEnabled) {
+    setSubmitEnabled(false);
+    showToastActivity(screen);
+    QPointer<ui::ViewController> guard(screen);
+    send(
+        firstFlag,
+        [guard, question, send, setSubmitEnabled](const LimitedCreateReply& reply) {
+            if (!guard)
+                return;
+            hideToastActivity(guard);
+            qCDebug(lcApiData) << "sign==" << replyText(reply.sign);
+            if (reply.sign != QStringLiteral("0")) {
+                showCreated(guard, replyText(reply.frmname), replyText(reply.frmno));
+                return;
+            }
+            showToastActivity(guard);
+            auto* alert = new ui::Alert(question);
+            alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Cancel,
+                             [guard, setSubmitEnabled] {
+                                 if (!guard)
+                                     return;
+                                 hideToastActivity(guard);
+                                 setSubmitEnabled(true);
+                             });
+            alert->addAction(QStringLiteral("确定"), ui::Alert::ActionStyle::Default,
+                             [guard, send, setSubmitEnabled] {
+                                 if (guard)
+                                     resendBeyondLimit(guard, send, setSubmitEnabled);
+                             });
+            alert->present(guard);
+        },
+        [guard, setSubmitEnabled](qint64 code, const QString& message) {
+            if (!guard)
+                return;
+            hideToastActivity(guard);
+            setSubmitEnabled(true);
+            showCreateFailure(guard, code, message);
+        });
+}
+
 } // namespace formsubmission

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace ui {
 class ViewController;
@@ -41,5 +43,36 @@ void showCreated(ui::ViewController* screen, const QString& frmname, const QStri
 
 // A failed create: code 9 shows the signed-in-elsewhere alert, any other code the message as a toast.
 void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& message);
+
+// The create reply of the forms whose server may hold a form back at a limit: `sign` "0" asks
+// whether to send it beyond the limit; `msg` says why a resend was refused.
+struct LimitedCreateReply {
+    std::optional<QString> db;
+    std::optional<QString> docid;
+    std::optional<QString> frmname;
+    std::optional<QString> frmno;
+    std::optional<QString> server;
+    std::optional<QString> sign;
+    std::optional<QString> msg;
+
+    static auto fields() {
+        using M = LimitedCreateReply;
+        return std::tuple{jsonField("db", &M::db),           jsonField("docid", &M::docid),
+                          jsonField("frmname", &M::frmname), jsonField("frmno", &M::frmno),
+                          jsonField("server", &M::server),   jsonField("sign", &M::sign),
+                          jsonField("msg", &M::msg)};
+    }
+};
+
+// Sends the form with a "flag": `firstFlag` at first, "1" when it goes beyond the limit.
+using LimitedSend = std::function<void(
+    const QString& flag, std::function<void(const LimitedCreateReply&)> success, ApiFailure failure)>;
+
+// Files a form that the server may hold back at a limit, with the submit button locked and the
+// busy indicator shown: a held-back form asks `question`; "取消" unlocks the button, "确定" sends
+// the same form again with "flag" "1". A failure, or a second hold-back (its "msg" as a toast),
+// unlocks the button; a filed form shows the result alert.
+void submitWithLimit(ui::ViewController* screen, const QString& question, const QString& firstFlag,
+                     LimitedSend send, std::function<void(bool enabled)> setSubmitEnabled);
 
 } // namespace formsubmission

@@ -32,6 +32,8 @@ WorkflowListCell::WorkflowListCell(const Lines& lines, const Captions& captions,
     name = makeCellLabel(this, ui::Style::fontSize16, false, captions.name);
     states = makeCellLabel(this, ui::Style::fontSize15, true, {});
     reasons = makeCellLabel(this, ui::Style::fontSize15, true, captions.reasons);
+    if (lines.extraLine)
+        address = makeCellLabel(this, ui::Style::fontSize15, true, {});
     qingjiatime = makeCellLabel(this, ui::Style::fontSize15, true, captions.qingjiatime);
     formno = makeCellLabel(this, ui::Style::fontSize15, true, captions.formno);
     if (lines.nextSigner)
@@ -55,7 +57,10 @@ WorkflowListCell::WorkflowListCell(const Lines& lines, const Captions& captions,
 }
 
 QList<ui::Label*> WorkflowListCell::shownLabels() const {
-    QList<ui::Label*> labels{name, states, reasons, qingjiatime, formno};
+    QList<ui::Label*> labels{name, states, reasons};
+    if (address)
+        labels.append(address);
+    labels.append({qingjiatime, formno});
     if (nextsigner)
         labels.append(nextsigner);
     return labels;
@@ -64,6 +69,13 @@ QList<ui::Label*> WorkflowListCell::shownLabels() const {
 void WorkflowListCell::blankAll() {
     for (ui::Label* label : shownLabels())
         label->setText({});
+}
+
+void WorkflowListCell::showNextSigner(const std::optional<QString>& signer) {
+    if (!nextsigner)
+        return;
+    const QString text = signer.value_or(QString());
+    nextsigner->setText(text.isEmpty() ? QString() : QStringLiteral("下一签办: ") + text);
 }
 
 void WorkflowListCell::resizeEvent(QResizeEvent* event) {
@@ -75,18 +87,25 @@ void WorkflowListCell::resizeEvent(QResizeEvent* event) {
 // lines; the captions run from the left edge to 120 points before the right edge.
 void WorkflowListCell::layoutViews() {
     const int w = width();
-    const int line2 = kTop + kLineHeight + kLineGap;
-    const int line3 = line2 + kLineHeight + kLineGap;
-    name->setGeometry(kLeft, kTop, std::max(0, w - kCaptionRight - kLeft), kLineHeight);
+    const int step = kLineHeight + kLineGap;
+    const int line2 = kTop + step;
+    const int captionWidth = std::max(0, w - kCaptionRight - kLeft);
+    name->setGeometry(kLeft, kTop, captionWidth, kLineHeight);
     const int statesWidth = states->sizeHint().width();
     states->setGeometry(w - kRight - statesWidth, kTop, statesWidth, kLineHeight);
-    reasons->setGeometry(kLeft, line2, std::max(0, w - kCaptionRight - kLeft), kLineHeight);
+    reasons->setGeometry(kLeft, line2, captionWidth, kLineHeight);
+    int formnoLine = line2;
+    int timeLine = line2 + step;
+    if (address) {
+        address->setGeometry(kLeft, timeLine, captionWidth, kLineHeight);
+        formnoLine = timeLine;
+        timeLine += step;
+    }
     const int formnoWidth = formno->sizeHint().width();
-    formno->setGeometry(w - kRight - formnoWidth, line2, formnoWidth, kLineHeight);
-    qingjiatime->setGeometry(kLeft, line3, std::max(150, w - kLeft - kRight), kLineHeight);
+    formno->setGeometry(w - kRight - formnoWidth, formnoLine, formnoWidth, kLineHeight);
+    qingjiatime->setGeometry(kLeft, timeLine, std::max(150, w - kLeft - kRight), kLineHeight);
     if (nextsigner)
-        nextsigner->setGeometry(kLeft, line3 + kLineHeight + kLineGap, std::max(0, w - kLeft - kRight),
-                                kLineHeight);
+        nextsigner->setGeometry(kLeft, timeLine + step, std::max(0, w - kLeft - kRight), kLineHeight);
     if (bohuibutton) {
         QWidget* content = contentView();
         bohuibutton->setGeometry(content->width() - kRight - kButtonWidth,

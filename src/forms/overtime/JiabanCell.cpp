@@ -29,9 +29,6 @@ void JiabanCell::setModel(const std::optional<JiabanData>& record) {
                          fieldpieces::first(record->endtime));
     reasons->setText(record->allwork == QStringLiteral("1") ? QStringLiteral("连班: 是")
                                                             : QStringLiteral("连班: 否"));
-    if (nextsigner) {
-        const QString signer = record->nextsigner.value_or(QString());
-        nextsigner->setText(signer.isEmpty() ? QString() : QStringLiteral("下一签办: ") + signer);
-    }
+    showNextSigner(record->nextsigner);
     layoutViews();
 }

@@ -5,6 +5,7 @@
 #include "core/ApiRequest.h"
 #include "core/JsonModel.h"
 #include "forms/common/Applicant.h"
+#include "forms/common/FormSubmission.h"
 
 #include <QList>
 #include <QString>
@@ -52,23 +53,7 @@ struct JiabanData {
 };
 
 // The create reply; `sign` "0" is the server's over-limit question.
-struct JiabanReturnDataModel {
-    std::optional<QString> db;
-    std::optional<QString> docid;
-    std::optional<QString> frmname;
-    std::optional<QString> frmno;
-    std::optional<QString> server;
-    std::optional<QString> sign;
-    std::optional<QString> msg; // why a resend beyond the limit was refused
-
-    static auto fields() {
-        using M = JiabanReturnDataModel;
-        return std::tuple{jsonField("db", &M::db),           jsonField("docid", &M::docid),
-                          jsonField("frmname", &M::frmname), jsonField("frmno", &M::frmno),
-                          jsonField("server", &M::server),   jsonField("sign", &M::sign),
-                          jsonField("msg", &M::msg)};
-    }
-};
+using JiabanReturnDataModel = formsubmission::LimitedCreateReply;
 
 // The fifteen values of the create request.
 struct JiabanCreateValues {

@@ -12,10 +12,10 @@
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
 #include "forms/common/FormLookups.h"
+#include "forms/common/FormRows.h"
 #include "forms/common/FormSubmission.h"
 #include "forms/common/PersonPickers.h"
 #include "forms/overtime/OvertimeMinutes.h"
-#include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/Dates.h"
@@ -43,30 +43,6 @@ QString text(const std::optional<QString>& value) {
     return value.value_or(QString());
 }
 
-void styleTitleRow(formkit::LabelTitleRow& row, double size) {
-    row.configureCell([size](formkit::LabelTitleCell* cell) {
-        cell->titleLabel->setFont(ui::Style::boldSystemFont(size));
-        cell->titleLabel->setAlignment(Qt::AlignCenter);
-        cell->titleLabel->setTextColor(ui::Style::systemBlue());
-        cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    });
-}
-
-// The image by its name, or the title in blue where the app has no such image.
-void setButtonImage(ui::Button* button, const QString& image, const QString& title) {
-    const QPixmap pixmap = ui::ImageView::imageNamed(image);
-    if (!pixmap.isNull()) {
-        button->setImage(pixmap);
-        return;
-    }
-    button->setTitle(title);
-    button->setTitleColor(ui::Style::systemBlue());
-}
-
-void addBottomLine(formkit::RowMaker& row) {
-    ui::Hairline::addBottom(row.cellInstance(), ui::Style::lightGray());
-}
-
 } // namespace
 
 JiabanSendViewController::JiabanSendViewController(QWidget* parent) : ui::ViewController(parent) {
@@ -91,13 +67,7 @@ void JiabanSendViewController::makeRows() {
 }
 
 void JiabanSendViewController::viewDidLoad() {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    tableView_->setBackgroundColor(Qt::white);
+    tableView_ = formrows::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 
     if (jiabandetailmodel && jiabandetailmodel->frmno) {
@@ -110,8 +80,8 @@ void JiabanSendViewController::viewDidLoad() {
     navigationItem()->setBackTitle(QStringLiteral("返回"));
     requestCompanyFormName();
 
-    styleTitleRow(*companyNameRow, 22);
-    styleTitleRow(*formNameRow, 20);
+    formrows::styleTitleRow(*companyNameRow, 22);
+    formrows::styleTitleRow(*formNameRow, 20);
     formNameRow->title =
         formmain == QStringLiteral("0") ? QStringLiteral("加班申请单") : QStringLiteral("加班日报表");
     statelabelRow->title = QStringLiteral("处理进度");
@@ -132,11 +102,12 @@ void JiabanSendViewController::viewDidLoad() {
     for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
              formNameRow.get(), statelabelRow.get(), reasontextviewRow.get(), selectdateRow.get(),
              selecthmRow.get(), chuqinghourRow.get(), checkGroupRow.get(), setfuheRow1.get()})
-        addBottomLine(*row);
+        formrows::addBottomLine(*row);
     setfuheRow1->configureCell([this](formkit::TextFieldButtonCell* cell) {
         cell->textField->setUserInteractionEnabled(false);
-        setButtonImage(cell->leftButton, QStringLiteral("delete.png"), QStringLiteral("清除"));
-        setButtonImage(cell->rightButton, QStringLiteral("tianjiayonghu.png"), QStringLiteral("挑选"));
+        formrows::setButtonImage(cell->leftButton, QStringLiteral("delete.png"), QStringLiteral("清除"));
+        formrows::setButtonImage(cell->rightButton, QStringLiteral("tianjiayonghu.png"),
+                                 QStringLiteral("挑选"));
         cell->leftButton->hide();
     });
     setfuheRow1->onLeftButtonClick = [this] { clearReviewers(); };
@@ -158,26 +129,8 @@ void JiabanSendViewController::viewDidLoad() {
 }
 
 void JiabanSendViewController::setupCreateMode() {
-    reasontextviewRow->subTitle = QStringLiteral("0/45");
-    reasontextviewRow->textLimit = kReasonLimit;
-    reasontextviewRow->placeholder = QStringLiteral("请输入加班事由");
-    reasontextviewRow->text = QString();
-    reasontextviewRow->configureCell([](formkit::TextViewCell* cell) {
-        cell->textView->setBorder(0.5, ui::Style::lightGray());
-        cell->textView->setCornerRadius(5);
-    });
+    formrows::setupCountedText(*reasontextviewRow, this, kReasonLimit, QStringLiteral("请输入加班事由"));
     QPointer<JiabanSendViewController> guard(this);
-    reasontextviewRow->onTextChanged = [guard](const QString& typed) {
-        if (!guard)
-            return;
-        const int count = std::min<int>(int(typed.toUcs4().size()), kReasonLimit);
-        guard->reasontextviewRow->subTitle = QString::number(count) + QStringLiteral("/45");
-        guard->reasontextviewRow->update();
-    };
-    reasontextviewRow->onLimitAlert = [guard](int limit) {
-        if (guard)
-            showToast(guard, QStringLiteral("最多可输入") + QString::number(limit) + QStringLiteral("个字"));
-    };
     checkGroupRow->configureCell([](formkit::CheckButtonCell* cell) {
         cell->checkGroupView->layoutCheckButtons({kContinuousShift}, {});
     });
@@ -195,21 +148,15 @@ void JiabanSendViewController::setupCreateMode() {
         if (guard)
             guard->showStartTimePicker(guard->selecthmRow->cell()->subTitleLabel);
     });
-    cundangsongqianRow->configure([](formkit::ButtonFooterView* view) {
-        view->button->setBackgroundColor(ui::Style::buttonBlueColor());
-        view->button->setTitle(QStringLiteral("存档送签"));
-    });
-    cundangsongqianRow->buttonClick = [guard] {
+    formrows::setupFooterButton(*cundangsongqianRow, QStringLiteral("存档送签"), [guard] {
         if (guard)
             guard->validateOvertimeForm();
-    };
+    });
 }
 
 void JiabanSendViewController::setupDetailMode() {
     fillFromDetailModel();
-    const double height = detailReasonHeight();
-    reasontextviewRow->rowHeight = height;
-    reasontextviewRow->cell()->textView->setEditable(false);
+    formrows::setupReadOnlyText(*reasontextviewRow, text(reasontextviewRow->text));
     for (formkit::LabelRow* row : {selectdateRow.get(), selecthmRow.get()}) {
         row->cellInstance()->setAccessory(ui::TableViewCell::Accessory::None);
         row->cellInstance()->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
@@ -234,18 +181,6 @@ void JiabanSendViewController::fillFromDetailModel() {
     } else {
         checkGroupRow->cellInstance()->hide();
     }
-}
-
-// The reason's lines at the width left beside the title, at least one 40-point row.
-double JiabanSendViewController::detailReasonHeight() const {
-    const QFontMetricsF font16(ui::Style::systemFont(16));
-    const QFontMetricsF font17(ui::Style::systemFont(17));
-    const double lineHeight = std::ceil(font16.height());
-    const double width =
-        font16.horizontalAdvance(text(jiabandetailmodel ? jiabandetailmodel->reason : std::nullopt));
-    const double room = ui::Style::screenWidth() - 50 - font17.horizontalAdvance(QStringLiteral("计算宽度"));
-    const double lines = std::ceil(width / room);
-    return std::max(40.0, lineHeight * lines + 20);
 }
 
 // --- pickers ---
@@ -436,9 +371,7 @@ JiabanCreateValues JiabanSendViewController::currentValues(const QString& frm,
 }
 
 void JiabanSendViewController::setSubmitEnabled(bool enabled) {
-    ui::Button* button = cundangsongqianRow->view()->button;
-    button->setEnabled(enabled);
-    button->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
+    formrows::setFooterEnabled(*cundangsongqianRow, enabled);
 }
 
 void JiabanSendViewController::submitOvertimeForm() {
@@ -446,73 +379,17 @@ void JiabanSendViewController::submitOvertimeForm() {
         setfuheRow1->text = text(User::shared().username());
         setfuheRow1->update();
     }
-    setSubmitEnabled(false);
-    showToastActivity(this);
     const QString frm = formmain == QStringLiteral("0") ? QStringLiteral("1") : QStringLiteral("2");
     QPointer<JiabanSendViewController> guard(this);
-    requestNotescreateJBSQD(
-        currentValues(frm, flag), kJiabanCreatePath,
-        [guard, frm](const JiabanReturnDataModel& reply) {
+    formsubmission::submitWithLimit(
+        this, QStringLiteral("加班已达上限，是否继续送签？"), flag,
+        [guard, frm](const QString& sendFlag, auto success, ApiFailure failure) {
             if (guard)
-                guard->handleOvertimeCreateReply(reply, frm);
+                requestNotescreateJBSQD(guard->currentValues(frm, sendFlag), kJiabanCreatePath,
+                                        std::move(success), std::move(failure), guard);
         },
-        [guard](qint64 code, const QString& message) {
+        [guard](bool enabled) {
             if (guard)
-                guard->handleOvertimeCreateFailure(code, message);
-        },
-        this);
-}
-
-void JiabanSendViewController::handleOvertimeCreateReply(const JiabanReturnDataModel& reply,
-                                                         const QString& frm) {
-    hideToastActivity(this);
-    if (reply.sign != QStringLiteral("0")) {
-        formsubmission::showCreated(this, text(reply.frmname), text(reply.frmno));
-        return;
-    }
-    showToastActivity(this);
-    auto* alert = new ui::Alert(QStringLiteral("加班已达上限，是否继续送签？"));
-    QPointer<JiabanSendViewController> guard(this);
-    alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Cancel, [guard] {
-        if (guard)
-            guard->setSubmitEnabled(true);
-    });
-    alert->addAction(QStringLiteral("确定"), ui::Alert::ActionStyle::Default, [guard, frm] {
-        if (guard)
-            guard->resubmitOverLimit(frm);
-    });
-    alert->present(this);
-}
-
-void JiabanSendViewController::handleOvertimeCreateFailure(qint64 code, const QString& message) {
-    hideToastActivity(this);
-    setSubmitEnabled(true);
-    formsubmission::showCreateFailure(this, code, message);
-}
-
-// The same form once more with "flag" "1". A second over-limit answer is a failure: the form was
-// not filed.
-void JiabanSendViewController::resubmitOverLimit(const QString& frm) {
-    hideToastActivity(this);
-    QPointer<JiabanSendViewController> guard(this);
-    auto failed = [guard](const QString& message) {
-        if (!guard)
-            return;
-        hideToastActivity(guard);
-        guard->setSubmitEnabled(true);
-        showToast(guard, message);
-    };
-    requestNotescreateJBSQD(
-        currentValues(frm, QStringLiteral("1")), kJiabanCreatePath,
-        [guard, failed](const JiabanReturnDataModel& reply) {
-            if (!guard)
-                return;
-            if (reply.sign == QStringLiteral("0")) {
-                failed(text(reply.msg));
-                return;
-            }
-            hideToastActivity(guard);
-            formsubmission::showCreated(guard, text(reply.frmname), text(reply.frmno));
-        },
-        [failed](qint64, const QString& message) { failed(message); }, this);
+                guard->setSubmitEnabled(enabled);
+        });
 }

@@ -77,16 +77,12 @@ private:
     void fillFromDetailModel();
     void setupCreateMode();
     void setupDetailMode();
-    double detailReasonHeight() const;
     void writeRange(const QString& text);
     void recomputeMinutes();
     void requestDeptManager();
     void requestCompanyFormName();
     JiabanCreateValues currentValues(const QString& frm, const QString& sendFlag) const;
     void submitOvertimeForm();
-    void handleOvertimeCreateReply(const JiabanReturnDataModel& reply, const QString& frm);
-    void handleOvertimeCreateFailure(qint64 code, const QString& message);
-    void resubmitOverLimit(const QString& frm);
     void setSubmitEnabled(bool enabled);
 
     ui::TableView* tableView_ = nullptr;

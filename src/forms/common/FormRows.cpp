@@ -1,0 +1,137 @@
+#include "forms/common/FormRows.h"
+
+#include "core/ToastHelpers.h"
+#include "formkit/ButtonFooter.h"
+#include "formkit/LabelTitleRow.h"
+#include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextViewRow.h"
+#include "ui/Button.h"
+#include "ui/Hairline.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/Style.h"
+#include "ui/TableView.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
+#include "ui/ViewController.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+
+#include <cmath>
+
+namespace formrows {
+
+ui::TableView* makeFormTable(ui::ViewController* screen) {
+    screen->setAutoFillBackground(true);
+    QPalette palette = screen->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    screen->setPalette(palette);
+    auto* table = new ui::TableView(ui::TableView::Style::Plain, screen);
+    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    table->setBackgroundColor(Qt::white);
+    return table;
+}
+
+void styleTitleRow(formkit::LabelTitleRow& row, double size) {
+    row.configureCell([size](formkit::LabelTitleCell* cell) {
+        cell->titleLabel->setFont(ui::Style::boldSystemFont(size));
+        cell->titleLabel->setAlignment(Qt::AlignCenter);
+        cell->titleLabel->setTextColor(ui::Style::systemBlue());
+        cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    });
+}
+
+void setButtonImage(ui::Button* button, const QString& image, const QString& title) {
+    const QPixmap pixmap = ui::ImageView::imageNamed(image);
+    if (!pixmap.isNull()) {
+        button->setImage(pixmap);
+        return;
+    }
+    button->setTitle(title);
+    button->setTitleColor(ui::Style::systemBlue());
+}
+
+void addBottomLine(formkit::RowMaker& row) {
+    ui::Hairline::addBottom(row.cellInstance(), ui::Style::lightGray());
+}
+
+void setupPersonRow(formkit::TextFieldButtonRow& row, const QString& title, const QString& addImage,
+                    std::function<void()> clear, std::function<void()> add) {
+    row.title = title;
+    row.rowHeight = 40;
+    row.configureCell([addImage](formkit::TextFieldButtonCell* cell) {
+        cell->textField->setUserInteractionEnabled(false);
+        setButtonImage(cell->leftButton, QStringLiteral("delete.png"), QStringLiteral("清除"));
+        setButtonImage(cell->rightButton, addImage, QStringLiteral("挑选"));
+        cell->leftButton->hide();
+    });
+    row.onLeftButtonClick = std::move(clear);
+    row.onRightButtonClick = std::move(add);
+}
+
+void showPersonRowText(formkit::TextFieldButtonRow& row, const QString& text, bool showDelete) {
+    row.text = text;
+    row.cell()->leftButton->setVisible(showDelete);
+    row.update();
+}
+
+void setupCountedText(formkit::TextViewRow& row, ui::ViewController* screen, int limit,
+                      const QString& placeholder) {
+    const QString total = QLatin1Char('/') + QString::number(limit);
+    row.subTitle = QStringLiteral("0") + total;
+    row.textLimit = limit;
+    row.placeholder = placeholder;
+    row.text = QString();
+    row.configureCell([](formkit::TextViewCell* cell) {
+        cell->textView->setBorder(0.5, ui::Style::lightGray());
+        cell->textView->setCornerRadius(5);
+    });
+    formkit::TextViewRow* counted = &row;
+    row.onTextChanged = [counted, limit, total](const QString& typed) {
+        const int count = std::min<int>(int(typed.toUcs4().size()), limit);
+        counted->subTitle = QString::number(count) + total;
+        counted->update();
+    };
+    QPointer<ui::ViewController> guard(screen);
+    row.onLimitAlert = [guard](int reached) {
+        if (guard)
+            showToast(guard,
+                      QStringLiteral("最多可输入") + QString::number(reached) + QStringLiteral("个字"));
+    };
+}
+
+void setupReadOnlyText(formkit::TextViewRow& row, const QString& text) {
+    row.text = text;
+    row.rowHeight = readOnlyTextHeight(text);
+    ui::TextView* view = row.cell()->textView;
+    view->setEditable(false);
+    view->setScrollEnabled(false); // the row is as tall as the text
+    view->setTextInsets(QMarginsF(0, 0, 0, 0));
+}
+
+double readOnlyTextHeight(const QString& text) {
+    const QFontMetricsF font16(ui::Style::systemFont(16));
+    const QFontMetricsF font17(ui::Style::systemFont(17));
+    const double lineHeight = std::ceil(font16.height());
+    const double room = ui::Style::screenWidth() - 50 - font17.horizontalAdvance(QStringLiteral("计算宽度"));
+    const double lines = std::ceil(font16.horizontalAdvance(text) / room);
+    return std::max(40.0, lineHeight * lines + 20);
+}
+
+void setupFooterButton(formkit::ButtonFooter& footer, const QString& title, std::function<void()> action) {
+    footer.viewHeight = 60;
+    footer.configure([title](formkit::ButtonFooterView* view) {
+        view->button->setBackgroundColor(ui::Style::buttonBlueColor());
+        view->button->setTitle(title);
+    });
+    footer.buttonClick = std::move(action);
+}
+
+void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled) {
+    ui::Button* button = footer.view()->button;
+    button->setEnabled(enabled);
+    button->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
+}
+
+} // namespace formrows

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace formkit {
+class ButtonFooter;
+class LabelTitleRow;
+class RowMaker;
+class TextFieldButtonRow;
+class TextViewRow;
+} // namespace formkit
+namespace ui {
+class Button;
+class TableView;
+class ViewController;
+} // namespace ui
+
+// The looks and set-ups the workflow fill-in forms give their form-kit rows.
+namespace formrows {
+
+// A white screen with the form's plain white table, without separators.
+ui::TableView* makeFormTable(ui::ViewController* screen);
+
+// The company (22) and form name (20) lines: bold, centred, blue, not highlighted on a tap.
+void styleTitleRow(formkit::LabelTitleRow& row, double size);
+
+// The image by its name, or the title in blue where the app has no such image.
+void setButtonImage(ui::Button* button, const QString& image, const QString& title);
+
+// A light grey line along the row's bottom edge.
+void addBottomLine(formkit::RowMaker& row);
+
+// A person row (reviewers, deputy): a text field nobody types into, "delete.png" on the left
+// (hidden until someone is picked) and `addImage` on the right.
+void setupPersonRow(formkit::TextFieldButtonRow& row, const QString& title, const QString& addImage,
+                    std::function<void()> clear, std::function<void()> add);
+
+// Shows or hides a person row's delete button and writes its text.
+void showPersonRowText(formkit::TextFieldButtonRow& row, const QString& text, bool showDelete);
+
+// A text box of at most `limit` characters with its counter "n/limit" as the subtitle, the
+// placeholder, a light grey border and the limit toast "最多可输入…个字" over `screen`.
+void setupCountedText(formkit::TextViewRow& row, ui::ViewController* screen, int limit,
+                      const QString& placeholder);
+
+// A read-only text box as tall as the text's lines at the width beside the title, at least 40.
+void setupReadOnlyText(formkit::TextViewRow& row, const QString& text);
+double readOnlyTextHeight(const QString& text);
+
+// A 60-point footer whose blue button has `title` and runs `action`.
+void setupFooterButton(formkit::ButtonFooter& footer, const QString& title, std::function<void()> action);
+
+// The footer's button usable and blue, or locked and light grey while a submission runs.
+void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled);
+
+} // namespace formrows
