@@ -81,6 +81,7 @@ TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
     // The workflow entry screens load their first list at once.
     reply(QStringLiteral("/notes2/checkQJForApplyMan"), listReply({}));
     reply(QStringLiteral("/notesjbsq/checkJBSQForApplyMan"), listReply({}));
+    reply(QStringLiteral("/notescq/checkCQForApplyMan"), listReply({}));
     for (const Case& c : cases) {
         workbench->openModule(QString::fromLatin1(c.code));
         ui::ViewController* screen = top();

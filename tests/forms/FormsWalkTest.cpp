@@ -3,8 +3,12 @@
 #include "DemoServer.h"
 #include "approvers/ReturnedFormVoiding.h"
 #include "core/AccountModel.h"
+#include "formkit/ButtonFooter.h"
 #include "formkit/LabelRow.h"
+#include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
+#include "forms/attendance/ChuqingSendViewController.h"
+#include "forms/attendance/ChuqingShenqingViewController.h"
 #include "forms/common/StateListViewController.h"
 #include "forms/common/WorkflowListCell.h"
 #include "forms/leave/QingjiaSendViewController.h"
@@ -71,6 +75,33 @@ protected:
         times->selectValues({hour, minute});
         times->confirm();
         settle();
+    }
+
+    // Taps "确定" on the confirmation and waits for the result alert; answers the form number.
+    QString confirmAndFile() {
+        if (!tapAlert(QStringLiteral("确定")))
+            return {};
+        if (!waitUntil([&] { return alert() && alert()->title().endsWith(QStringLiteral("开立成功")); }))
+            return {};
+        const QString number = alert()->message().mid(QStringLiteral("单号为：").size());
+        tapAlert(QStringLiteral("确定"));
+        settle(1);
+        return number;
+    }
+    // Voids the first returned form of the entry screen, which then leaves the list.
+    void voidFirstReturned(WorkflowEntryViewController* entry, const QString& frmno) {
+        StateListViewController* returned = tab(entry, 2);
+        ASSERT_TRUE(waitUntil([&] { return returned->voiding()->alldata.size() == 1; }));
+        settle();
+        ASSERT_EQ(formNumbers(returned).value(0), frmno);
+        auto* card = static_cast<WorkflowListCell*>(returned->tableView()->cellForRow({0, 0}));
+        ASSERT_TRUE(driver.tap(card->bohuibutton));
+        settle();
+        ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+        ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title() == QStringLiteral("提示"); }));
+        EXPECT_EQ(alert()->message(), frmno + QStringLiteral(" 作废成功！"));
+        ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+        ASSERT_TRUE(waitUntil([&] { return !formNumbers(returned).contains(frmno); }));
     }
 
     test::DemoServerThread demo;
@@ -170,4 +201,49 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     ASSERT_TRUE(waitUntil([&] { return formNumbers(overtimePending).contains(overtimeNumber); }));
     settle(1);
     driver.screenshot(QStringLiteral("forms-walk-4-overtime-list"));
+}
+
+TEST_F(FormsWalkTest, FileAnAttendanceFormBeyondTheLimitSeeItInSigningAndVoidAReturnedOne) {
+    auto* entry = new ChuqingSendViewController;
+    push(entry);
+    StateListViewController* pending = tab(entry, 0);
+    ASSERT_TRUE(waitUntil([&] { return pending->tableView()->numberOfRows(0) == 2; }));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-5-attendance-list"));
+
+    ASSERT_TRUE(driver.tap(entry->rightBarButton()));
+    settle(1);
+    auto* form = qobject_cast<ChuqingShenqingViewController*>(stack->topViewController());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !form->zhuguan.isEmpty() && !form->companyname.isEmpty(); }));
+    form->reasontextviewRow->text = QStringLiteral("春节值班");
+    form->reasontextviewRow->update();
+    ASSERT_TRUE(driver.tap(form->chuqingdateRow->cellInstance()));
+    settle();
+    auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
+    ASSERT_NE(dates, nullptr);
+    dates->setSelectedValue(QStringLiteral("2027/02/06"));
+    dates->confirm();
+    settle();
+    ASSERT_TRUE(driver.tap(form->chuqingshiduanRow->cellInstance()));
+    settle();
+    auto* shifts = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
+    ASSERT_NE(shifts, nullptr);
+    shifts->selectValues({QStringLiteral("全  天"), QStringLiteral("N1")});
+    shifts->confirm();
+    ASSERT_TRUE(waitUntil([&] { return form->chuqinghourRow->subTitle == QStringLiteral("11"); }));
+    EXPECT_EQ(form->chuqingtimeRow->subTitle, QStringLiteral("20:00 - 08:00"));
+    form->didPickChangyong({QStringLiteral("王建国")});
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-6-attendance-form"));
+    ASSERT_TRUE(driver.tap(form->cundangsongqianRow->view()->button));
+    settle();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return alert() && alert()->title() == QStringLiteral("出勤已达上限，是否继续送签？"); }));
+    const QString number = confirmAndFile();
+    ASSERT_FALSE(number.isEmpty());
+    ASSERT_EQ(stack->topViewController(), entry);
+    ASSERT_TRUE(waitUntil([&] { return formNumbers(pending).contains(number); }));
+    voidFirstReturned(entry, QStringLiteral("CQ20260305005"));
 }

@@ -1,6 +1,8 @@
 #include "FormsFixture.h"
 
 #include "approvers/ReturnedFormVoiding.h"
+#include "forms/attendance/BohuiCQViewController.h"
+#include "forms/attendance/YihezhunCQViewController.h"
 #include "forms/leave/BohuiQJViewController.h"
 #include "forms/leave/DaishenpiQJCell.h"
 #include "forms/leave/MyQJCell.h"
@@ -38,6 +40,8 @@ const Workflow kWorkflows[] = {
      [] { return new BohuiQJViewController; }, true, true},
     {"overtime", QStringLiteral("/notesjbsq/checkJBSQForApplyMan"),
      [] { return new YihezhunJBViewController; }, [] { return new BohuiJBViewController; }, false, false},
+    {"attendance", QStringLiteral("/notescq/checkCQForApplyMan"), [] { return new YihezhunCQViewController; },
+     [] { return new BohuiCQViewController; }, false, false},
 };
 
 QJsonObject leaveRecord(const QString& frmno) {

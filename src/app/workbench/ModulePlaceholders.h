@@ -5,15 +5,6 @@
 // Entry screens of the modules not built yet, under the names of the screens that will replace them.
 // A module that builds its entry screen takes its placeholder out of this file.
 
-// forms/attendance
-// Placeholder for the module's entry screen ("出勤单").
-class ChuqingSendViewController : public ModulePlaceholderViewController {
-    Q_OBJECT
-public:
-    explicit ChuqingSendViewController(QWidget* parent = nullptr)
-        : ModulePlaceholderViewController(QStringLiteral("出勤单"), parent) {}
-};
-
 // forms/ticket
 // Placeholder for the module's entry screen ("订票核定").
 class DingpiaoViewController : public ModulePlaceholderViewController {

@@ -7,6 +7,7 @@
 #include "approvers/ChangyongfuheViewController.h"
 #include "approvers/ContactViewController.h"
 #include "approvers/NotesagentViewController.h"
+#include "forms/attendance/ChuqingSendViewController.h"
 #include "forms/leave/QingjiaSendViewController.h"
 #include "forms/overtime/JiabanViewController.h"
 #include "hr/EmployeeTableViewController.h"
