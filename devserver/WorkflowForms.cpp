@@ -3,6 +3,7 @@
 #include "Voiding.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 
 namespace devserver::workflows {
@@ -80,6 +81,20 @@ bool voidReturned(DemoServer& server, const QString& db, const QString& fromno) 
         }
     }
     return false;
+}
+
+std::optional<QString> tripDays(const QString& fdate, const QString& tdate, const QString& ftime,
+                                const QString& ttime) {
+    const QDateTime from = QDateTime::fromString(fdate + ' ' + ftime, "yyyy/MM/dd HH:mm");
+    const QDateTime to = QDateTime::fromString(tdate + ' ' + ttime, "yyyy/MM/dd HH:mm");
+    if (!from.isValid() || !to.isValid() || to <= from)
+        return std::nullopt;
+    double days = from.date().daysTo(to.date()) + 1;
+    if (from.time() >= QTime(12, 0))
+        days -= 0.5;
+    if (to.time() <= QTime(12, 0))
+        days -= 0.5;
+    return QString::number(std::max(days, 0.5));
 }
 
 namespace {

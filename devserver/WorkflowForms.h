@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 namespace devserver::workflows {
 
 // The demo workflow forms of data/workflows.json, by family ("QJ", "JBSQ"), kept in memory: the
@@ -19,5 +21,11 @@ QJsonObject file(DemoServer& server, const QString& family, const QString& prefi
 
 // Voids the returned form `fromno` of the family stored in `db`; false when there is none.
 bool voidReturned(DemoServer& server, const QString& db, const QString& fromno);
+
+// The days a trip from `fdate` `ftime` to `tdate` `ttime` ("yyyy/MM/dd", "HH:mm") counts: every
+// calendar day, less half a day when it starts at noon or later or ends at noon or earlier. None
+// when a value does not read or the end is not after the start.
+std::optional<QString> tripDays(const QString& fdate, const QString& tdate, const QString& ftime,
+                                const QString& ttime);
 
 } // namespace devserver::workflows

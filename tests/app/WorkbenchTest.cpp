@@ -82,6 +82,8 @@ TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
     reply(QStringLiteral("/notes2/checkQJForApplyMan"), listReply({}));
     reply(QStringLiteral("/notesjbsq/checkJBSQForApplyMan"), listReply({}));
     reply(QStringLiteral("/notescq/checkCQForApplyMan"), listReply({}));
+    reply(QStringLiteral("/notesccd/checkCCQForApplyMan"), listReply({}));
+    reply(QStringLiteral("/notesccyq/checkCCYQForApplyMan"), listReply({}));
     for (const Case& c : cases) {
         workbench->openModule(QString::fromLatin1(c.code));
         ui::ViewController* screen = top();

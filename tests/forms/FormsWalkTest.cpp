@@ -15,6 +15,11 @@
 #include "forms/leave/QingjiaShenqingViewController.h"
 #include "forms/overtime/JiabanSendViewController.h"
 #include "forms/overtime/JiabanViewController.h"
+#include "forms/trip/ChuchaiSendViewController.h"
+#include "forms/trip/ChuchaiViewController.h"
+#include "forms/tripext/ChuchaiyanqiSendViewController.h"
+#include "forms/tripext/ChuchaiyanqiViewController.h"
+#include "forms/tripext/CostcenterccyqViewController.h"
 #include "support/DemoServerThread.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
@@ -77,6 +82,19 @@ protected:
         settle();
     }
 
+    // The date picker on show takes `day`, then the time picker `hour` and `minute`.
+    void pickDayAndTime(const QString& day, const QString& hour, const QString& minute) {
+        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
+        ASSERT_NE(dates, nullptr);
+        dates->setSelectedValue(day);
+        dates->confirm();
+        settle();
+        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
+        ASSERT_NE(times, nullptr);
+        times->selectValues({hour, minute});
+        times->confirm();
+        settle();
+    }
     // Taps "确定" on the confirmation and waits for the result alert; answers the form number.
     QString confirmAndFile() {
         if (!tapAlert(QStringLiteral("确定")))
@@ -246,4 +264,90 @@ TEST_F(FormsWalkTest, FileAnAttendanceFormBeyondTheLimitSeeItInSigningAndVoidARe
     ASSERT_EQ(stack->topViewController(), entry);
     ASSERT_TRUE(waitUntil([&] { return formNumbers(pending).contains(number); }));
     voidFirstReturned(entry, QStringLiteral("CQ20260305005"));
+}
+
+TEST_F(FormsWalkTest, FileATripAndAnExtensionOfItSeeThemInSigningAndVoidReturnedOnes) {
+    auto* trips = new ChuchaiViewController;
+    push(trips);
+    StateListViewController* pending = tab(trips, 0);
+    ASSERT_TRUE(waitUntil([&] { return pending->tableView()->numberOfRows(0) == 2; }));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-7-trip-list"));
+    ASSERT_TRUE(driver.tap(trips->rightBarButton()));
+    settle(1);
+    auto* trip = qobject_cast<ChuchaiSendViewController*>(stack->topViewController());
+    ASSERT_NE(trip, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !trip->zhuguan.isEmpty() && !trip->companyname.isEmpty(); }));
+    trip->reasontextviewRow->text = QStringLiteral("供应商现场审核");
+    trip->addresstextviewRow->text = QStringLiteral("苏州");
+    trip->reasontextviewRow->update();
+    trip->addresstextviewRow->update();
+    ASSERT_TRUE(driver.tap(trip->startdatetimeRow->cellInstance()));
+    settle();
+    pickDayAndTime(QStringLiteral("2026/04/20"), QStringLiteral("08"), QStringLiteral("30"));
+    ASSERT_TRUE(driver.tap(trip->enddatetimeRow->cellInstance()));
+    settle();
+    pickDayAndTime(QStringLiteral("2026/04/22"), QStringLiteral("17"), QStringLiteral("00"));
+    EXPECT_EQ(trip->enddatetimeRow->subTitle, QStringLiteral("2026/04/22 17:00"));
+    ASSERT_TRUE(driver.tap(trip->jisuandaysRow->view()->button));
+    ASSERT_TRUE(waitUntil([&] { return !trip->daysRow->subTitle.value_or(QString()).isEmpty(); }));
+    EXPECT_EQ(trip->daysRow->subTitle, QStringLiteral("3"));
+    trip->didPickChangyongagent({QStringLiteral("李娜"), QStringLiteral("华东制造")});
+    trip->didPickChangyong({QStringLiteral("王建国")});
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-8-trip-form"));
+    ASSERT_TRUE(driver.tap(trip->cundangsongqianRow->view()->button));
+    settle();
+    const QString tripNumber = confirmAndFile();
+    ASSERT_FALSE(tripNumber.isEmpty());
+    ASSERT_EQ(stack->topViewController(), trips);
+    ASSERT_TRUE(waitUntil([&] { return formNumbers(pending).contains(tripNumber); }));
+    voidFirstReturned(trips, QStringLiteral("CC20260304005"));
+    stack->pop(false);
+    settle();
+
+    // An extension of an archived trip, picked from the server's list.
+    auto* extensions = new ChuchaiyanqiViewController;
+    push(extensions);
+    StateListViewController* extPending = tab(extensions, 0);
+    ASSERT_TRUE(waitUntil([&] { return formNumbers(extPending).contains(QStringLiteral("YQ20260312001")); }));
+    ASSERT_TRUE(driver.tap(extensions->rightBarButton()));
+    settle(1);
+    auto* extension = qobject_cast<ChuchaiyanqiSendViewController*>(stack->topViewController());
+    ASSERT_NE(extension, nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return !extension->zhuguan.isEmpty() && !extension->companyname.isEmpty(); }));
+    ASSERT_TRUE(driver.tap(extension->costcenterRow->cell()->rightButton));
+    settle(1);
+    auto* picker = qobject_cast<CostcenterccyqViewController*>(stack->topViewController());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return picker->tableView()->numberOfRows(0) > 0; }));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-9-earlier-trips"));
+    picker->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(picker->tableView()->cellForRow({0, 0})));
+    settle(1);
+    ASSERT_EQ(stack->topViewController(), extension);
+    EXPECT_EQ(extension->costcenterRow->text, QStringLiteral("CC20260302003"));
+    extension->reasontextviewRow->text = QStringLiteral("客户追加验收");
+    extension->reasontextviewRow->update();
+    ASSERT_TRUE(driver.tap(extension->startdatetimeRow->cellInstance()));
+    settle();
+    pickDayAndTime(QStringLiteral("2026/04/27"), QStringLiteral("08"), QStringLiteral("00"));
+    ASSERT_TRUE(driver.tap(extension->enddatetimeRow->cellInstance()));
+    settle();
+    pickDayAndTime(QStringLiteral("2026/04/28"), QStringLiteral("12"), QStringLiteral("00"));
+    ASSERT_TRUE(driver.tap(extension->jisuandaysRow->view()->button));
+    ASSERT_TRUE(waitUntil([&] { return !extension->zdaysRow->subTitle.value_or(QString()).isEmpty(); }));
+    EXPECT_EQ(extension->daysRow->subTitle, QStringLiteral("1.5"));
+    EXPECT_EQ(extension->zdaysRow->subTitle, QStringLiteral("3.5"));
+    extension->didPickChangyong({QStringLiteral("王建国")});
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-10-extension-form"));
+    ASSERT_TRUE(driver.tap(extension->cundangsongqianRow->view()->button));
+    settle();
+    const QString extensionNumber = confirmAndFile();
+    ASSERT_FALSE(extensionNumber.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return formNumbers(extPending).contains(extensionNumber); }));
+    voidFirstReturned(extensions, QStringLiteral("YQ20260306003"));
 }

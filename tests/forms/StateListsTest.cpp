@@ -15,6 +15,10 @@
 #include "forms/overtime/JiabanSendViewController.h"
 #include "forms/overtime/JiabanViewController.h"
 #include "forms/overtime/YihezhunJBViewController.h"
+#include "forms/trip/BohuiCCViewController.h"
+#include "forms/trip/YihezhunCCViewController.h"
+#include "forms/tripext/BohuiCCYQViewController.h"
+#include "forms/tripext/YihezhunCCYQViewController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/PagedTabView.h"
@@ -42,6 +46,10 @@ const Workflow kWorkflows[] = {
      [] { return new YihezhunJBViewController; }, [] { return new BohuiJBViewController; }, false, false},
     {"attendance", QStringLiteral("/notescq/checkCQForApplyMan"), [] { return new YihezhunCQViewController; },
      [] { return new BohuiCQViewController; }, false, false},
+    {"trip", QStringLiteral("/notesccd/checkCCQForApplyMan"), [] { return new YihezhunCCViewController; },
+     [] { return new BohuiCCViewController; }, false, false},
+    {"tripext", QStringLiteral("/notesccyq/checkCCYQForApplyMan"),
+     [] { return new YihezhunCCYQViewController; }, [] { return new BohuiCCYQViewController; }, false, false},
 };
 
 QJsonObject leaveRecord(const QString& frmno) {

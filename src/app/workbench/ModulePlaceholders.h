@@ -14,24 +14,6 @@ public:
         : ModulePlaceholderViewController(QStringLiteral("订票核定"), parent) {}
 };
 
-// forms/trip
-// Placeholder for the module's entry screen ("出差").
-class ChuchaiViewController : public ModulePlaceholderViewController {
-    Q_OBJECT
-public:
-    explicit ChuchaiViewController(QWidget* parent = nullptr)
-        : ModulePlaceholderViewController(QStringLiteral("出差"), parent) {}
-};
-
-// forms/tripext
-// Placeholder for the module's entry screen ("出差延期单").
-class ChuchaiyanqiViewController : public ModulePlaceholderViewController {
-    Q_OBJECT
-public:
-    explicit ChuchaiyanqiViewController(QWidget* parent = nullptr)
-        : ModulePlaceholderViewController(QStringLiteral("出差延期单"), parent) {}
-};
-
 // forms/vehicle
 // Placeholder for the module's entry screen ("公务派车").
 class PaicheSendViewController : public ModulePlaceholderViewController {

@@ -9,6 +9,8 @@
 #include "approvers/NotesagentViewController.h"
 #include "forms/attendance/ChuqingSendViewController.h"
 #include "forms/leave/QingjiaSendViewController.h"
+#include "forms/trip/ChuchaiViewController.h"
+#include "forms/tripext/ChuchaiyanqiViewController.h"
 #include "forms/overtime/JiabanViewController.h"
 #include "hr/EmployeeTableViewController.h"
 #include "hr/KaoqingViewController.h"

@@ -39,6 +39,24 @@ void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& m
         showToast(screen, message);
 }
 
+void lockForSubmission(ui::ViewController* screen, const std::function<void(bool)>& setSubmitEnabled) {
+    setSubmitEnabled(false);
+    showToastActivity(screen);
+}
+
+void finishSubmission(ui::ViewController* screen, const std::optional<QString>& frmname,
+                      const std::optional<QString>& frmno) {
+    hideToastActivity(screen);
+    showCreated(screen, frmname.value_or(QString()), frmno.value_or(QString()));
+}
+
+void failSubmission(ui::ViewController* screen, const std::function<void(bool)>& setSubmitEnabled,
+                    qint64 code, const QString& message) {
+    hideToastActivity(screen);
+    setSubmitEnabled(true);
+    showCreateFailure(screen, code, message);
+}
+
 namespace {
 
 QString replyText(const std::optional<QString>& value) {

@@ -4,6 +4,7 @@
 #include "core/ModelReply.h"
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,13 @@ void sendCreate(const QString& path, const QJsonObject& body, std::function<void
 // The result alert: `frmname` + "开立成功", "单号为：" + `frmno`; "确定" closes the screen.
 void showCreated(ui::ViewController* screen, const QString& frmname, const QString& frmno);
 
+// Files a form with the submit buttons locked and the busy indicator shown: the result alert,
+// or on a failure the buttons unlocked and the failure shown. `send` posts the create request.
+template <JsonRecord R>
+void submitOnce(ui::ViewController* screen,
+                std::function<void(std::function<void(const R&)> success, ApiFailure failure)> send,
+                std::function<void(bool enabled)> setSubmitEnabled);
+
 // A failed create: code 9 shows the signed-in-elsewhere alert, any other code the message as a toast.
 void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& message);
 
@@ -74,5 +82,29 @@ using LimitedSend = std::function<void(
 // unlocks the button; a filed form shows the result alert.
 void submitWithLimit(ui::ViewController* screen, const QString& question, const QString& firstFlag,
                      LimitedSend send, std::function<void(bool enabled)> setSubmitEnabled);
+
+void lockForSubmission(ui::ViewController* screen, const std::function<void(bool)>& setSubmitEnabled);
+// The end of a submission: the result alert, or the unlocked buttons and the failure.
+void finishSubmission(ui::ViewController* screen, const std::optional<QString>& frmname,
+                      const std::optional<QString>& frmno);
+void failSubmission(ui::ViewController* screen, const std::function<void(bool)>& setSubmitEnabled,
+                    qint64 code, const QString& message);
+
+template <JsonRecord R>
+void submitOnce(ui::ViewController* screen,
+                std::function<void(std::function<void(const R&)> success, ApiFailure failure)> send,
+                std::function<void(bool enabled)> setSubmitEnabled) {
+    lockForSubmission(screen, setSubmitEnabled);
+    QPointer<ui::ViewController> guard(screen);
+    send(
+        [guard](const R& reply) {
+            if (guard)
+                finishSubmission(guard, reply.frmname, reply.frmno);
+        },
+        [guard, setSubmitEnabled](qint64 code, const QString& message) {
+            if (guard)
+                failSubmission(guard, setSubmitEnabled, code, message);
+        });
+}
 
 } // namespace formsubmission

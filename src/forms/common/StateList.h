@@ -34,6 +34,13 @@ protected:
         return true;
     }
     void emptyRecords() override { data = QList<Record>(); }
+    bool takePreloaded(const QJsonValue& records) override {
+        auto converted = convertJSONToModelArray<Record>(records);
+        if (!converted)
+            return false;
+        data = std::move(*converted);
+        return true;
+    }
     void configureCell(WorkflowListCell* cell, int row) override {
         if (data && row < data->size())
             showRecord_(cell, data->at(row));

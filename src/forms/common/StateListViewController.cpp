@@ -11,6 +11,10 @@
 #include "ui/Style.h"
 #include "ui/TableView.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
 StateListViewController::Config
 StateListViewController::makeConfig(const QString& path, const QString& key, const QString& cellIdentifier,
                                     std::function<WorkflowListCell*()> makeCell, double rowHeight,
@@ -92,6 +96,20 @@ void StateListViewController::loadList(bool showRefreshing) {
                 guard->listFailed(load, code, message);
         },
         this);
+    if (!config_.preloadResource.isEmpty())
+        preload();
+}
+
+// A missing or unreadable resource shows nothing; the reply decides the rows either way.
+void StateListViewController::preload() {
+    QFile file(config_.preloadResource);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isArray() || !takePreloaded(document.array()) || !tableView_)
+        return;
+    tableView_->refreshControl()->endRefreshing();
+    tableView_->reloadData();
 }
 
 void StateListViewController::listLoaded(int) {

@@ -42,6 +42,8 @@ public:
         RefreshOn refreshOn = RefreshOn::ViewLoad;
         OnFailure onFailure = OnFailure::EmptyRows;
         VoidTargets voidTargets = VoidTargets::None; // set for the returned lists
+        // A resource with a JSON array of records shown from each load's start until its reply.
+        QString preloadResource;
     };
 
     // A list of `path` with `key`: cards of `cellIdentifier` `rowHeight` high, loaded once when
@@ -77,6 +79,8 @@ protected:
     // Takes the reply's records; false when "checkitems" is missing or does not convert.
     virtual bool takeRecords(const AppResponse& reply) = 0;
     virtual void emptyRecords() = 0;
+    // Takes the records of a JSON array; false when it does not convert.
+    virtual bool takePreloaded(const QJsonValue& records) = 0;
     virtual void configureCell(WorkflowListCell* cell, int row) = 0;
     // The form number of the row, empty when it has none or the row is gone.
     virtual QString frmnoAt(int row) const = 0;
@@ -89,6 +93,7 @@ private:
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath&) override;
     void didSelectRow(ui::TableView&, const ui::IndexPath& path) override;
 
+    void preload();
     void listLoaded(int load);
     void listFailed(int load, qint64 code, const QString& message);
 

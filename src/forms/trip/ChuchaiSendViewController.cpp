@@ -1,0 +1,266 @@
+#include "forms/trip/ChuchaiSendViewController.h"
+
+#include "core/ToastHelpers.h"
+#include "core/User.h"
+#include "formkit/ButtonFooter.h"
+#include "formkit/FormMaker.h"
+#include "formkit/LabelRow.h"
+#include "formkit/LabelTitleRow.h"
+#include "formkit/SectionMaker.h"
+#include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextViewRow.h"
+#include "forms/common/FormRows.h"
+#include "forms/common/FormSubmission.h"
+#include "forms/common/PersonPickers.h"
+#include "forms/leave/QingjiaModel.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr int kChuchaiReasonLimit = 45;
+constexpr int kChuchaiPlaceLimit = 30;
+
+QString chuchaiText(const std::optional<QString>& value) {
+    return value.value_or(QString());
+}
+
+} // namespace
+
+ChuchaiSendViewController::ChuchaiSendViewController(QWidget* parent)
+    : WorkflowFormViewController(QStringLiteral("出差单"), QStringLiteral("jiabanshenqing"), parent),
+      period(this, std::make_shared<formkit::LabelRow>(), std::make_shared<formkit::LabelRow>(),
+             [this] { clearDays(); }) {
+    reasontextviewRow = std::make_shared<formkit::TextViewRow>();
+    addresstextviewRow = std::make_shared<formkit::TextViewRow>();
+    startdatetimeRow = period.startRow();
+    enddatetimeRow = period.endRow();
+    daysRow = std::make_shared<formkit::LabelRow>();
+    setagentmanRow = std::make_shared<formkit::TextFieldButtonRow>();
+    jisuandaysRow = std::make_shared<formkit::ButtonFooter>();
+    cundangsongqianRow = std::make_shared<formkit::ButtonFooter>();
+}
+
+ChuchaiSendViewController::~ChuchaiSendViewController() = default;
+
+std::optional<QString> ChuchaiSendViewController::shownFormNumber() const {
+    return chuchaidetailmodel ? chuchaidetailmodel->frmno : std::nullopt;
+}
+
+void ChuchaiSendViewController::buildForm() {
+    reasontextviewRow->title = QStringLiteral("出差事由");
+    addresstextviewRow->title = QStringLiteral("出差地点");
+    startdatetimeRow->title = QStringLiteral("开始日期");
+    enddatetimeRow->title = QStringLiteral("结束日期");
+    daysRow->title = QStringLiteral("出差天数");
+    for (formkit::LabelRow* row :
+         {startdatetimeRow.get(), enddatetimeRow.get(), daysRow.get(), jiangeRow.get()})
+        row->subTitle = QString();
+    QPointer<ChuchaiSendViewController> guard(this);
+    formrows::setupPersonRow(
+        *setagentmanRow, QStringLiteral("代  理  人"), QStringLiteral("tianjiayonghu.png"),
+        [guard] {
+            if (guard)
+                guard->clearAgent();
+        },
+        [guard] {
+            if (guard)
+                guard->openAgentPicker();
+        });
+    noHighlight({daysRow.get()});
+    addBottomLines({reasontextviewRow.get(), addresstextviewRow.get(), startdatetimeRow.get(),
+                    enddatetimeRow.get(), daysRow.get(), setagentmanRow.get()});
+
+    auto first = formkit::SectionMaker::make({companyNameRow, formNameRow, statelabelRow, reasontextviewRow,
+                                              addresstextviewRow, startdatetimeRow, enddatetimeRow, daysRow,
+                                              setagentmanRow, setfuheRow1, jiangeRow});
+    auto second = formkit::SectionMaker::make();
+    if (formType == FormType::detail) {
+        fillDetailRows();
+        formrows::setupReadOnlyText(*reasontextviewRow, chuchaiText(reasontextviewRow->text));
+        formrows::setupReadOnlyText(*addresstextviewRow, chuchaiText(addresstextviewRow->text));
+        noHighlight({startdatetimeRow.get(), enddatetimeRow.get()});
+        setagentmanRow->cell()->rightButton->hide();
+        hideReviewerRows();
+    } else {
+        formrows::setupCountedText(*reasontextviewRow, this, kChuchaiReasonLimit,
+                                   QStringLiteral("请输入出差事由"));
+        formrows::setupCountedText(*addresstextviewRow, this, kChuchaiPlaceLimit,
+                                   QStringLiteral("请输入出差地点"));
+        addresstextviewRow->rowHeight = 65;
+        for (formkit::LabelRow* row : {startdatetimeRow.get(), enddatetimeRow.get()})
+            row->cellInstance()->setAccessory(ui::TableViewCell::Accessory::DisclosureIndicator);
+        startdatetimeRow->onSelected([guard](formkit::RowMaker&) {
+            if (guard)
+                guard->period.selectStartDate();
+        });
+        enddatetimeRow->onSelected([guard](formkit::RowMaker&) {
+            if (guard)
+                guard->period.selectEndDate();
+        });
+        formrows::setupFooterButton(*jisuandaysRow, QStringLiteral("计算天数"), [guard] {
+            if (guard)
+                guard->jisuandays();
+        });
+        formrows::setupFooterButton(*cundangsongqianRow, QStringLiteral("存档送签"), [guard] {
+            if (guard)
+                guard->validateAndConfirm();
+        });
+        first->setFooterViewMaker(jisuandaysRow);
+        second->setFooterViewMaker(cundangsongqianRow);
+    }
+    maker()->appendSections({first, second});
+}
+
+void ChuchaiSendViewController::fillDetailRows() {
+    const ChuchaiData record = chuchaidetailmodel.value_or(ChuchaiData{});
+    statelabelRow->subTitle = chuchaiText(record.frmstate);
+    reasontextviewRow->text = chuchaiText(record.reason);
+    addresstextviewRow->text = chuchaiText(record.address);
+    startdatetimeRow->subTitle =
+        chuchaiText(record.startdate) + QLatin1Char(' ') + chuchaiText(record.starttime);
+    enddatetimeRow->subTitle = chuchaiText(record.enddate) + QLatin1Char(' ') + chuchaiText(record.endtime);
+    daysRow->subTitle = chuchaiText(record.days);
+    setagentmanRow->text = chuchaiText(record.agentman);
+}
+
+// --- day count and deputy ---
+
+// A count made for other dates no longer holds.
+void ChuchaiSendViewController::clearDays() {
+    ++latestCount_;
+    daysRow->subTitle = QString();
+    daysRow->update();
+}
+
+void ChuchaiSendViewController::jisuandays() {
+    const QString failure = period.countFailure();
+    if (!failure.isEmpty()) {
+        showToast(this, failure);
+        return;
+    }
+    const int count = ++latestCount_;
+    showToastActivity(this);
+    const User& user = User::shared();
+    QPointer<ChuchaiSendViewController> guard(this);
+    requestSetCCdays(
+        chuchaiText(user.jobnumber()), chuchaiText(user.dept()), chuchaiText(user.ou1()), period.startdate,
+        period.enddate, period.startTime, period.endTime,
+        [guard, count](const JisuandaysData& reply) {
+            if (!guard || count != guard->latestCount_)
+                return;
+            hideToastActivity(guard);
+            guard->jisuandaysdata = {reply};
+            guard->daysRow->subTitle = chuchaiText(reply.days);
+            guard->daysRow->update();
+        },
+        [guard, count](qint64, const QString& message) {
+            if (!guard || count != guard->latestCount_)
+                return;
+            hideToastActivity(guard);
+            showToast(guard, message);
+        },
+        this);
+}
+
+void ChuchaiSendViewController::openAgentPicker() {
+    personpickers::openAgentPicker(this, selectednumbersagent, this);
+}
+
+void ChuchaiSendViewController::clearAgent() {
+    selectednumbersagent.clear();
+    formrows::showPersonRowText(*setagentmanRow, QString(), false);
+}
+
+// The deputy is registered with the server at once; a failed registration keeps the pick.
+void ChuchaiSendViewController::didPickChangyongagent(const QStringList& nameAndCompany) {
+    selectednumbersagent = nameAndCompany;
+    const QString name = nameAndCompany.value(0);
+    agentmancompany = nameAndCompany.value(1);
+    formrows::showPersonRowText(*setagentmanRow, name, true);
+    const User& user = User::shared();
+    QPointer<ChuchaiSendViewController> guard(this);
+    requestDlrjiandang(
+        chuchaiText(user.username()), name, chuchaiText(user.jobnumber()), chuchaiText(user.dept()),
+        chuchaiText(user.ou1()), [](const QingjiaData&) {},
+        [guard](qint64, const QString& message) {
+            if (guard)
+                showToast(guard, message);
+        },
+        this);
+}
+
+// --- validation and submission ---
+
+QString ChuchaiSendViewController::checkFailure() const {
+    if (chuchaiText(reasontextviewRow->text).isEmpty())
+        return QStringLiteral("出差事由不可为空");
+    if (chuchaiText(addresstextviewRow->text).isEmpty())
+        return QStringLiteral("出差地点不可为空");
+    if (chuchaiText(startdatetimeRow->subTitle).isEmpty())
+        return QStringLiteral("开始日期时间不可为空");
+    if (chuchaiText(enddatetimeRow->subTitle).isEmpty())
+        return QStringLiteral("结束日期时间不可为空");
+    if (chuchaiText(daysRow->subTitle).isEmpty())
+        return QStringLiteral("出差天数为空，请点击计算天数");
+    if (!period.isOrdered())
+        return QStringLiteral("开始时间大于结束时间，请重新挑选起讫时间");
+    if (chuchaiText(setagentmanRow->text).isEmpty())
+        return QStringLiteral("职务代理人不可为空");
+    return reviewerFailure();
+}
+
+void ChuchaiSendViewController::validateAndConfirm() {
+    const QString failure = checkFailure();
+    if (!failure.isEmpty()) {
+        showToast(this, failure);
+        return;
+    }
+    QPointer<ChuchaiSendViewController> guard(this);
+    formsubmission::confirm(this, [guard] {
+        if (guard)
+            guard->submitForm();
+    });
+}
+
+ChuchaiCreateValues ChuchaiSendViewController::currentValues() const {
+    const User& user = User::shared();
+    ChuchaiCreateValues values;
+    values.position = chuchaiText(user.position());
+    values.PositionGrade = chuchaiText(user.positiongrade());
+    values.username = chuchaiText(user.username());
+    values.costCenter = chuchaiText(user.dept());
+    values.agentName = chuchaiText(setagentmanRow->text);
+    values.AgentManCompany = agentmancompany;
+    values.empno = chuchaiText(user.jobnumber());
+    values.ou1 = chuchaiText(user.ou1());
+    values.ou2 = chuchaiText(user.ou2());
+    values.startdate = period.startdate;
+    values.enddate = period.enddate;
+    values.startTime = period.startTime;
+    values.endTime = period.endTime;
+    values.days = chuchaiText(daysRow->subTitle);
+    values.place = chuchaiText(addresstextviewRow->text);
+    values.deptflow = chuchaiText(setfuheRow1->text);
+    values.summary = chuchaiText(reasontextviewRow->text);
+    return values;
+}
+
+void ChuchaiSendViewController::setButtonsEnabled(bool enabled) {
+    setFootersEnabled({jisuandaysRow.get(), cundangsongqianRow.get()}, enabled);
+}
+
+void ChuchaiSendViewController::submitForm() {
+    const QString path = createPathFor(kChuchaiCreatePath, kChuchaiOwnSupervisorCreatePath);
+    QPointer<ChuchaiSendViewController> guard(this);
+    formsubmission::submitOnce<ChuchaiReturnDataModel>(
+        this,
+        [guard, path](auto success, ApiFailure failure) {
+            if (guard)
+                requestCreateCCD(guard->currentValues(), path, std::move(success), std::move(failure), guard);
+        },
+        [guard](bool enabled) {
+            if (guard)
+                guard->setButtonsEnabled(enabled);
+        });
+}

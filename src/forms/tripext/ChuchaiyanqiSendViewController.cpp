@@ -1,0 +1,269 @@
+#include "forms/tripext/ChuchaiyanqiSendViewController.h"
+
+#include "core/ToastHelpers.h"
+#include "core/User.h"
+#include "formkit/ButtonFooter.h"
+#include "formkit/FormMaker.h"
+#include "formkit/LabelRow.h"
+#include "formkit/LabelTitleRow.h"
+#include "formkit/SectionMaker.h"
+#include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextViewRow.h"
+#include "forms/common/FormRows.h"
+#include "forms/common/FormSubmission.h"
+#include "ui/Button.h"
+#include "ui/NavigationController.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr int kChuchaiyanqiReasonLimit = 45;
+
+QString chuchaiyanqiText(const std::optional<QString>& value) {
+    return value.value_or(QString());
+}
+
+} // namespace
+
+ChuchaiyanqiSendViewController::ChuchaiyanqiSendViewController(QWidget* parent)
+    : WorkflowFormViewController(QStringLiteral("出差延期单"), QStringLiteral("jiabanshenqing"), parent),
+      period(this, std::make_shared<formkit::LabelRow>(), std::make_shared<formkit::LabelRow>(),
+             [this] { clearDays(); }) {
+    costcenterRow = std::make_shared<formkit::TextFieldButtonRow>();
+    ccrqRow = std::make_shared<formkit::LabelRow>();
+    ccdaysRow = std::make_shared<formkit::LabelRow>();
+    addresstextviewRow = std::make_shared<formkit::LabelRow>();
+    reasontextviewRow = std::make_shared<formkit::TextViewRow>();
+    startdatetimeRow = period.startRow();
+    enddatetimeRow = period.endRow();
+    daysRow = std::make_shared<formkit::LabelRow>();
+    zdaysRow = std::make_shared<formkit::LabelRow>();
+    jisuandaysRow = std::make_shared<formkit::ButtonFooter>();
+    cundangsongqianRow = std::make_shared<formkit::ButtonFooter>();
+}
+
+ChuchaiyanqiSendViewController::~ChuchaiyanqiSendViewController() = default;
+
+std::optional<QString> ChuchaiyanqiSendViewController::shownFormNumber() const {
+    return chuchaiyanqidetailmodel ? chuchaiyanqidetailmodel->frmno : std::nullopt;
+}
+
+void ChuchaiyanqiSendViewController::buildForm() {
+    ccrqRow->title = QStringLiteral("出差日期");
+    ccdaysRow->title = QStringLiteral("出差天数");
+    addresstextviewRow->title = QStringLiteral("出差地点");
+    reasontextviewRow->title = QStringLiteral("延期事由");
+    startdatetimeRow->title = QStringLiteral("开始日期");
+    enddatetimeRow->title = QStringLiteral("结束日期");
+    daysRow->title = QStringLiteral("延期天数");
+    zdaysRow->title = QStringLiteral("总  天  数");
+    for (formkit::LabelRow* row :
+         {ccrqRow.get(), ccdaysRow.get(), addresstextviewRow.get(), startdatetimeRow.get(),
+          enddatetimeRow.get(), daysRow.get(), zdaysRow.get(), jiangeRow.get()})
+        row->subTitle = QString();
+    QPointer<ChuchaiyanqiSendViewController> guard(this);
+    formrows::setupPersonRow(*costcenterRow, QStringLiteral("前次单号"), QStringLiteral("jiantouright.png"),
+                             {}, [guard] {
+                                 if (guard)
+                                     guard->openEarlierTripPicker();
+                             });
+    noHighlight({ccrqRow.get(), ccdaysRow.get(), addresstextviewRow.get(), daysRow.get(), zdaysRow.get()});
+    addBottomLines({costcenterRow.get(), ccrqRow.get(), ccdaysRow.get(), addresstextviewRow.get(),
+                    reasontextviewRow.get(), startdatetimeRow.get(), enddatetimeRow.get(), daysRow.get(),
+                    zdaysRow.get()});
+
+    auto first = formkit::SectionMaker::make(
+        {companyNameRow, formNameRow, statelabelRow, costcenterRow, ccrqRow, ccdaysRow, addresstextviewRow,
+         reasontextviewRow, startdatetimeRow, enddatetimeRow, daysRow, zdaysRow, setfuheRow1, jiangeRow});
+    auto second = formkit::SectionMaker::make();
+    if (formType == FormType::detail) {
+        fillDetailRows();
+        formrows::setupReadOnlyText(*reasontextviewRow, chuchaiyanqiText(reasontextviewRow->text));
+        noHighlight({startdatetimeRow.get(), enddatetimeRow.get()});
+        costcenterRow->cell()->rightButton->hide();
+        hideReviewerRows();
+    } else {
+        formrows::setupCountedText(*reasontextviewRow, this, kChuchaiyanqiReasonLimit,
+                                   QStringLiteral("请输入延期事由"));
+        for (formkit::LabelRow* row : {startdatetimeRow.get(), enddatetimeRow.get()})
+            row->cellInstance()->setAccessory(ui::TableViewCell::Accessory::DisclosureIndicator);
+        startdatetimeRow->onSelected([guard](formkit::RowMaker&) {
+            if (guard)
+                guard->period.selectStartDate();
+        });
+        enddatetimeRow->onSelected([guard](formkit::RowMaker&) {
+            if (guard)
+                guard->period.selectEndDate();
+        });
+        formrows::setupFooterButton(*jisuandaysRow, QStringLiteral("计算天数"), [guard] {
+            if (guard)
+                guard->jisuandays();
+        });
+        formrows::setupFooterButton(*cundangsongqianRow, QStringLiteral("存档送签"), [guard] {
+            if (guard)
+                guard->validateAndConfirm();
+        });
+        first->setFooterViewMaker(jisuandaysRow);
+        second->setFooterViewMaker(cundangsongqianRow);
+    }
+    maker()->appendSections({first, second});
+}
+
+void ChuchaiyanqiSendViewController::fillDetailRows() {
+    const ChuchaiyanqiData record = chuchaiyanqidetailmodel.value_or(ChuchaiyanqiData{});
+    statelabelRow->subTitle = chuchaiyanqiText(record.frmstate);
+    reasontextviewRow->text = chuchaiyanqiText(record.delaydesc);
+    addresstextviewRow->subTitle = chuchaiyanqiText(record.place);
+    startdatetimeRow->subTitle =
+        chuchaiyanqiText(record.startdate) + QLatin1Char(' ') + chuchaiyanqiText(record.startTime);
+    enddatetimeRow->subTitle =
+        chuchaiyanqiText(record.enddate) + QLatin1Char(' ') + chuchaiyanqiText(record.endTime);
+    daysRow->subTitle = chuchaiyanqiText(record.days);
+    costcenterRow->text = chuchaiyanqiText(record.qcnumber);
+    zdaysRow->subTitle = chuchaiyanqiText(record.totaldays);
+    ccdaysRow->subTitle = chuchaiyanqiText(record.chucts);
+    ccrqRow->subTitle = chuchaiyanqiText(record.chucrq);
+}
+
+void ChuchaiyanqiSendViewController::setLabelRow(formkit::LabelRow& row, const QString& value) {
+    row.subTitle = value;
+    row.update();
+}
+
+// --- earlier trip and day count ---
+
+void ChuchaiyanqiSendViewController::openEarlierTripPicker() {
+    ui::NavigationController* stack = navigationController();
+    if (!stack)
+        return;
+    auto* picker = new CostcenterccyqViewController;
+    picker->setHidesBottomBarWhenPushed(true);
+    picker->costcengterDelegate2 = this;
+    picker->pageflag = QStringLiteral("2");
+    stack->push(picker, true);
+}
+
+void ChuchaiyanqiSendViewController::didPickCostcenterccyq(const QString& frmno, const QString& totaldays,
+                                                           const QString& place, const QString& dates) {
+    costcenterRow->text = frmno;
+    costcenterRow->update();
+    setLabelRow(*ccdaysRow, totaldays);
+    setLabelRow(*addresstextviewRow, place);
+    setLabelRow(*ccrqRow, dates);
+    clearDays();
+}
+
+// Counts made for another trip or other dates no longer hold.
+void ChuchaiyanqiSendViewController::clearDays() {
+    ++latestCount_;
+    setLabelRow(*daysRow, QString());
+    setLabelRow(*zdaysRow, QString());
+}
+
+void ChuchaiyanqiSendViewController::jisuandays() {
+    QString failure;
+    if (chuchaiyanqiText(ccdaysRow->subTitle).isEmpty())
+        failure = QStringLiteral("请选择前次单号");
+    else
+        failure = period.countFailure();
+    if (!failure.isEmpty()) {
+        showToast(this, failure);
+        return;
+    }
+    const int count = ++latestCount_;
+    showToastActivity(this);
+    const User& user = User::shared();
+    QPointer<ChuchaiyanqiSendViewController> guard(this);
+    requestSetCCYQdays(
+        chuchaiyanqiText(user.jobnumber()), chuchaiyanqiText(user.dept()), chuchaiyanqiText(user.ou1()),
+        period.startdate, period.enddate, period.startTime, period.endTime,
+        chuchaiyanqiText(ccdaysRow->subTitle),
+        [guard, count](const JisuandaysData2& reply) {
+            if (!guard || count != guard->latestCount_)
+                return;
+            hideToastActivity(guard);
+            guard->jisuandaysdata2 = {reply};
+            guard->setLabelRow(*guard->daysRow, chuchaiyanqiText(reply.days));
+            guard->setLabelRow(*guard->zdaysRow, chuchaiyanqiText(reply.totaldays));
+        },
+        [guard, count](qint64, const QString& message) {
+            if (!guard || count != guard->latestCount_)
+                return;
+            hideToastActivity(guard);
+            showToast(guard, message);
+        },
+        this);
+}
+
+// --- validation and submission ---
+
+QString ChuchaiyanqiSendViewController::checkFailure() const {
+    if (chuchaiyanqiText(reasontextviewRow->text).isEmpty())
+        return QStringLiteral("延期事由不可为空");
+    if (chuchaiyanqiText(startdatetimeRow->subTitle).isEmpty())
+        return QStringLiteral("开始日期时间不可为空");
+    if (chuchaiyanqiText(enddatetimeRow->subTitle).isEmpty())
+        return QStringLiteral("结束日期时间不可为空");
+    if (chuchaiyanqiText(daysRow->subTitle).isEmpty())
+        return QStringLiteral("出差延期天数为空，请点击计算天数");
+    if (!period.isOrdered())
+        return QStringLiteral("开始时间大于结束时间，请重新挑选起讫时间");
+    return reviewerFailure();
+}
+
+void ChuchaiyanqiSendViewController::validateAndConfirm() {
+    const QString failure = checkFailure();
+    if (!failure.isEmpty()) {
+        showToast(this, failure);
+        return;
+    }
+    QPointer<ChuchaiyanqiSendViewController> guard(this);
+    formsubmission::confirm(this, [guard] {
+        if (guard)
+            guard->submitForm();
+    });
+}
+
+ChuchaiyanqiCreateValues ChuchaiyanqiSendViewController::currentValues() const {
+    const User& user = User::shared();
+    ChuchaiyanqiCreateValues values;
+    values.username = chuchaiyanqiText(user.username());
+    values.costCenter = chuchaiyanqiText(user.dept());
+    values.empno = chuchaiyanqiText(user.jobnumber());
+    values.ou1 = chuchaiyanqiText(user.ou1());
+    values.ou2 = chuchaiyanqiText(user.ou2());
+    values.Position = chuchaiyanqiText(user.position());
+    values.PositionGrade = chuchaiyanqiText(user.positiongrade());
+    values.QCNumber = chuchaiyanqiText(costcenterRow->text);
+    values.Place = chuchaiyanqiText(addresstextviewRow->subTitle);
+    values.summary = chuchaiyanqiText(reasontextviewRow->text);
+    values.startdate = period.startdate;
+    values.startTime = period.startTime;
+    values.enddate = period.enddate;
+    values.endTime = period.endTime;
+    values.days = chuchaiyanqiText(daysRow->subTitle);
+    values.TotalDays = chuchaiyanqiText(zdaysRow->subTitle);
+    values.deptflow = chuchaiyanqiText(setfuheRow1->text);
+    return values;
+}
+
+void ChuchaiyanqiSendViewController::setButtonsEnabled(bool enabled) {
+    setFootersEnabled({jisuandaysRow.get(), cundangsongqianRow.get()}, enabled);
+}
+
+void ChuchaiyanqiSendViewController::submitForm() {
+    const QString path = createPathFor(kChuchaiyanqiCreatePath, kChuchaiyanqiOwnSupervisorCreatePath);
+    QPointer<ChuchaiyanqiSendViewController> guard(this);
+    formsubmission::submitOnce<ChuchaiyanqiReturnDataModel>(
+        this,
+        [guard, path](auto success, ApiFailure failure) {
+            if (guard)
+                requestNotescreateCCYQ(guard->currentValues(), path, std::move(success), std::move(failure),
+                                       guard);
+        },
+        [guard](bool enabled) {
+            if (guard)
+                guard->setButtonsEnabled(enabled);
+        });
+}
