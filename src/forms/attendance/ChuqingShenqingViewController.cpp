@@ -241,13 +241,8 @@ QString ChuqingShenqingViewController::checkFailure() const {
 }
 
 void ChuqingShenqingViewController::validateForm() {
-    const QString failure = checkFailure();
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
     QPointer<ChuqingShenqingViewController> guard(this);
-    formsubmission::confirm(this, [guard] {
+    formsubmission::confirmUnless(this, checkFailure(), [guard] {
         if (guard)
             guard->submitForm();
     });

@@ -3,6 +3,7 @@
 #include "core/ToastHelpers.h"
 #include "formkit/ButtonFooter.h"
 #include "formkit/LabelTitleRow.h"
+#include "formkit/SectionMaker.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
 #include "ui/Button.h"
@@ -126,6 +127,16 @@ void setupFooterButton(formkit::ButtonFooter& footer, const QString& title, std:
         view->button->setTitle(title);
     });
     footer.buttonClick = std::move(action);
+}
+
+void setupCountAndFileFooters(formkit::SectionMaker& first, formkit::SectionMaker& second,
+                              const std::shared_ptr<formkit::ButtonFooter>& count,
+                              const std::shared_ptr<formkit::ButtonFooter>& file,
+                              std::function<void()> countAction, std::function<void()> fileAction) {
+    setupFooterButton(*count, QStringLiteral("计算天数"), std::move(countAction));
+    setupFooterButton(*file, QStringLiteral("存档送签"), std::move(fileAction));
+    first.setFooterViewMaker(count);
+    second.setFooterViewMaker(file);
 }
 
 void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled) {

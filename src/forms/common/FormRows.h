@@ -3,11 +3,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace formkit {
 class ButtonFooter;
 class LabelTitleRow;
 class RowMaker;
+class SectionMaker;
 class TextFieldButtonRow;
 class TextViewRow;
 } // namespace formkit
@@ -51,6 +53,12 @@ double readOnlyTextHeight(const QString& text);
 
 // A 60-point footer whose blue button has `title` and runs `action`.
 void setupFooterButton(formkit::ButtonFooter& footer, const QString& title, std::function<void()> action);
+
+// "计算天数" under the first section and "存档送签" under the second.
+void setupCountAndFileFooters(formkit::SectionMaker& first, formkit::SectionMaker& second,
+                              const std::shared_ptr<formkit::ButtonFooter>& count,
+                              const std::shared_ptr<formkit::ButtonFooter>& file,
+                              std::function<void()> countAction, std::function<void()> fileAction);
 
 // The footer's button usable and blue, or locked and light grey while a submission runs.
 void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled);

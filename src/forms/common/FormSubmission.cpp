@@ -17,6 +17,14 @@ void confirm(ui::ViewController* screen, std::function<void()> confirmed) {
     alert->present(screen);
 }
 
+void confirmUnless(ui::ViewController* screen, const QString& failure, std::function<void()> confirmed) {
+    if (!failure.isEmpty()) {
+        showToast(screen, failure);
+        return;
+    }
+    confirm(screen, std::move(confirmed));
+}
+
 QString createPath(const QString& zhuguan, const QString& path, const QString& ownSupervisorPath) {
     const QString username = User::shared().username().value_or(QString());
     return !username.isEmpty() && zhuguan == username ? ownSupervisorPath : path;

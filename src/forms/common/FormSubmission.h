@@ -22,6 +22,9 @@ namespace formsubmission {
 // "确定存档送签吗？" with "取消" (nothing) and "确定" (runs `confirmed`).
 void confirm(ui::ViewController* screen, std::function<void()> confirmed);
 
+// The toast `failure` when a check failed, else the confirmation.
+void confirmUnless(ui::ViewController* screen, const QString& failure, std::function<void()> confirmed);
+
 // The supervisor's own create path ("dwzg") when the supervisor's name is the applicant's
 // (non-empty) user name, else the usual one.
 QString createPath(const QString& zhuguan, const QString& path, const QString& ownSupervisorPath);

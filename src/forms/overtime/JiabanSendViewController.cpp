@@ -341,13 +341,8 @@ QString JiabanSendViewController::checkFailure() {
 }
 
 void JiabanSendViewController::validateOvertimeForm() {
-    const QString failure = checkFailure();
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
     QPointer<JiabanSendViewController> guard(this);
-    formsubmission::confirm(this, [guard] {
+    formsubmission::confirmUnless(this, checkFailure(), [guard] {
         if (guard)
             guard->submitOvertimeForm();
     });

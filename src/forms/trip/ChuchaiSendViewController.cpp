@@ -88,26 +88,17 @@ void ChuchaiSendViewController::buildForm() {
         formrows::setupCountedText(*addresstextviewRow, this, kChuchaiPlaceLimit,
                                    QStringLiteral("请输入出差地点"));
         addresstextviewRow->rowHeight = 65;
-        for (formkit::LabelRow* row : {startdatetimeRow.get(), enddatetimeRow.get()})
-            row->cellInstance()->setAccessory(ui::TableViewCell::Accessory::DisclosureIndicator);
-        startdatetimeRow->onSelected([guard](formkit::RowMaker&) {
-            if (guard)
-                guard->period.selectStartDate();
-        });
-        enddatetimeRow->onSelected([guard](formkit::RowMaker&) {
-            if (guard)
-                guard->period.selectEndDate();
-        });
-        formrows::setupFooterButton(*jisuandaysRow, QStringLiteral("计算天数"), [guard] {
-            if (guard)
-                guard->jisuandays();
-        });
-        formrows::setupFooterButton(*cundangsongqianRow, QStringLiteral("存档送签"), [guard] {
-            if (guard)
-                guard->validateAndConfirm();
-        });
-        first->setFooterViewMaker(jisuandaysRow);
-        second->setFooterViewMaker(cundangsongqianRow);
+        period.wireRows();
+        formrows::setupCountAndFileFooters(
+            *first, *second, jisuandaysRow, cundangsongqianRow,
+            [guard] {
+                if (guard)
+                    guard->jisuandays();
+            },
+            [guard] {
+                if (guard)
+                    guard->validateAndConfirm();
+            });
     }
     maker()->appendSections({first, second});
 }
@@ -211,13 +202,8 @@ QString ChuchaiSendViewController::checkFailure() const {
 }
 
 void ChuchaiSendViewController::validateAndConfirm() {
-    const QString failure = checkFailure();
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
     QPointer<ChuchaiSendViewController> guard(this);
-    formsubmission::confirm(this, [guard] {
+    formsubmission::confirmUnless(this, checkFailure(), [guard] {
         if (guard)
             guard->submitForm();
     });

@@ -33,6 +33,14 @@ QDate TripPeriod::dateFromDayString(const QString& text) {
     return ui::dates::parseDate(text, kDayFormat);
 }
 
+void TripPeriod::wireRows() {
+    TripPeriod* period = this;
+    for (formkit::LabelRow* row : {startRow_.get(), endRow_.get()})
+        row->cellInstance()->setAccessory(ui::TableViewCell::Accessory::DisclosureIndicator);
+    startRow_->onSelected([period](formkit::RowMaker&) { period->selectStartDate(); });
+    endRow_->onSelected([period](formkit::RowMaker&) { period->selectEndDate(); });
+}
+
 void TripPeriod::selectStartDate() {
     flag = QStringLiteral("01");
     const QDateTime now = ui::RunLoop::now();

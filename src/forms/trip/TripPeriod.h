@@ -31,6 +31,8 @@ public:
     const std::shared_ptr<formkit::LabelRow>& startRow() const { return startRow_; }
     const std::shared_ptr<formkit::LabelRow>& endRow() const { return endRow_; }
 
+    // A new form's rows: a tap on either picks that end.
+    void wireRows();
     void selectStartDate();
     void selectEndDate();
     // A day picked for the end `flag` names: the time picker opens; the day is kept with a time.

@@ -86,26 +86,17 @@ void ChuchaiyanqiSendViewController::buildForm() {
     } else {
         formrows::setupCountedText(*reasontextviewRow, this, kChuchaiyanqiReasonLimit,
                                    QStringLiteral("请输入延期事由"));
-        for (formkit::LabelRow* row : {startdatetimeRow.get(), enddatetimeRow.get()})
-            row->cellInstance()->setAccessory(ui::TableViewCell::Accessory::DisclosureIndicator);
-        startdatetimeRow->onSelected([guard](formkit::RowMaker&) {
-            if (guard)
-                guard->period.selectStartDate();
-        });
-        enddatetimeRow->onSelected([guard](formkit::RowMaker&) {
-            if (guard)
-                guard->period.selectEndDate();
-        });
-        formrows::setupFooterButton(*jisuandaysRow, QStringLiteral("计算天数"), [guard] {
-            if (guard)
-                guard->jisuandays();
-        });
-        formrows::setupFooterButton(*cundangsongqianRow, QStringLiteral("存档送签"), [guard] {
-            if (guard)
-                guard->validateAndConfirm();
-        });
-        first->setFooterViewMaker(jisuandaysRow);
-        second->setFooterViewMaker(cundangsongqianRow);
+        period.wireRows();
+        formrows::setupCountAndFileFooters(
+            *first, *second, jisuandaysRow, cundangsongqianRow,
+            [guard] {
+                if (guard)
+                    guard->jisuandays();
+            },
+            [guard] {
+                if (guard)
+                    guard->validateAndConfirm();
+            });
     }
     maker()->appendSections({first, second});
 }
@@ -213,13 +204,8 @@ QString ChuchaiyanqiSendViewController::checkFailure() const {
 }
 
 void ChuchaiyanqiSendViewController::validateAndConfirm() {
-    const QString failure = checkFailure();
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
     QPointer<ChuchaiyanqiSendViewController> guard(this);
-    formsubmission::confirm(this, [guard] {
+    formsubmission::confirmUnless(this, checkFailure(), [guard] {
         if (guard)
             guard->submitForm();
     });
