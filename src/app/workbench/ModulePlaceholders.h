@@ -32,15 +32,6 @@ public:
         : ModulePlaceholderViewController(QStringLiteral("栈板管理"), parent) {}
 };
 
-// power
-// Placeholder for the module's entry screen ("切送电").
-class QieSongdianViewController : public ModulePlaceholderViewController {
-    Q_OBJECT
-public:
-    explicit QieSongdianViewController(QWidget* parent = nullptr)
-        : ModulePlaceholderViewController(QStringLiteral("切送电"), parent) {}
-};
-
 // scan
 // Placeholder for the module's entry screen ("取样记录").
 class SampleViewController : public ModulePlaceholderViewController {

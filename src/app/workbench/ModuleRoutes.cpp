@@ -22,6 +22,7 @@
 #include "info/GzzdViewController.h"
 #include "info/MeetingManagerViewController.h"
 #include "info/QuestionViewController.h"
+#include "power/QieSongdianViewController.h"
 #include "scan/GeneralScanViewController.h"
 #include "ui/Storyboard.h"
 

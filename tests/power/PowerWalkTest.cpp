@@ -1,0 +1,213 @@
+#include "PowerFixture.h"
+
+#include "DemoServer.h"
+#include "core/AccountModel.h"
+#include "formkit/ButtonFooter.h"
+#include "formkit/ImageRow.h"
+#include "formkit/LabelButtonMoreRow.h"
+#include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextViewRow.h"
+#include "power/FuheCell.h"
+#include "power/FuheViewController.h"
+#include "power/QieSongdianViewController.h"
+#include "power/QiedianViewController.h"
+#include "power/QiesongdianCell.h"
+#include "power/QiesongdianSendViewController.h"
+#include "power/QiesongdianreadViewController.h"
+#include "power/ScanlockViewController.h"
+#include "power/ScanqiesongViewController.h"
+#include "scan/PhotoUploader.h"
+#include "support/DemoServerThread.h"
+#include "ui/Button.h"
+#include "ui/ImagePicker.h"
+#include "ui/Label.h"
+#include "ui/PagedTabView.h"
+#include "ui/TableView.h"
+#include "ui/TextView.h"
+
+#include <QImageReader>
+
+using test::Driver;
+
+namespace {
+
+// The demo's device and padlock labels, as the camera sees them.
+QImage demoLabel(const char* name) {
+    return QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/resources/images/demo/") + QLatin1String(name));
+}
+
+class PowerWalkTest : public test::PowerFixture {
+protected:
+    void SetUp() override {
+        PowerFixture::SetUp();
+        ASSERT_GT(demo.port, 0);
+        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
+        bool signedIn = false;
+        requestLogin(
+            QStringLiteral("zhangwei"), QStringLiteral("Demo@2026"), [&](User&) { signedIn = true; },
+            [](qint64, const QString&) {});
+        ASSERT_TRUE(waitUntil([&] { return signedIn; }));
+        padlock = std::make_unique<DemoPadlock>(QStringLiteral("a1b2c3d4e5f6"),
+                                                PadlockCipher(*PadlockCipherSettings::fromConfig()));
+    }
+    void TearDown() override {
+        padlock.reset();
+        PowerFixture::TearDown();
+    }
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+        return test::spinUntil(
+            [&] {
+                ui::RunLoop::advance(0.05);
+                return done();
+            },
+            timeoutMs);
+    }
+    void tapAfterGuard(QWidget* widget) {
+        Driver::advance(3.1);
+        ASSERT_TRUE(driver.tap(widget));
+        Driver::settle();
+    }
+    // The camera of the scanner on top sees `label` until it reads a code.
+    template <class T> void scan(const char* label) {
+        auto* scanner = qobject_cast<T*>(top());
+        ASSERT_NE(scanner, nullptr);
+        const QImage frame = demoLabel(label);
+        ASSERT_FALSE(frame.isNull()) << label;
+        ASSERT_TRUE(waitUntil([&] {
+            if (top() != scanner)
+                return true;
+            scanner->feedFrame(frame);
+            return false;
+        }));
+    }
+    QiesongdianCell* orderCard(QiedianViewController* list, const QString& frmno) {
+        list->tableView()->layoutIfNeeded();
+        for (int row = 0; row < list->tableView()->numberOfRows(0); ++row)
+            if (auto* cell = static_cast<QiesongdianCell*>(list->tableView()->cellForRow({0, row})))
+                if (cell->h12->text() == frmno)
+                    return cell;
+        return nullptr;
+    }
+    void openFromCard(QiedianViewController* list, const QString& action) {
+        QiesongdianCell* card = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (card = orderCard(list, "QSD-2026-1201")) != nullptr; }));
+        tapAfterGuard(card);
+        ASSERT_TRUE(driver.tapAlertAction(action));
+        Driver::advance(1);
+    }
+    void pick(ui::Button* button, const QString& entry) {
+        tapAfterGuard(button);
+        Driver::advance(1);
+        auto* picker = qobject_cast<FuheViewController*>(top());
+        ASSERT_NE(picker, nullptr);
+        picker->tableView()->layoutIfNeeded();
+        for (int row = 0; row < picker->tableView()->numberOfRows(0); ++row) {
+            auto* cell = static_cast<FuheCell*>(picker->tableView()->cellForRow({0, row}));
+            if (cell && cell->type->text() == entry) {
+                ASSERT_TRUE(driver.tap(cell));
+                Driver::advance(1);
+                return;
+            }
+        }
+        FAIL() << "no candidate " << entry.toStdString();
+    }
+    // Photo, upload and note of the handling form.
+    void photoAndNote(QiesongdianSendViewController* form) {
+        tapAfterGuard(form->imageRow->cell()->rightButton);
+        ASSERT_TRUE(driver.tapAlertAction("拍照"));
+        Driver::advance(1);
+        auto* picker = qobject_cast<ui::ImagePicker*>(form->presentedViewController());
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(driver.tap(picker->shutterButton()));
+        Driver::advance(1);
+        Driver::clearToasts();
+        tapAfterGuard(form->upimageRow->view()->button);
+        ASSERT_TRUE(waitUntil([] { return !Driver::toasts().isEmpty(); }));
+        EXPECT_EQ(Driver::lastToast(), "图片上传成功!");
+        ASSERT_TRUE(
+            driver.type(form->descriptiontextviewRow->cell()->textView, QStringLiteral("已处理完毕")));
+    }
+    void submit(QiesongdianSendViewController* form) {
+        tapAfterGuard(form->cundangsongqianRow->view()->button);
+        ASSERT_TRUE(driver.tapAlertAction("确定"));
+        ASSERT_TRUE(
+            waitUntil([&] { return driver.alert() && driver.alert()->title().endsWith("送签成功"); }));
+    }
+
+    test::DemoServerThread demo;
+    std::unique_ptr<DemoPadlock> padlock;
+};
+
+TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSignedOn) {
+    auto* container = show(new QieSongdianViewController);
+    auto* cuts = qobject_cast<QiedianViewController*>(container->viewControllers().at(0));
+    ASSERT_TRUE(waitUntil([&] { return orderCard(cuts, "QSD-2026-1201") != nullptr; }));
+    driver.screenshot("power-walk-1-list");
+
+    // Device 1: scanned, padlock scanned, opened and closed, photographed, filed.
+    openFromCard(cuts, "编辑切电单");
+    driver.screenshot("power-walk-2-device-scan");
+    scan<ScanqiesongViewController>("power_device_1001.png");
+    Driver::advance(1);
+    auto* form = qobject_cast<QiesongdianSendViewController*>(top());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->number, "1");
+    EXPECT_FALSE(form->islastsb);
+    ASSERT_TRUE(waitUntil([&] { return !form->companyname.isEmpty(); }));
+    tapAfterGuard(form->lockgsButtonRow->cell()->rightButton);
+    Driver::advance(1);
+    scan<ScanlockViewController>("power_padlock_0001.png");
+    ASSERT_TRUE(waitUntil([&] { return top() == form; }));
+    ASSERT_TRUE(currentLockdata());
+    EXPECT_EQ(currentLockdata()->lockId, "LK-0001");
+    ASSERT_TRUE(form->lockgsButtonRow->cell()->midnoeButton->isVisible());
+
+    tapAfterGuard(form->lockgsButtonRow->cell()->midnoeButton);
+    ASSERT_TRUE(waitUntil([&] { return form->replyLockState() == 1 && !driver.alert(); }));
+    EXPECT_TRUE(padlock->isOpen());
+    tapAfterGuard(form->lockgsButtonRow->cell()->midtwoButton);
+    ASSERT_TRUE(waitUntil([&] { return padlock->device()->isSubscribed(DemoPadlock::reportUuid); }));
+    padlock->pressLockHead();
+    ASSERT_TRUE(waitUntil([&] { return form->replyLockState() == 0 && !driver.alert(); }));
+    photoAndNote(form);
+    driver.screenshot("power-walk-3-handling");
+    submit(form);
+    EXPECT_EQ(driver.alert()->title(), "切电单送签成功");
+    ASSERT_TRUE(driver.tapAlertAction("确定"));
+    Driver::advance(1);
+    EXPECT_EQ(top(), container);
+
+    // Device 2, the last open one: no padlock, a reviewer and a guardian.
+    openFromCard(cuts, "编辑切电单");
+    scan<ScanqiesongViewController>("power_device_1002.png");
+    Driver::advance(1);
+    form = qobject_cast<QiesongdianSendViewController*>(top());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->islastsb);
+    EXPECT_FALSE(form->lockgsButtonRow->cell()->isVisible());
+    photoAndNote(form);
+    pick(form->setfuheRow1->cell()->rightButton, "李娜");
+    pick(form->setDuardianRow->cell()->rightButton, "王强");
+    submit(form);
+    ASSERT_TRUE(driver.tapAlertAction("确定"));
+    Driver::advance(1);
+
+    // The whole order, read and sent on for signing.
+    openFromCard(cuts, "查看切电单");
+    auto* read = qobject_cast<QiesongdianreadViewController*>(top());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->deviceRows().size(), 12);
+    ASSERT_TRUE(waitUntil([&] { return !read->companyname.isEmpty(); }));
+    pick(read->setfuheRow1->cell()->rightButton, "王强");
+    pick(read->setDuardianRow->cell()->rightButton, "赵敏");
+    driver.screenshot("power-walk-4-read-and-sign");
+    tapAfterGuard(read->cundangsongqianRow->view()->button);
+    ASSERT_TRUE(driver.tapAlertAction("确定"));
+    ASSERT_TRUE(waitUntil([&] { return driver.alert() && driver.alert()->title() == "切电单送签成功"; }));
+    ASSERT_TRUE(driver.tapAlertAction("确定"));
+    ASSERT_TRUE(waitUntil([&] { return top() == container; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return cuts->tableView()->numberOfRows(0) == 1; })); // signed on, off the list
+}
+
+} // namespace
