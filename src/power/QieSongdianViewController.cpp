@@ -9,7 +9,9 @@
 #include "ui/PagedTabView.h"
 #include "ui/Style.h"
 
-QieSongdianViewController::QieSongdianViewController(QWidget* parent) : ui::ViewController(parent) {}
+QieSongdianViewController::QieSongdianViewController(QWidget* parent) : ui::ViewController(parent) {
+    setTitle(QStringLiteral("切送电"));
+}
 
 QList<ui::ViewController*> QieSongdianViewController::viewControllers() {
     if (viewControllers_.isEmpty())

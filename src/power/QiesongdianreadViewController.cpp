@@ -196,7 +196,11 @@ QList<std::shared_ptr<formkit::RowMaker>> QiesongdianreadViewController::makeDev
     note->title = QStringLiteral("处理说明");
     note->text = description;
     note->rowHeight = descriptionHeight(description);
-    note->configureCell([](formkit::TextViewCell* cell) { cell->textView->setEditable(false); });
+    note->configureCell([](formkit::TextViewCell* cell) {
+        cell->textView->setEditable(false);
+        cell->textView->setScrollEnabled(false);
+        cell->textView->setTextInsets(QMarginsF(0, 0, 0, 0));
+    });
 
     auto spacer = std::make_shared<formkit::LabelRow>();
     for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{

@@ -86,6 +86,7 @@ TEST_F(PowerScreensTest, TheContainerListsCutOrdersFirstAndCardsShowTheOrder) {
     EXPECT_TRUE(cardAt(cuts, 1)->h11->text().isEmpty());
     EXPECT_TRUE(cardAt(cuts, 2)->h31->text().isEmpty());
     EXPECT_TRUE(driver.everyControlReachable());
+    Driver::advance(1);
     driver.screenshot("power-container");
 
     container->pagedTabView()->tapTitle(1);

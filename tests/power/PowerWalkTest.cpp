@@ -124,8 +124,10 @@ protected:
         tapAfterGuard(form->upimageRow->view()->button);
         ASSERT_TRUE(waitUntil([] { return !Driver::toasts().isEmpty(); }));
         EXPECT_EQ(Driver::lastToast(), "图片上传成功!");
-        ASSERT_TRUE(
-            driver.type(form->descriptiontextviewRow->cell()->textView, QStringLiteral("已处理完毕")));
+        Driver::advance(3); // the toast is gone
+        ui::TextView* note = form->descriptiontextviewRow->cell()->textView;
+        ASSERT_TRUE(driver.tap(form->descriptiontextviewRow->cell())); // the row starts editing
+        ASSERT_TRUE(driver.type(note, QStringLiteral("已处理完毕")));
     }
     void submit(QiesongdianSendViewController* form) {
         tapAfterGuard(form->cundangsongqianRow->view()->button);
@@ -198,9 +200,13 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->deviceRows().size(), 12);
     ASSERT_TRUE(waitUntil([&] { return !read->companyname.isEmpty(); }));
+    read->tableView()->scrollToRow({0, 17}, ui::TableView::ScrollPosition::Middle); // as a finger would
+    read->tableView()->layoutIfNeeded();
     pick(read->setfuheRow1->cell()->rightButton, "王强");
     pick(read->setDuardianRow->cell()->rightButton, "赵敏");
     driver.screenshot("power-walk-4-read-and-sign");
+    read->tableView()->scrollToSection(1);
+    read->tableView()->layoutIfNeeded();
     tapAfterGuard(read->cundangsongqianRow->view()->button);
     ASSERT_TRUE(driver.tapAlertAction("确定"));
     ASSERT_TRUE(waitUntil([&] { return driver.alert() && driver.alert()->title() == "切电单送签成功"; }));
