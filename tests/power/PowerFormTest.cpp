@@ -366,6 +366,20 @@ TEST_F(PowerFormTest, OpeningWritesOneCommandAndClosingOnlyListens) {
     EXPECT_EQ(driver.alert(), nullptr);
 }
 
+TEST_F(PowerFormTest, OnlyThePadlockScannerTheFormPushedShowsOrHidesItsButtons) {
+    auto* form = openForm("1", "2", true);
+    ui::Button* open = form->lockgsButtonRow->cell()->midnoeButton;
+    QObject stranger;
+    ui::NotificationCenter::post("CloseOpen", &stranger, QMap<QString, QString>{{"CloseOpenvalue", "false"}});
+    ui::NotificationCenter::post("CloseOpen", nullptr, QMap<QString, QString>{{"CloseOpenvalue", "false"}});
+    EXPECT_FALSE(open->isVisible());
+
+    addPadlock();
+    scanPadlock(form, "0"); // the form's own scanner: shown
+    ui::NotificationCenter::post("CloseOpen", &stranger, QMap<QString, QString>{{"CloseOpenvalue", "true"}});
+    EXPECT_TRUE(open->isVisible());
+}
+
 TEST_F(PowerFormTest, AFailedLockReportEndsTheExchangeFifteenSecondsLater) {
     auto* form = openForm("1", "2", true);
     DemoPadlock* lock = addPadlock();
