@@ -88,6 +88,15 @@ protected:
                     return cell;
         return nullptr;
     }
+    // Waits until the list shows the order with these device states (it reloads when shown).
+    void waitForDevices(QiedianViewController* list, const QString& operate) {
+        ASSERT_TRUE(waitUntil([&] {
+            for (const QiesongdianData& order : list->data().value_or(QList<QiesongdianData>()))
+                if (order.frmno == QStringLiteral("QSD-2026-1201"))
+                    return order.operate == operate;
+            return false;
+        }));
+    }
     void openFromCard(QiedianViewController* list, const QString& action) {
         QiesongdianCell* card = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (card = orderCard(list, "QSD-2026-1201")) != nullptr; }));
@@ -180,6 +189,7 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     EXPECT_EQ(top(), container);
 
     // Device 2, the last open one: no padlock, a reviewer and a guardian.
+    waitForDevices(cuts, "1&#0");
     openFromCard(cuts, "编辑切电单");
     scan<ScanqiesongViewController>("power_device_1002.png");
     Driver::advance(1);
@@ -195,6 +205,7 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     Driver::advance(1);
 
     // The whole order, read and sent on for signing.
+    waitForDevices(cuts, "1&#1");
     openFromCard(cuts, "查看切电单");
     auto* read = qobject_cast<QiesongdianreadViewController*>(top());
     ASSERT_NE(read, nullptr);
