@@ -1,6 +1,7 @@
 #include "DemoServer.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 namespace devserver {
 namespace {

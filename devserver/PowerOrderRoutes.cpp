@@ -2,6 +2,8 @@
 #include "DemoServer.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 namespace devserver {
