@@ -1,4 +1,3 @@
-#include "Accounts.h"
 #include "DemoServer.h"
 #include "WorkflowForms.h"
 
@@ -73,26 +72,19 @@ DemoReply createLeave(DemoServer& server, const ApiRequest& request) {
     return workflows::file(server, "QJ", request.param("frm") == "1" ? "QJ" : "GC", record);
 }
 
-template <class F> DemoServer::Handler signedInOnly(DemoServer& server, F handler) {
-    return [&server, handler](const ApiRequest& request) {
-        if (!accounts::signedIn(server, request))
-            return DemoReply(signedInElsewhere());
-        return handler(request);
-    };
-}
-
 void registerLeaveRoutes(DemoServer& server) {
-    server.api("/notes2/checkQJForApplyMan", signedInOnly(server, [&server](const ApiRequest& request) {
+    server.api("/notes2/checkQJForApplyMan",
+               workflows::signedInOnly(server, [&server](const ApiRequest& request) {
                    return DemoReply(workflows::listReply(server, "QJ", request.param("key")));
                }));
-    server.api("/notes2/Dlrjiandang", signedInOnly(server, [](const ApiRequest& request) {
+    server.api("/notes2/Dlrjiandang", workflows::signedInOnly(server, [](const ApiRequest& request) {
                    return DemoReply(QJsonObject{{"code", 1},
                                                 {"msg", QStringLiteral("代理人登记成功")},
                                                 {"agentman", request.param("AgentName")}});
                }));
-    server.api("/notes2/calculateHrScheduleHours", signedInOnly(server, &calculateHours));
-    const auto create =
-        signedInOnly(server, [&server](const ApiRequest& request) { return createLeave(server, request); });
+    server.api("/notes2/calculateHrScheduleHours", workflows::signedInOnly(server, &calculateHours));
+    const auto create = workflows::signedInOnly(
+        server, [&server](const ApiRequest& request) { return createLeave(server, request); });
     server.api("/notes2/notescreateQJ", create);
     server.api("/notes2/notescreatedwzgQJ", create);
 }

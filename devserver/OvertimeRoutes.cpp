@@ -1,4 +1,3 @@
-#include "Accounts.h"
 #include "DemoServer.h"
 #include "WorkflowForms.h"
 
@@ -32,16 +31,13 @@ DemoReply createOvertime(DemoServer& server, const ApiRequest& request) {
 }
 
 void registerOvertimeRoutes(DemoServer& server) {
-    server.api("/notesjbsq/checkJBSQForApplyMan", [&server](const ApiRequest& request) {
-        if (!accounts::signedIn(server, request))
-            return DemoReply(failureReply(9, QStringLiteral("账号在其他设备登录，请重新登录！")));
-        return DemoReply(workflows::listReply(server, "JBSQ", request.param("key")));
-    });
-    server.api("/notesjbsq/notescreateJBSQD", [&server](const ApiRequest& request) {
-        if (!accounts::signedIn(server, request))
-            return DemoReply(failureReply(9, QStringLiteral("账号在其他设备登录，请重新登录！")));
-        return createOvertime(server, request);
-    });
+    server.api("/notesjbsq/checkJBSQForApplyMan",
+               workflows::signedInOnly(server, [&server](const ApiRequest& request) {
+                   return DemoReply(workflows::listReply(server, "JBSQ", request.param("key")));
+               }));
+    server.api("/notesjbsq/notescreateJBSQD",
+               workflows::signedInOnly(
+                   server, [&server](const ApiRequest& request) { return createOvertime(server, request); }));
 }
 
 const RegisterRoutes registeredOvertimeRoutes(&registerOvertimeRoutes);

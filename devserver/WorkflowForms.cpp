@@ -1,5 +1,6 @@
 #include "WorkflowForms.h"
 
+#include "Accounts.h"
 #include "Voiding.h"
 
 #include <QDate>
@@ -95,6 +96,14 @@ std::optional<QString> tripDays(const QString& fdate, const QString& tdate, cons
     if (to.time() <= QTime(12, 0))
         days -= 0.5;
     return QString::number(std::max(days, 0.5));
+}
+
+DemoServer::Handler signedInOnly(DemoServer& server, DemoServer::Handler handler) {
+    return [&server, handler = std::move(handler)](const ApiRequest& request) {
+        if (!accounts::signedIn(server, request))
+            return DemoReply(signedInElsewhere());
+        return handler(request);
+    };
 }
 
 namespace {

@@ -28,4 +28,7 @@ bool voidReturned(DemoServer& server, const QString& db, const QString& fromno);
 std::optional<QString> tripDays(const QString& fdate, const QString& tdate, const QString& ftime,
                                 const QString& ttime);
 
+// A handler that answers code 9 unless the request carries a session this server issued.
+DemoServer::Handler signedInOnly(DemoServer& server, DemoServer::Handler handler);
+
 } // namespace devserver::workflows

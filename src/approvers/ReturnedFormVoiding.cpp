@@ -68,12 +68,12 @@ void ReturnedFormVoiding::sendVoid(const QString& server, const QString& db, con
             });
             done->present(list);
         },
-        [list](qint64 code, const QString& message) {
+        [list, elsewhere = signedInElsewhereMessage](qint64 code, const QString& message) {
             if (!list)
                 return;
             hideToastActivity(list);
             if (code == kSignedInElsewhereCode)
-                showSignedInElsewhereAlert(list);
+                showSignedInElsewhereAlert(list, elsewhere);
             else
                 showToast(list, message);
         },

@@ -27,6 +27,8 @@ public:
 
     // The void target: at most one record, the one read last; empty until a read succeeds.
     QList<ZuofeiForm> alldata;
+    // The message of the signed-in-elsewhere alert after a void refused with code 9.
+    QString signedInElsewhereMessage = QStringLiteral("账号在其他设备登录，请重新登录！");
 
     // Sends the list request again, form-encoded, with only "key" "3", and keeps the reply's
     // top-level `db` and `server` in `alldata`. A failure changes nothing and shows nothing; only

@@ -14,29 +14,47 @@ QString supervisorName(const QString& domainzg) {
     return domainzg.split(QLatin1Char('/'), Qt::SkipEmptyParts).value(0);
 }
 
-void requestCompanyName(ui::ViewController* screen, const QString& tableName,
-                        std::function<void(const QString&)> found) {
+namespace {
+
+// "/common/getfromName" for the screen; an answer without the company name (or, with
+// `needsFormName`, the form name) shows the alert instead of reaching `found`.
+void lookUpCompany(ui::ViewController* screen, const QString& tableName, bool needsFormName,
+                   std::function<void(const QString&, const QString&)> found) {
     const User& user = User::shared();
     QPointer<ui::ViewController> guard(screen);
     requestGetfromName(
         user.jobnumber().value_or(QString()), user.dept().value_or(QString()), user.ou1().value_or(QString()),
         tableName,
-        [guard, found](const CompanyFormNameModel& model) {
+        [guard, needsFormName, found](const CompanyFormNameModel& model) {
             if (!guard)
                 return;
-            const QString name = model.companyname.value_or(QString());
-            if (name.isEmpty()) {
+            const QString company = model.companyname.value_or(QString());
+            const QString form = model.frmname.value_or(QString());
+            if (company.isEmpty() || (needsFormName && form.isEmpty())) {
                 workflowalerts::showNoticeThenClose(
                     guard, QStringLiteral("个人资料获取失败,请重新登录或咨询资讯处!"));
                 return;
             }
-            found(name);
+            found(company, form);
         },
         [guard](qint64, const QString& message) {
             if (guard)
                 workflowalerts::showNoticeThenClose(guard, message);
         },
         screen);
+}
+
+} // namespace
+
+void requestCompanyName(ui::ViewController* screen, const QString& tableName,
+                        std::function<void(const QString&)> found) {
+    lookUpCompany(screen, tableName, false,
+                  [found](const QString& company, const QString&) { found(company); });
+}
+
+void requestCompanyAndFormName(ui::ViewController* screen, const QString& tableName,
+                               std::function<void(const QString&, const QString&)> found) {
+    lookUpCompany(screen, tableName, true, std::move(found));
 }
 
 void requestSupervisor(ui::ViewController* screen, std::function<void(const QString&)> found,

@@ -20,6 +20,10 @@ QString supervisorName(const QString& domainzg);
 // a busy indicator. `found` gets the non-empty company name.
 void requestCompanyName(ui::ViewController* screen, const QString& tableName,
                         std::function<void(const QString& companyname)> found);
+// The same for a screen that shows the form's name too: an answer without either name shows the
+// alert; `found` gets both, non-empty.
+void requestCompanyAndFormName(ui::ViewController* screen, const QString& tableName,
+                               std::function<void(const QString& companyname, const QString& frmname)> found);
 
 // "/common/getDeptManager" with the user's name, under the busy indicator. `found` gets the
 // supervisor's name (never empty); `failed` runs before the alert of a failed request.

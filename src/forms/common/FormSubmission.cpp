@@ -40,9 +40,12 @@ void showCreated(ui::ViewController* screen, const QString& frmname, const QStri
     alert->present(screen);
 }
 
-void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& message) {
+void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& message,
+                       const QString& signedInElsewhere) {
     if (code == kSignedInElsewhereCode)
-        workflowalerts::showSignedInElsewhere(screen, workflowalerts::actionSignedInElsewhere());
+        workflowalerts::showSignedInElsewhere(screen, signedInElsewhere.isEmpty()
+                                                          ? workflowalerts::actionSignedInElsewhere()
+                                                          : signedInElsewhere);
     else
         showToast(screen, message);
 }

@@ -52,8 +52,10 @@ void submitOnce(ui::ViewController* screen,
                 std::function<void(std::function<void(const R&)> success, ApiFailure failure)> send,
                 std::function<void(bool enabled)> setSubmitEnabled);
 
-// A failed create: code 9 shows the signed-in-elsewhere alert, any other code the message as a toast.
-void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& message);
+// A failed create: code 9 shows the signed-in-elsewhere alert (with `signedInElsewhere`, by default
+// the "登陆" text), any other code the message as a toast.
+void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& message,
+                       const QString& signedInElsewhere = {});
 
 // The create reply of the forms whose server may hold a form back at a limit: `sign` "0" asks
 // whether to send it beyond the limit; `msg` says why a resend was refused.

@@ -16,3 +16,14 @@ QString ReviewerChain::checkFailure(const QString& chain, const QString& zhuguan
         return QStringLiteral("最后一位复核人员不是单位主管 ") + zhuguan + QStringLiteral("，请重新挑选");
     return {};
 }
+
+QString ReviewerChain::checkFailure(const QString& chain, const QString& zhuguan,
+                                    const QString& bmzszg) const {
+    if (!formlookups::isOwnSupervisor(zhuguan))
+        return checkFailure(chain, zhuguan);
+    if (chain.isEmpty())
+        return bmzszg.isEmpty() ? QString() : QStringLiteral("请挑选复核人员");
+    if (lastfuhe != bmzszg)
+        return QStringLiteral("最后一位复核人员不是直属主管 ") + bmzszg + QStringLiteral("，请重新挑选");
+    return {};
+}

@@ -21,4 +21,8 @@ public:
     // an empty chain passes only for an applicant who is their own supervisor; otherwise the last
     // reviewer must be the supervisor.
     QString checkFailure(const QString& chain, const QString& zhuguan) const;
+    // The same where an applicant who is their own unit supervisor ends the chain with their direct
+    // supervisor `bmzszg` instead; such an applicant goes without reviewers only while `bmzszg` is
+    // empty.
+    QString checkFailure(const QString& chain, const QString& zhuguan, const QString& bmzszg) const;
 };

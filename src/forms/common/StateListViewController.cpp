@@ -3,6 +3,7 @@
 #include "approvers/ReturnedFormVoiding.h"
 #include "core/ModelReply.h"
 #include "core/ToastHelpers.h"
+#include "core/User.h"
 #include "forms/common/WorkflowAlerts.h"
 #include "forms/common/WorkflowListCell.h"
 #include "ui/Button.h"
@@ -31,8 +32,10 @@ StateListViewController::makeConfig(const QString& path, const QString& key, con
 
 StateListViewController::StateListViewController(Config config, QWidget* parent)
     : ui::ViewController(parent), config_(std::move(config)) {
-    if (config_.voidTargets != VoidTargets::None)
+    if (config_.voidTargets != VoidTargets::None) {
         voiding_ = std::make_unique<ReturnedFormVoiding>(this, config_.path);
+        voiding_->signedInElsewhereMessage = config_.voidSignedInElsewhere;
+    }
 }
 
 StateListViewController::~StateListViewController() = default;
@@ -81,8 +84,11 @@ void StateListViewController::loadList(bool showRefreshing) {
     if (!showRefreshing && tableView_ && tableView_->refreshControl()->isRefreshing())
         tableView_->refreshControl()->endRefreshing();
     QPointer<StateListViewController> guard(this);
+    QJsonObject params{{QStringLiteral("key"), config_.key}};
+    if (config_.sendsMobile)
+        params.insert(QStringLiteral("mobile"), User::shared().mobile().value_or(QString()));
     sendApiRequest(
-        config_.path, {{QStringLiteral("key"), config_.key}},
+        config_.path, params,
         [guard, load](const AppResponse& reply) {
             if (!guard || load != guard->latestLoad_)
                 return;

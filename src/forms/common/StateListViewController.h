@@ -44,6 +44,11 @@ public:
         VoidTargets voidTargets = VoidTargets::None; // set for the returned lists
         // A resource with a JSON array of records shown from each load's start until its reply.
         QString preloadResource;
+        // The list request carries the signed-in user's "mobile" itself (empty text when the user
+        // has none), so the request layer never puts one in.
+        bool sendsMobile = false;
+        // The signed-in-elsewhere message of a void refused with code 9.
+        QString voidSignedInElsewhere = QStringLiteral("账号在其他设备登陆，请重新登录！");
     };
 
     // A list of `path` with `key`: cards of `cellIdentifier` `rowHeight` high, loaded once when

@@ -2,7 +2,9 @@
 
 #include "core/ToastHelpers.h"
 #include "core/User.h"
+#include "forms/common/CountedTextView.h"
 #include "forms/common/FieldPieces.h"
+#include "forms/common/FormLayout.h"
 #include "forms/common/FormLookups.h"
 #include "forms/common/FormSubmission.h"
 #include "forms/common/PersonPickers.h"
@@ -27,8 +29,6 @@
 namespace {
 
 constexpr int kLineHeight = 121;
-constexpr int kRowHeight = 44;
-constexpr int kCaptionWidth = 90;
 
 const QStringList kReasons{QStringLiteral("加班代休"), QStringLiteral("家事"),     QStringLiteral("娩假"),
                            QStringLiteral("身体不适"), QStringLiteral("私事处理"), QStringLiteral("住院")};
@@ -43,64 +43,6 @@ const QStringList kLineNames{QStringLiteral("第一行"), QStringLiteral("第二
 
 QString text(const std::optional<QString>& value) {
     return value.value_or(QString());
-}
-
-ui::Label* caption(const QString& title, QWidget* parent) {
-    auto* label = new ui::Label(title, parent);
-    label->setFont(ui::Style::systemFont(16));
-    label->setTextColor(ui::Style::systemBlue());
-    label->setFixedWidth(kCaptionWidth);
-    return label;
-}
-
-ui::TextField* field(QWidget* parent, int tag = 0) {
-    auto* edit = new ui::TextField(parent);
-    edit->setFont(ui::Style::systemFont(15));
-    edit->setBorder(0.5, ui::Style::lightGray());
-    edit->setCornerRadius(4);
-    edit->setTag(tag);
-    edit->setFixedHeight(28);
-    return edit;
-}
-
-ui::Button* smallButton(const QString& title, QWidget* parent, int tag = 0) {
-    auto* button = new ui::Button(parent);
-    button->setTitle(title);
-    button->setTitleColor(Qt::white);
-    button->setBackgroundColor(ui::Style::buttonBlueColor());
-    button->setCornerRadius(5);
-    button->setFont(ui::Style::systemFont(14));
-    button->setFixedSize(52, 28);
-    button->setTag(tag);
-    return button;
-}
-
-// A row: its caption, then the given widgets.
-QWidget* row(QWidget* parent, const QString& title, const QList<QWidget*>& widgets, int height = kRowHeight) {
-    auto* view = new QWidget(parent);
-    auto* layout = new QHBoxLayout(view);
-    layout->setContentsMargins(12, 4, 12, 4);
-    layout->setSpacing(6);
-    if (!title.isNull())
-        layout->addWidget(caption(title, view));
-    for (QWidget* widget : widgets) {
-        widget->setParent(view);
-        layout->addWidget(widget);
-    }
-    view->setFixedHeight(height);
-    return view;
-}
-
-void collapse(QWidget* view, bool collapsed, int height = kRowHeight) {
-    if (!view)
-        return;
-    view->setFixedHeight(collapsed ? 0 : height);
-    view->setVisible(!collapsed);
-}
-
-void setWhitePlain(ui::TextField* edit) {
-    edit->setBorder(0, Qt::transparent);
-    edit->setBackgroundColor(Qt::white);
 }
 
 } // namespace
@@ -128,14 +70,14 @@ void QingjiaShenqingViewController::viewDidLoad() {
         steppervaluelabel->hide();
         if (!outing) {
             frmnamelabel->setText(QStringLiteral("请假单"));
-            collapse(jisuanshishuview, true);
+            formlayout::collapse(jisuanshishuview, true);
         } else {
             frmnamelabel->setText(QStringLiteral("公出单"));
             selectqingjiashiyoubutton->hide();
             lines_[0].selectqingjiatypebutton->hide();
             lines_[0].qingjiatypetextfield->setText(QStringLiteral("公出"));
             qingjiashiyoulabel->setText(QStringLiteral("公出事由"));
-            collapse(jisuanshishuqjview, true);
+            formlayout::collapse(jisuanshishuqjview, true);
         }
         requestDeptManager();
     } else {
@@ -179,36 +121,36 @@ void QingjiaShenqingViewController::buildViews() {
     column->addWidget(frmnamelabel);
 
     frmstatelabel = new ui::Label(QStringLiteral("填单"));
-    column->addWidget(row(viewbg, QStringLiteral("处理进度"), {frmstatelabel}));
+    column->addWidget(formlayout::row(viewbg, QStringLiteral("处理进度"), {frmstatelabel}));
 
-    agentmantextfield = field(nullptr);
+    agentmantextfield = formlayout::field(nullptr);
     agentmantextfield->setUserInteractionEnabled(false);
     agentmantextfield->setPlaceholder(QStringLiteral("请挑选代理人"));
-    selectagentmanbutton = smallButton(QStringLiteral("挑选"), nullptr);
-    deleteagentmanbutton = smallButton(QStringLiteral("清除"), nullptr);
+    selectagentmanbutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr);
+    deleteagentmanbutton = formlayout::smallButton(QStringLiteral("清除"), nullptr);
     selectagentmanbutton->addTarget(this, &QingjiaShenqingViewController::setagentman);
     deleteagentmanbutton->addTarget(this, &QingjiaShenqingViewController::deleteagent);
-    column->addWidget(row(viewbg, QStringLiteral("代理人"),
-                          {agentmantextfield, deleteagentmanbutton, selectagentmanbutton}));
+    column->addWidget(formlayout::row(viewbg, QStringLiteral("代理人"),
+                                      {agentmantextfield, deleteagentmanbutton, selectagentmanbutton}));
 
     for (int i = 0; i < kMaxLines; ++i)
         column->addWidget(buildLine(i));
 
-    deletestepqjbutton = smallButton(QStringLiteral("删除行"), nullptr, 1001);
-    addstepqjbutton = smallButton(QStringLiteral("增加行"), nullptr, 1000);
+    deletestepqjbutton = formlayout::smallButton(QStringLiteral("删除行"), nullptr, 1001);
+    addstepqjbutton = formlayout::smallButton(QStringLiteral("增加行"), nullptr, 1000);
     steppervaluelabel = new ui::Label(QStringLiteral("1行"));
     for (ui::Button* button : {deletestepqjbutton.data(), addstepqjbutton.data()}) {
         button->setFixedWidth(70);
         button->addTarget(this, &QingjiaShenqingViewController::changetimelineAction);
     }
     auto* stretch = new QWidget;
-    column->addWidget(
-        row(viewbg, QString(), {steppervaluelabel, stretch, deletestepqjbutton, addstepqjbutton}));
+    column->addWidget(formlayout::row(viewbg, QString(),
+                                      {steppervaluelabel, stretch, deletestepqjbutton, addstepqjbutton}));
 
-    jisuanshishugcbutton = smallButton(QStringLiteral("计算时数"), nullptr);
+    jisuanshishugcbutton = formlayout::smallButton(QStringLiteral("计算时数"), nullptr);
     jisuanshishugcbutton->setFixedWidth(100);
     jisuanshishugcbutton->addTarget(this, &QingjiaShenqingViewController::jisuanshishu);
-    jisuanshishuview = row(viewbg, QString(), {new QWidget, jisuanshishugcbutton});
+    jisuanshishuview = formlayout::row(viewbg, QString(), {new QWidget, jisuanshishugcbutton});
     column->addWidget(jisuanshishuview);
 
     xiaojiacheckbutton = new ui::Button;
@@ -219,47 +161,47 @@ void QingjiaShenqingViewController::buildViews() {
     xiaojiacheckbutton->setImage(ui::ImageView::imageNamed(QStringLiteral("uncheckedfilled")));
     xiaojiacheckbutton->setRepeatTapGuardExempt(true);
     xiaojiacheckbutton->addTarget(this, &QingjiaShenqingViewController::checkButton);
-    jisuanshishuqjbutton = smallButton(QStringLiteral("计算时数"), nullptr);
+    jisuanshishuqjbutton = formlayout::smallButton(QStringLiteral("计算时数"), nullptr);
     jisuanshishuqjbutton->setFixedWidth(100);
     jisuanshishuqjbutton->addTarget(this, &QingjiaShenqingViewController::jisuanshishu);
-    jisuanshishuqjview = row(viewbg, QString(), {xiaojiacheckbutton, new QWidget, jisuanshishuqjbutton});
+    jisuanshishuqjview =
+        formlayout::row(viewbg, QString(), {xiaojiacheckbutton, new QWidget, jisuanshishuqjbutton});
     xiaojiaview = jisuanshishuqjview;
     column->addWidget(jisuanshishuqjview);
 
-    hourstotal = field(nullptr);
+    hourstotal = formlayout::field(nullptr);
     hourstotal->setKeyboardType(ui::TextField::KeyboardType::Decimal);
-    column->addWidget(row(viewbg, QStringLiteral("请假总时数"), {hourstotal}));
+    column->addWidget(formlayout::row(viewbg, QStringLiteral("请假总时数"), {hourstotal}));
 
-    qingjiashiyoulabel = caption(QStringLiteral("请假事由"), nullptr);
+    qingjiashiyoulabel = formlayout::caption(QStringLiteral("请假事由"), nullptr);
     qingjiashiyoutextview = new ui::TextView;
     qingjiashiyoutextview->setFont(ui::Style::systemFont(16));
     qingjiashiyoutextview->setFixedHeight(76);
-    qingjiashiyoutextview->setShouldChangeText([this](int start, int length, const QString& replacement) {
-        return reasonShouldChange(start, length, replacement);
-    });
-    selectqingjiashiyoubutton = smallButton(QStringLiteral("挑选"), nullptr);
+    selectqingjiashiyoubutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr);
     selectqingjiashiyoubutton->addTarget(this, &QingjiaShenqingViewController::setreason);
-    auto* applyreasonview =
-        row(viewbg, QString(), {qingjiashiyoulabel, qingjiashiyoutextview, selectqingjiashiyoubutton}, 90);
+    auto* applyreasonview = formlayout::row(
+        viewbg, QString(), {qingjiashiyoulabel, qingjiashiyoutextview, selectqingjiashiyoubutton}, 90);
     applyreasonview->setObjectName(QStringLiteral("applyreasonview"));
     column->addWidget(applyreasonview);
 
-    fuherenyuantextfield = field(nullptr);
+    fuherenyuantextfield = formlayout::field(nullptr);
     fuherenyuantextfield->setUserInteractionEnabled(false);
     fuherenyuantextfield->setPlaceholder(QStringLiteral("请挑选复核人员"));
-    selectfuherenyuanbutton = smallButton(QStringLiteral("挑选"), nullptr);
-    deletefuherenyuanbutton = smallButton(QStringLiteral("清除"), nullptr);
+    selectfuherenyuanbutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr);
+    deletefuherenyuanbutton = formlayout::smallButton(QStringLiteral("清除"), nullptr);
     selectfuherenyuanbutton->addTarget(this, &QingjiaShenqingViewController::setfuherenyuan);
     deletefuherenyuanbutton->addTarget(this, &QingjiaShenqingViewController::deletefuherenyuan);
-    setmanagerview = row(viewbg, QStringLiteral("设定主管"),
-                         {fuherenyuantextfield, deletefuherenyuanbutton, selectfuherenyuanbutton});
+    setmanagerview =
+        formlayout::row(viewbg, QStringLiteral("设定主管"),
+                        {fuherenyuantextfield, deletefuherenyuanbutton, selectfuherenyuanbutton});
     column->addWidget(setmanagerview);
 
-    cundangsongqianbutton = smallButton(QStringLiteral("存档送签"), nullptr);
+    cundangsongqianbutton = formlayout::smallButton(QStringLiteral("存档送签"), nullptr);
     cundangsongqianbutton->setFixedSize(200, 40);
     cundangsongqianbutton->setFont(ui::Style::systemFont(17));
     cundangsongqianbutton->addTarget(this, &QingjiaShenqingViewController::cundangsongqian);
-    cundangsongqianview = row(viewbg, QString(), {new QWidget, cundangsongqianbutton, new QWidget}, 60);
+    cundangsongqianview =
+        formlayout::row(viewbg, QString(), {new QWidget, cundangsongqianbutton, new QWidget}, 60);
     column->addWidget(cundangsongqianview);
     column->addStretch(1);
     scrollview_->setWidget(viewbg);
@@ -274,28 +216,29 @@ QWidget* QingjiaShenqingViewController::buildLine(int index) {
     auto* layout = new QVBoxLayout(line.view);
     layout->setContentsMargins(0, 0, 0, 1);
     layout->setSpacing(0);
-    line.starttimetextfield = field(nullptr, 10 + k);
-    line.endtimetextfield = field(nullptr, 20 + k);
-    line.qingjiatypetextfield = field(nullptr, 30 + k);
-    line.hourstextfield = field(nullptr, 40 + k);
+    line.starttimetextfield = formlayout::field(nullptr, 10 + k);
+    line.endtimetextfield = formlayout::field(nullptr, 20 + k);
+    line.qingjiatypetextfield = formlayout::field(nullptr, 30 + k);
+    line.hourstextfield = formlayout::field(nullptr, 40 + k);
     line.hourstextfield->setKeyboardType(ui::TextField::KeyboardType::Decimal);
     for (ui::TextField* edit :
          {line.starttimetextfield.data(), line.endtimetextfield.data(), line.qingjiatypetextfield.data()})
         edit->setUserInteractionEnabled(false);
-    line.starttimebutton = smallButton(QStringLiteral("挑选"), nullptr, 50 + k);
-    line.endtimebutton = smallButton(QStringLiteral("挑选"), nullptr, 60 + k);
-    line.selectqingjiatypebutton = smallButton(QStringLiteral("挑选"), nullptr, 70 + k);
+    line.starttimebutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr, 50 + k);
+    line.endtimebutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr, 60 + k);
+    line.selectqingjiatypebutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr, 70 + k);
     for (ui::Button* button :
          {line.starttimebutton.data(), line.endtimebutton.data(), line.selectqingjiatypebutton.data()})
         button->addTarget(this, &QingjiaShenqingViewController::selectdate);
     const QString number = QString::number(k);
-    layout->addWidget(row(line.view, QStringLiteral("起始时间") + number,
-                          {line.starttimetextfield, line.starttimebutton}, 30));
+    layout->addWidget(formlayout::row(line.view, QStringLiteral("起始时间") + number,
+                                      {line.starttimetextfield, line.starttimebutton}, 30));
+    layout->addWidget(formlayout::row(line.view, QStringLiteral("结束时间") + number,
+                                      {line.endtimetextfield, line.endtimebutton}, 30));
+    layout->addWidget(formlayout::row(line.view, QStringLiteral("请假类型") + number,
+                                      {line.qingjiatypetextfield, line.selectqingjiatypebutton}, 30));
     layout->addWidget(
-        row(line.view, QStringLiteral("结束时间") + number, {line.endtimetextfield, line.endtimebutton}, 30));
-    layout->addWidget(row(line.view, QStringLiteral("请假类型") + number,
-                          {line.qingjiatypetextfield, line.selectqingjiatypebutton}, 30));
-    layout->addWidget(row(line.view, QStringLiteral("请假时数") + number, {line.hourstextfield}, 30));
+        formlayout::row(line.view, QStringLiteral("请假时数") + number, {line.hourstextfield}, 30));
     line.view->setFixedHeight(kLineHeight);
     return line.view;
 }
@@ -306,14 +249,10 @@ void QingjiaShenqingViewController::setupViewsForMode() {
     deleteagentmanbutton->hide();
     deletefuherenyuanbutton->hide();
     if (formType == FormType::create) {
-        qingjiashiyoutextview->setBorder(0.5, ui::Style::lightGray());
-        qingjiashiyoutextview->setCornerRadius(5);
+        reasonText_ = std::make_unique<CountedTextView>(qingjiashiyoutextview, this, maxNumber,
+                                                        QStringLiteral("请输入或挑选事由"));
         placeHolderLabel = qingjiashiyoutextview->placeholderLabel();
-        qingjiashiyoutextview->setPlaceholder(QStringLiteral("请输入或挑选事由"));
-        qingjiashiyoutextview->setPlaceholderColor(QColor(200, 200, 200));
         maxLengthNum = qingjiashiyoutextview->counterLabel();
-        maxLengthNum->setTextColor(QColor(200, 200, 200));
-        maxLengthNum->setText(QStringLiteral("0/30"));
         return;
     }
     if (formType != FormType::detail)
@@ -325,10 +264,10 @@ void QingjiaShenqingViewController::setupViewsForMode() {
           selectfuherenyuanbutton.data(), addstepqjbutton.data(), deletestepqjbutton.data()})
         button->hide();
     xiaojiacheckbutton->setEnabled(false);
-    collapse(setmanagerview, true);
-    collapse(cundangsongqianview, true, 60);
-    collapse(jisuanshishuview, true);
-    collapse(jisuanshishuqjview, true);
+    formlayout::collapse(setmanagerview, true);
+    formlayout::collapse(cundangsongqianview, true, 60);
+    formlayout::collapse(jisuanshishuview, true);
+    formlayout::collapse(jisuanshishuqjview, true);
     for (LeaveLine& line : lines_) {
         line.hourstextfield->setEnabled(false);
         for (ui::Button* button :
@@ -336,9 +275,9 @@ void QingjiaShenqingViewController::setupViewsForMode() {
             button->hide();
         for (ui::TextField* edit : {line.starttimetextfield.data(), line.endtimetextfield.data(),
                                     line.qingjiatypetextfield.data(), line.hourstextfield.data()})
-            setWhitePlain(edit);
+            formlayout::setWhitePlain(edit);
     }
-    setWhitePlain(hourstotal);
+    formlayout::setWhitePlain(hourstotal);
     steppervaluelabel->hide();
 }
 
@@ -377,7 +316,7 @@ void QingjiaShenqingViewController::fillFromDetailModel() {
 
 void QingjiaShenqingViewController::layoutLines(int count) {
     for (int k = 1; k < kMaxLines; ++k)
-        collapse(lines_[size_t(k)].view, k >= count, kLineHeight);
+        formlayout::collapse(lines_[size_t(k)].view, k >= count, kLineHeight);
     steppervaluelabel->setText(QString::number(count) + QStringLiteral("行"));
 }
 
@@ -507,9 +446,10 @@ void QingjiaShenqingViewController::setreason() {
 }
 
 void QingjiaShenqingViewController::reasonPicked(const QString& reason) {
-    qingjiashiyoutextview->setText(reason);
-    acceptedReason_ = reason;
-    refreshCounter(int(reason.size()));
+    if (reasonText_)
+        reasonText_->setText(reason);
+    else
+        qingjiashiyoutextview->setText(reason);
 }
 
 void QingjiaShenqingViewController::didPickType(const QString& value, const QString& pageflag) {
@@ -517,35 +457,6 @@ void QingjiaShenqingViewController::didPickType(const QString& value, const QStr
         reasonPicked(value);
     else if (pageflag == QStringLiteral("1"))
         lines_[0].qingjiatypetextfield->setText(value);
-}
-
-void QingjiaShenqingViewController::refreshCounter(int length) {
-    if (maxLengthNum)
-        maxLengthNum->setText(QStringLiteral("%1/%2").arg(length).arg(maxNumber));
-}
-
-// Typing into the reason: Return ends editing; past 30 characters the inserted text is appended
-// and cut at 30 (never inside a character).
-bool QingjiaShenqingViewController::reasonShouldChange(int, int, const QString& replacement) {
-    if (replacement == QStringLiteral("\n")) {
-        qingjiashiyoutextview->resignFirstResponder(true);
-        return false;
-    }
-    // The view already shows the change; the text before it is the one last accepted.
-    const int newLength = int(qingjiashiyoutextview->text().size());
-    if (newLength <= maxNumber) {
-        acceptedReason_ = qingjiashiyoutextview->text();
-        refreshCounter(newLength);
-        return true;
-    }
-    showToast(this, QStringLiteral("已到字数限制"));
-    QString cut = (acceptedReason_ + replacement).left(maxNumber);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate())
-        cut.chop(1);
-    qingjiashiyoutextview->updateText(cut);
-    acceptedReason_ = cut;
-    refreshCounter(maxNumber);
-    return false;
 }
 
 // --- agent and reviewers ---
@@ -612,7 +523,7 @@ void QingjiaShenqingViewController::requestDeptManager() {
                 return;
             guard->zhuguan = name;
             if (formlookups::isOwnSupervisor(name)) {
-                collapse(guard->setmanagerview, true);
+                formlayout::collapse(guard->setmanagerview, true);
                 guard->selectfuherenyuanbutton->hide();
             }
         },

@@ -8,7 +8,9 @@
 
 #include <QPointer>
 #include <array>
+#include <memory>
 
+class CountedTextView;
 class QScrollArea;
 namespace ui {
 class Button;
@@ -113,8 +115,6 @@ private:
     void layoutLines(int count);
     void requestDeptManager();
     void requestCompanyFormName();
-    bool reasonShouldChange(int start, int length, const QString& replacement);
-    void refreshCounter(int length);
     void clearHoursOf(int index);
     // The order check of lines 1 … steppervalued; builds the line lists. With `withHours` the hours
     // fields are checked and collected too. Empty text when every line passes.
@@ -127,5 +127,5 @@ private:
     QScrollArea* scrollview_ = nullptr;
     std::array<LeaveLine, kMaxLines> lines_;
     int latestCalculation_ = 0;
-    QString acceptedReason_;
+    std::unique_ptr<CountedTextView> reasonText_; // a new form's reason
 };

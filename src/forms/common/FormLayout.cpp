@@ -1,0 +1,69 @@
+#include "forms/common/FormLayout.h"
+
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Style.h"
+#include "ui/TextField.h"
+
+#include <QHBoxLayout>
+
+namespace formlayout {
+
+ui::Label* caption(const QString& title, QWidget* parent) {
+    auto* label = new ui::Label(title, parent);
+    label->setFont(ui::Style::systemFont(16));
+    label->setTextColor(ui::Style::systemBlue());
+    label->setFixedWidth(kCaptionWidth);
+    return label;
+}
+
+ui::TextField* field(QWidget* parent, int tag) {
+    auto* edit = new ui::TextField(parent);
+    edit->setFont(ui::Style::systemFont(15));
+    edit->setBorder(0.5, ui::Style::lightGray());
+    edit->setCornerRadius(4);
+    edit->setTag(tag);
+    edit->setFixedHeight(28);
+    return edit;
+}
+
+ui::Button* smallButton(const QString& title, QWidget* parent, int tag) {
+    auto* button = new ui::Button(parent);
+    button->setTitle(title);
+    button->setTitleColor(Qt::white);
+    button->setBackgroundColor(ui::Style::buttonBlueColor());
+    button->setCornerRadius(5);
+    button->setFont(ui::Style::systemFont(14));
+    button->setFixedSize(52, 28);
+    button->setTag(tag);
+    return button;
+}
+
+QWidget* row(QWidget* parent, const QString& title, const QList<QWidget*>& widgets, int height) {
+    auto* view = new QWidget(parent);
+    auto* layout = new QHBoxLayout(view);
+    layout->setContentsMargins(12, 4, 12, 4);
+    layout->setSpacing(6);
+    if (!title.isNull())
+        layout->addWidget(caption(title, view));
+    for (QWidget* widget : widgets) {
+        widget->setParent(view);
+        layout->addWidget(widget);
+    }
+    view->setFixedHeight(height);
+    return view;
+}
+
+void collapse(QWidget* view, bool collapsed, int height) {
+    if (!view)
+        return;
+    view->setFixedHeight(collapsed ? 0 : height);
+    view->setVisible(!collapsed);
+}
+
+void setWhitePlain(ui::TextField* edit) {
+    edit->setBorder(0, Qt::transparent);
+    edit->setBackgroundColor(Qt::white);
+}
+
+} // namespace formlayout

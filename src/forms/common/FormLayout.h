@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+namespace ui {
+class Button;
+class Label;
+class TextField;
+} // namespace ui
+
+// The pieces of the workflow forms laid out as one scrolling column of rows (the leave and vehicle
+// dispatch forms): a blue caption on the left of each row, bordered fields and small blue buttons.
+namespace formlayout {
+
+constexpr int kRowHeight = 44;
+constexpr int kCaptionWidth = 90;
+
+// A blue caption `kCaptionWidth` wide.
+ui::Label* caption(const QString& title, QWidget* parent);
+// A bordered one-line field 28 high.
+ui::TextField* field(QWidget* parent, int tag = 0);
+// A blue button 52 × 28 with white title.
+ui::Button* smallButton(const QString& title, QWidget* parent, int tag = 0);
+// A row of `height`: its caption (none for a null title), then the widgets left to right.
+QWidget* row(QWidget* parent, const QString& title, const QList<QWidget*>& widgets, int height = kRowHeight);
+// Collapses a row to no height (hidden) or gives it back its height.
+void collapse(QWidget* view, bool collapsed, int height = kRowHeight);
+// The read-only look of a field: no border, white.
+void setWhitePlain(ui::TextField* edit);
+
+} // namespace formlayout
