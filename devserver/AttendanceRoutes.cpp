@@ -1,4 +1,3 @@
-#include "Accounts.h"
 #include "DemoServer.h"
 #include "WorkflowForms.h"
 
@@ -88,22 +87,17 @@ DemoReply createAttendance(DemoServer& server, const ApiRequest& request) {
 }
 
 void registerAttendanceRoutes(DemoServer& server) {
-    const auto signedInOnly = [&server](auto handler) {
-        return [&server, handler](const ApiRequest& request) {
-            if (!accounts::signedIn(server, request))
-                return DemoReply(signedInElsewhere());
-            return DemoReply(handler(request));
-        };
-    };
-    server.api("/notescq/checkCQForApplyMan", signedInOnly([&server](const ApiRequest& request) {
+    server.api("/notescq/checkCQForApplyMan",
+               workflows::signedInOnly(server, [&server](const ApiRequest& request) {
                    return workflows::listReply(server, "CQ", request.param("key"));
                }));
     server.api("/notescq/getScheduleDefineDWSA01",
-               signedInOnly([](const ApiRequest&) { return attendanceShifts(); }));
-    server.api("/notescq/setScheduleDefineDWSAHours",
-               signedInOnly([](const ApiRequest& request) { return attendanceHours(request); }));
+               workflows::signedInOnly(server, [](const ApiRequest&) { return attendanceShifts(); }));
+    server.api(
+        "/notescq/setScheduleDefineDWSAHours",
+        workflows::signedInOnly(server, [](const ApiRequest& request) { return attendanceHours(request); }));
     for (const char* path : {"/notescq/notescreateCQD", "/notescq/notescreatedwzgCQD"})
-        server.api(path, signedInOnly([&server](const ApiRequest& request) {
+        server.api(path, workflows::signedInOnly(server, [&server](const ApiRequest& request) {
                        return createAttendance(server, request);
                    }));
 }

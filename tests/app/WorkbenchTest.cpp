@@ -84,6 +84,8 @@ TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
     reply(QStringLiteral("/notescq/checkCQForApplyMan"), listReply({}));
     reply(QStringLiteral("/notesccd/checkCCQForApplyMan"), listReply({}));
     reply(QStringLiteral("/notesccyq/checkCCYQForApplyMan"), listReply({}));
+    reply(QStringLiteral("/notesdp/checkDPForApplyMan"), listReply({}));
+    reply(QStringLiteral("/notes/checkGWPCForApplyMan"), listReply({}));
     for (const Case& c : cases) {
         workbench->openModule(QString::fromLatin1(c.code));
         ui::ViewController* screen = top();

@@ -15,10 +15,17 @@
 #include "forms/overtime/JiabanSendViewController.h"
 #include "forms/overtime/JiabanViewController.h"
 #include "forms/overtime/YihezhunJBViewController.h"
+#include "forms/ticket/BohuiDPViewController.h"
+#include "forms/ticket/DingpiaoCell.h"
+#include "forms/ticket/DingpiaoCellBH.h"
+#include "forms/ticket/DingpiaoViewController.h"
+#include "forms/ticket/YihezhunDPViewController.h"
 #include "forms/trip/BohuiCCViewController.h"
 #include "forms/trip/YihezhunCCViewController.h"
 #include "forms/tripext/BohuiCCYQViewController.h"
 #include "forms/tripext/YihezhunCCYQViewController.h"
+#include "forms/vehicle/BohuiViewController.h"
+#include "forms/vehicle/YihezhunViewController.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/PagedTabView.h"
@@ -29,7 +36,7 @@
 
 namespace stateliststest {
 
-// The two workflows as rows of the shared list tables.
+// The workflows as rows of the shared list tables.
 struct Workflow {
     const char* name;
     QString listPath;
@@ -37,6 +44,8 @@ struct Workflow {
     std::function<StateListViewController*()> returned;
     bool keepsRowsOnFailure;
     bool targetsAfterFailure;
+    bool sendsMobile = false; // the list request carries "mobile" itself, empty when the user has none
+    const char* voidSignedInElsewhere = "账号在其他设备登陆，请重新登录！";
 };
 
 const Workflow kWorkflows[] = {
@@ -50,6 +59,10 @@ const Workflow kWorkflows[] = {
      [] { return new BohuiCCViewController; }, false, false},
     {"tripext", QStringLiteral("/notesccyq/checkCCYQForApplyMan"),
      [] { return new YihezhunCCYQViewController; }, [] { return new BohuiCCYQViewController; }, false, false},
+    {"ticket", QStringLiteral("/notesdp/checkDPForApplyMan"), [] { return new YihezhunDPViewController; },
+     [] { return new BohuiDPViewController; }, false, false, true, "账号在其他设备登录，请重新登录！"},
+    {"vehicle", QStringLiteral("/notes/checkGWPCForApplyMan"), [] { return new YihezhunViewController; },
+     [] { return new BohuiViewController; }, true, true},
 };
 
 QJsonObject leaveRecord(const QString& frmno) {
@@ -158,6 +171,31 @@ TEST_P(StateListsTest, ReturnedListAsksForTheVoidTargetAfterAFailedLoadOnlyInThe
     EXPECT_EQ(server.requestCount(api(flow.listPath)), flow.targetsAfterFailure ? 2 : 1);
 }
 
+TEST_P(StateListsTest, ListRequestAndVoidRefusalCarryTheWorkflowsOwnWording) {
+    const Workflow& flow = GetParam();
+    User::shared().setMobile(std::nullopt);
+    QJsonObject listed = listReply({leaveRecord("R1")});
+    listed.insert("db", "demo/x.nsf");
+    listed.insert("server", "notes-1");
+    reply(flow.listPath, listed);
+    StateListViewController* list = flow.returned();
+    push(list);
+    waitFor(flow.listPath, 2);
+    const auto sent = server.requests(api(flow.listPath));
+    EXPECT_EQ(sent.first().hasParam("mobile"), flow.sendsMobile);
+    EXPECT_EQ(sent.first().param("mobile"), QString());
+    EXPECT_FALSE(sent.last().hasParam("mobile")); // the void-target request carries only "key"
+
+    list->tableView()->layoutIfNeeded();
+    auto* cell = static_cast<WorkflowListCell*>(list->tableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(cell && driver.tap(cell->bohuibutton));
+    settle();
+    reply(QStringLiteral("/notesccd/notessetzuofei"), refused(9, QStringLiteral("异地")));
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(QStringLiteral("/notesccd/notessetzuofei"), 1);
+    EXPECT_EQ(alertText(), QStringLiteral("异地登录提醒|") + QString::fromUtf8(flow.voidSignedInElsewhere));
+}
+
 INSTANTIATE_TEST_SUITE_P(Workflows, StateListsTest, ::testing::ValuesIn(kWorkflows),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -231,4 +269,22 @@ TEST(ListCellsTest, CardsShowTheFirstPiecesAndBlankWithoutTheirPerson) {
     JiabanCellBH returned;
     EXPECT_EQ(returned.nextsigner, nullptr);
     EXPECT_NE(returned.bohuibutton, nullptr);
+
+    // Ticket booking: a record without a form number blanks the card; the form number rides on
+    // the ticket-type line.
+    DingpiaoCell ticket;
+    DingpiaoData booking;
+    booking.frmno = QStringLiteral("DP1");
+    ticket.setModel(booking);
+    EXPECT_EQ(labelTexts(ticket),
+              (QStringList{"购票事由:", "", "行程说明:", "购票类型:", "行程日期:-", "DP1", "下一签办:"}));
+    booking.frmno.reset();
+    booking.reason = QStringLiteral("出差");
+    ticket.setModel(booking);
+    EXPECT_EQ(labelTexts(ticket), QStringList(7, QString()));
+    ticket.setModel(std::nullopt);
+    EXPECT_EQ(labelTexts(ticket), QStringList(7, QString()));
+    DingpiaoCellBH ticketReturned;
+    EXPECT_EQ(ticketReturned.nextsigner, nullptr);
+    EXPECT_NE(ticketReturned.bohuibutton, nullptr);
 }
