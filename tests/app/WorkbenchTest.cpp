@@ -86,6 +86,7 @@ TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
     reply(QStringLiteral("/notesccyq/checkCCYQForApplyMan"), listReply({}));
     reply(QStringLiteral("/notesdp/checkDPForApplyMan"), listReply({}));
     reply(QStringLiteral("/notes/checkGWPCForApplyMan"), listReply({}));
+    reply(QStringLiteral("/notesPallet/checkPalletMForDutyMan"), listReply({}));
     for (const Case& c : cases) {
         workbench->openModule(QString::fromLatin1(c.code));
         ui::ViewController* screen = top();

@@ -5,15 +5,6 @@
 // Entry screens of the modules not built yet, under the names of the screens that will replace them.
 // A module that builds its entry screen takes its placeholder out of this file.
 
-// pallet
-// Placeholder for the module's entry screen ("栈板管理").
-class ZhanbanSendViewController : public ModulePlaceholderViewController {
-    Q_OBJECT
-public:
-    explicit ZhanbanSendViewController(QWidget* parent = nullptr)
-        : ModulePlaceholderViewController(QStringLiteral("栈板管理"), parent) {}
-};
-
 // scan
 // Placeholder for the module's entry screen ("取样记录").
 class SampleViewController : public ModulePlaceholderViewController {

@@ -24,6 +24,8 @@
 #include "info/GzzdViewController.h"
 #include "info/MeetingManagerViewController.h"
 #include "info/QuestionViewController.h"
+#include "pallet/PickNumberViewController.h"
+#include "pallet/ZhanbanSendViewController.h"
 #include "power/QieSongdianViewController.h"
 #include "scan/GeneralScanViewController.h"
 #include "ui/Storyboard.h"
@@ -136,6 +138,7 @@ void registerScenes(ui::Storyboard& storyboard) {
     storyboard.add<NotesagentViewController>(QStringLiteral("NotesagentViewController"));
     storyboard.add<AllhremployeeViewController>(QStringLiteral("AllhremployeeViewController"));
     storyboard.add<AgentKYPViewController>(QStringLiteral("AgentKYPViewController"));
+    storyboard.add<PickNumberViewController>(QStringLiteral("PickNumberViewController"));
 }
 
 } // namespace ModuleRoutes
