@@ -9,6 +9,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -40,6 +41,13 @@ FakeReply FakeReply::raw(const QByteArray& body, const QByteArray& contentType, 
 FakeReply FakeReply::connectionDropped() {
     FakeReply r;
     r.dropConnection = true;
+    return r;
+}
+
+FakeReply FakeReply::cutMidBody(const QByteArray& body, int bytes) {
+    FakeReply r;
+    r.body = body;
+    r.cutAfterBytes = std::clamp(bytes, 0, int(body.size()));
     return r;
 }
 
@@ -224,6 +232,17 @@ struct FakeServer::State {
             res.status = 200;
             res.set_content_provider(64, "application/json",
                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+        } else if (r.cutAfterBytes >= 0) {
+            res.status = r.status;
+            const auto body = std::make_shared<QByteArray>(r.body);
+            const auto cut = size_t(r.cutAfterBytes);
+            res.set_content_provider(size_t(body->size()), r.contentType.toStdString(),
+                                     [body, cut](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset >= cut)
+                                             return false;
+                                         sink.write(body->constData() + offset, cut - offset);
+                                         return true;
+                                     });
         } else {
             res.status = r.status;
             res.set_content(r.body.toStdString(), r.contentType.toStdString());

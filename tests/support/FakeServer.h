@@ -21,12 +21,15 @@ struct FakeReply {
     int delayMs = 0;             // real-time pause before answering
     bool hold = false;           // wait until the test releases it
     bool dropConnection = false; // send headers, then close without the body (a transport failure)
+    int cutAfterBytes = -1;      // >= 0: announce the whole body, send this many bytes of it, then close
 
     static FakeReply json(const QJsonValue& value, int status = 200);
     // Body text sent as it stands, e.g. an HTML error page or a broken JSON text.
     static FakeReply raw(const QByteArray& body, const QByteArray& contentType = "text/html; charset=utf-8",
                          int status = 200);
     static FakeReply connectionDropped();
+    // The status line, the headers and the first `bytes` of `body`, then the connection closes.
+    static FakeReply cutMidBody(const QByteArray& body, int bytes);
     FakeReply held() const;
     FakeReply delayed(int ms) const;
 };

@@ -1,0 +1,45 @@
+#include "RequestCases.h"
+
+#include "approvers/NotesagentModel.h"
+#include "approvers/ZuofeiForm.h"
+#include "core/AccountModel.h"
+#include "core/ApiRequest.h"
+#include "forms/common/FormSubmission.h"
+#include "forms/leave/QingjiaModel.h"
+#include "forms/overtime/JiabanModel.h"
+#include "hr/EmployeeModel.h"
+#include "hr/KaoqingModel.h"
+#include "hr/SalaryModel.h"
+#include "hr/ScheduleModel.h"
+#include "hr/TrainingModel.h"
+#include "info/MeetingModel.h"
+#include "info/NoticeModel.h"
+
+namespace faults {
+
+// One line per model file.
+std::vector<RequestCase> allRequestCases() {
+    const std::vector<std::vector<RequestCase>> groups = {
+        FAULT_TABLE_REQUESTS(sendApiRequest, sendApiRequestJSON, sendApiRequestWithoutStoredToken),
+        FAULT_TABLE_REQUESTS(requestLogin, requestNotesUnlock, requestNotesAppUnlock, requestNotesTellNo,
+                             requestNotesChangePassword, requestGetfromName),
+        FAULT_TABLE_REQUESTS(requestCheckDLRCompany, requestCheckDLRForApplyMan, requestNotessetDLR),
+        FAULT_TABLE_REQUESTS(requestNotessetzuofei),
+        FAULT_TABLE_REQUESTS(formsubmission::sendCreate<QingjiaReturnDataModel>),
+        FAULT_TABLE_REQUESTS(requestDlrjiandang, requestCalculateHrScheduleHours, requestNotescreateQJ),
+        FAULT_TABLE_REQUESTS(requestNotescreateJBSQD),
+        FAULT_TABLE_REQUESTS(fetchEmployeeData, saveContactInfo, saveFamilyMember),
+        FAULT_TABLE_REQUESTS(fetchKaoqingDetail, fetchClockInRecords),
+        FAULT_TABLE_REQUESTS(fetchSalaryDetail, fetchQuarterlyBonus, fetchBonusByType, fetchBonusNew),
+        FAULT_TABLE_REQUESTS(fetchScheduleList),
+        FAULT_TABLE_REQUESTS(fetchTrainingRecords),
+        FAULT_TABLE_REQUESTS(fetchMeetingList),
+        FAULT_TABLE_REQUESTS(fetchGzZhiduList, fetchGongaoList, fetchGsGongaoList, fetchQuestionList),
+    };
+    std::vector<RequestCase> all;
+    for (const auto& group : groups)
+        all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
+} // namespace faults
