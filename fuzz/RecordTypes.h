@@ -8,6 +8,7 @@
 #include "approvers/NotesagentModel.h"
 #include "approvers/ZuofeiForm.h"
 #include "core/AccountModel.h"
+#include "forms/attendance/ChuqingModel.h"
 #include "forms/leave/QingjiaModel.h"
 #include "forms/overtime/JiabanModel.h"
 #include "hr/EmployeeModel.h"
@@ -31,7 +32,8 @@ using AllRecordTypes = RecordTypeList<
     ZuofeiForm,                                                                        // approvers/ZuofeiForm.h
     CompanyFormNameModel, ZhuguanReturnDataModel, QueryUsername, ImageResutdata,       // core/AccountModel.h
     QingjiaData, QingjiaReturnDataModel, jsListDetails, JisuanshishuData,              // forms/leave/QingjiaModel.h
-    JiabanData, JiabanReturnDataModel,                                                 // forms/overtime/JiabanModel.h
+    JiabanData, formsubmission::LimitedCreateReply,                                    // forms/overtime/JiabanModel.h
+    ChuqingData, ChuqingbanbieData, ChuqingtimeData,                                   // forms/attendance/ChuqingModel.h
     Subproject, EmployeeDetail, EmployeeData, EmployeeModifyData, FamilyinfoModify,    // hr/EmployeeModel.h
     KListDetails, KaoqingDetail,                                                       // hr/KaoqingModel.h
     SubProject, ListDetails, SalaryDetail, JSubProject, JListDetails, QuerySalary,     // hr/SalaryModel.h

@@ -4,6 +4,7 @@
 #include "formkit/LabelRow.h"
 #include "formkit/TextViewCell.h"
 #include "formkit/TextViewRow.h"
+#include "forms/attendance/ChuqingShenqingViewController.h"
 #include "forms/leave/QingjiaShenqingViewController.h"
 #include "forms/overtime/JiabanSendViewController.h"
 #include "ui/Button.h"
@@ -107,15 +108,40 @@ public:
         form->didPickChangyong({QStringLiteral("王建国")});
         form->tableView()->reloadData();
         settle();
-        auto* reasonCell = dynamic_cast<formkit::TextViewCell*>(form->reasontextviewRow->cellInstance());
-        EXPECT_NE(reasonCell, nullptr);
-        if (reasonCell) { // a tap on the row starts the editing
-            EXPECT_TRUE(driver.tap(reasonCell));
-            settle();
-            EXPECT_TRUE(driver.type(reasonCell->textView, QStringLiteral("设备调试")));
-        }
-        settle();
+        typeReason(form->reasontextviewRow.get(), QStringLiteral("设备调试"));
         return {form, form->cundangsongqianRow->view()->button};
+    }
+
+    std::pair<ui::ViewController*, ui::Button*> fillAttendance() {
+        reply(QStringLiteral("/notescq/getScheduleDefineDWSA01"),
+              ok({{"details", QJsonArray{QJsonObject{{"d", "D1"}, {"dc", QStringLiteral("常日班")}}}}}));
+        reply(QStringLiteral("/notescq/setScheduleDefineDWSAHours"), ok({{"d", "D1"},
+                                                                         {"dc", QStringLiteral("常日班")},
+                                                                         {"starttime", "08:00"},
+                                                                         {"endtime", "17:00"},
+                                                                         {"hours", "8"},
+                                                                         {"hourrang", "2"}}));
+        auto* form = new ChuqingShenqingViewController;
+        push(form);
+        waitFor(QStringLiteral("/common/getDeptManager"), 1);
+        form->chuqingdateRow->subTitle = QStringLiteral("2026/03/21");
+        form->didPickShift(QStringLiteral("全  天"), QStringLiteral("D1"));
+        waitFor(QStringLiteral("/notescq/setScheduleDefineDWSAHours"), 1);
+        form->didPickChangyong({QStringLiteral("王建国")});
+        form->tableView()->reloadData();
+        settle();
+        typeReason(form->reasontextviewRow.get(), QStringLiteral("设备保养"));
+        return {form, form->cundangsongqianRow->view()->button};
+    }
+
+    // A tap on the row starts the editing; then a person types.
+    void typeReason(formkit::TextViewRow* row, const QString& text) {
+        auto* cell = dynamic_cast<formkit::TextViewCell*>(row->cellInstance());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(driver.tap(cell));
+        settle();
+        ASSERT_TRUE(driver.type(cell->textView, text));
+        settle();
     }
 
     // Taps the submit button and confirms, as a person does; waits for the create reply.
@@ -157,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeptInputForm{"leave", QStringLiteral("/notes2/notescreateQJ"),
                                     [](KeptInputTest& t) { return t.fillLeave(); }},
                       KeptInputForm{"overtime", QStringLiteral("/notesjbsq/notescreateJBSQD"),
-                                    [](KeptInputTest& t) { return t.fillOvertime(); }}),
+                                    [](KeptInputTest& t) { return t.fillOvertime(); }},
+                      KeptInputForm{"attendance", QStringLiteral("/notescq/notescreateCQD"),
+                                    [](KeptInputTest& t) { return t.fillAttendance(); }}),
     [](const ::testing::TestParamInfo<KeptInputForm>& info) { return std::string(info.param.name); });
 
 } // namespace

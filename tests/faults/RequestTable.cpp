@@ -4,6 +4,7 @@
 #include "approvers/ZuofeiForm.h"
 #include "core/AccountModel.h"
 #include "core/ApiRequest.h"
+#include "forms/attendance/ChuqingModel.h"
 #include "forms/common/FormSubmission.h"
 #include "forms/leave/QingjiaModel.h"
 #include "forms/overtime/JiabanModel.h"
@@ -28,6 +29,7 @@ std::vector<RequestCase> allRequestCases() {
         FAULT_TABLE_REQUESTS(formsubmission::sendCreate<QingjiaReturnDataModel>),
         FAULT_TABLE_REQUESTS(requestDlrjiandang, requestCalculateHrScheduleHours, requestNotescreateQJ),
         FAULT_TABLE_REQUESTS(requestNotescreateJBSQD),
+        FAULT_TABLE_REQUESTS(requestCreateCQD, requestScheduleDefineDWSA01, requestScheduleDefineDWSAHours),
         FAULT_TABLE_REQUESTS(fetchEmployeeData, saveContactInfo, saveFamilyMember),
         FAULT_TABLE_REQUESTS(fetchKaoqingDetail, fetchClockInRecords),
         FAULT_TABLE_REQUESTS(fetchSalaryDetail, fetchQuarterlyBonus, fetchBonusByType, fetchBonusNew),
