@@ -11,6 +11,8 @@
 #include "forms/attendance/ChuqingModel.h"
 #include "forms/leave/QingjiaModel.h"
 #include "forms/overtime/JiabanModel.h"
+#include "forms/trip/ChuchaiModel.h"
+#include "forms/tripext/ChuchaiyanqiModel.h"
 #include "hr/EmployeeModel.h"
 #include "hr/KaoqingModel.h"
 #include "hr/SalaryModel.h"
@@ -34,6 +36,8 @@ using AllRecordTypes = RecordTypeList<
     QingjiaData, QingjiaReturnDataModel, jsListDetails, JisuanshishuData,              // forms/leave/QingjiaModel.h
     JiabanData, formsubmission::LimitedCreateReply,                                    // forms/overtime/JiabanModel.h
     ChuqingData, ChuqingbanbieData, ChuqingtimeData,                                   // forms/attendance/ChuqingModel.h
+    ChuchaiData, ChuchaiReturnDataModel, JisuandaysData,                               // forms/trip/ChuchaiModel.h
+    ChuchaiyanqiData, costcenterccyqData, JisuandaysData2, ChuchaiyanqiReturnDataModel, // forms/tripext/ChuchaiyanqiModel.h
     Subproject, EmployeeDetail, EmployeeData, EmployeeModifyData, FamilyinfoModify,    // hr/EmployeeModel.h
     KListDetails, KaoqingDetail,                                                       // hr/KaoqingModel.h
     SubProject, ListDetails, SalaryDetail, JSubProject, JListDetails, QuerySalary,     // hr/SalaryModel.h

@@ -8,6 +8,8 @@
 #include "forms/common/FormSubmission.h"
 #include "forms/leave/QingjiaModel.h"
 #include "forms/overtime/JiabanModel.h"
+#include "forms/trip/ChuchaiModel.h"
+#include "forms/tripext/ChuchaiyanqiModel.h"
 #include "hr/EmployeeModel.h"
 #include "hr/KaoqingModel.h"
 #include "hr/SalaryModel.h"
@@ -30,6 +32,8 @@ std::vector<RequestCase> allRequestCases() {
         FAULT_TABLE_REQUESTS(requestDlrjiandang, requestCalculateHrScheduleHours, requestNotescreateQJ),
         FAULT_TABLE_REQUESTS(requestNotescreateJBSQD),
         FAULT_TABLE_REQUESTS(requestCreateCQD, requestScheduleDefineDWSA01, requestScheduleDefineDWSAHours),
+        FAULT_TABLE_REQUESTS(requestCreateCCD, requestSetCCdays),
+        FAULT_TABLE_REQUESTS(requestNotescreateCCYQ, requestSetCCYQdays),
         FAULT_TABLE_REQUESTS(fetchEmployeeData, saveContactInfo, saveFamilyMember),
         FAULT_TABLE_REQUESTS(fetchKaoqingDetail, fetchClockInRecords),
         FAULT_TABLE_REQUESTS(fetchSalaryDetail, fetchQuarterlyBonus, fetchBonusByType, fetchBonusNew),
