@@ -37,6 +37,9 @@ QString recordConversion(const QByteArray& body) {
         return {};
     if (QString broken = convertAll(*value, AllRecordTypes{}); !broken.isNull())
         return broken;
+    // The lock server's look-up reply has a reader of its own; it must simply not break.
+    if (value->isObject())
+        convertJSONToLockResutdata(value->toObject());
     // Lists sit under "checkitems" or "details" of the reply object.
     if (value->isObject())
         for (const char* key : {"checkitems", "details"})

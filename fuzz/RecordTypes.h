@@ -11,8 +11,10 @@
 #include "forms/attendance/ChuqingModel.h"
 #include "forms/leave/QingjiaModel.h"
 #include "forms/overtime/JiabanModel.h"
+#include "forms/ticket/DingpiaoModel.h"
 #include "forms/trip/ChuchaiModel.h"
 #include "forms/tripext/ChuchaiyanqiModel.h"
+#include "forms/vehicle/PaicheModel.h"
 #include "hr/EmployeeModel.h"
 #include "hr/KaoqingModel.h"
 #include "hr/SalaryModel.h"
@@ -20,6 +22,9 @@
 #include "hr/TrainingModel.h"
 #include "info/MeetingModel.h"
 #include "info/NoticeModel.h"
+#include "pallet/ZhanbanModel.h"
+#include "power/LockServer.h"
+#include "power/QiesongdianModel.h"
 #include "scan/ScanResult.h"
 
 namespace fuzzharness {
@@ -45,7 +50,13 @@ using AllRecordTypes = RecordTypeList<
     Subprojectone, Detailone, TrainingRecordsDataModel,                                // hr/TrainingModel.h
     Meeting,                                                                           // info/MeetingModel.h
     GzZhidu, Gongao, GsGongao, Question,                                               // info/NoticeModel.h
-    ScanResult>;                                                                       // scan/ScanResult.h
+    ScanResult,                                                                        // scan/ScanResult.h
+    DingpiaoData, costcenterData, dpapproveData, DingpiaoReturnDataModel,              // forms/ticket/DingpiaoModel.h
+    PaicheData, PaicheReturnDataModel,                                                 // forms/vehicle/PaicheModel.h
+    QiesongdianData, QiesongdianReturnDataModel, QiesongdianStateReturnDataModel,      // power/QiesongdianModel.h
+    ScanqiesongdianResult, ScansshebeiResult,                                          // power/QiesongdianModel.h
+    Lockdata, LocknoneReturnDataModel,                                                 // power/LockServer.h
+    ZhanbanData, ZhanbanDataResponse, ZhanbanCustomerResponse, ZhanbanReturnDataModel>; // pallet/ZhanbanModel.h
 // clang-format on
 
 } // namespace fuzzharness

@@ -8,8 +8,10 @@
 #include "forms/common/FormSubmission.h"
 #include "forms/leave/QingjiaModel.h"
 #include "forms/overtime/JiabanModel.h"
+#include "forms/ticket/DingpiaoModel.h"
 #include "forms/trip/ChuchaiModel.h"
 #include "forms/tripext/ChuchaiyanqiModel.h"
+#include "forms/vehicle/PaicheModel.h"
 #include "hr/EmployeeModel.h"
 #include "hr/KaoqingModel.h"
 #include "hr/SalaryModel.h"
@@ -17,8 +19,30 @@
 #include "hr/TrainingModel.h"
 #include "info/MeetingModel.h"
 #include "info/NoticeModel.h"
+#include "pallet/ZhanbanModel.h"
+#include "power/LockServer.h"
+#include "power/QiesongdianModel.h"
 
 namespace faults {
+
+namespace {
+
+// The lock server's address comes with each call; the fake server stands in for it too.
+std::vector<RequestCase> lockServerRequests() {
+    return {requestCase(QStringLiteral("requestLockInfo"),
+                        [](auto ok, auto fail, auto context) {
+                            requestLockInfo(baseURL(), QStringLiteral("1"), ok, fail, context);
+                        }),
+            requestCase(QStringLiteral("requestLockRecordReport"),
+                        [](auto ok, auto fail, auto context) {
+                            requestLockRecordReport(baseURL(), {}, ok, fail, context);
+                        }),
+            requestCase(QStringLiteral("requestLockWorkReport"), [](auto ok, auto fail, auto context) {
+                requestLockWorkReport(baseURL(), {}, ok, fail, context);
+            })};
+}
+
+} // namespace
 
 // One line per model file.
 std::vector<RequestCase> allRequestCases() {
@@ -41,6 +65,12 @@ std::vector<RequestCase> allRequestCases() {
         FAULT_TABLE_REQUESTS(fetchTrainingRecords),
         FAULT_TABLE_REQUESTS(fetchMeetingList),
         FAULT_TABLE_REQUESTS(fetchGzZhiduList, fetchGongaoList, fetchGsGongaoList, fetchQuestionList),
+        FAULT_TABLE_REQUESTS(requestNotescreateDP, fetchCostcenterList, requestGetdeptapprove),
+        FAULT_TABLE_REQUESTS(requestNotescreateGWPC),
+        FAULT_TABLE_REQUESTS(requestCheckQSDForDutyMan, requestCheckQRcode, requestNotesOperateQSD4,
+                             requestNotesQSDSDWZG3),
+        lockServerRequests(),
+        FAULT_TABLE_REQUESTS(fetchPalletList, requestGetCustomerData, requestNotescreatePallet),
     };
     std::vector<RequestCase> all;
     for (const auto& group : groups)
