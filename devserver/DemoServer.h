@@ -78,6 +78,8 @@ public:
     void api(const QString& path, Handler handler);  // e.g. "/main/QueryVersion" under apiPrefix
     void lock(const QString& path, Handler handler); // under lockPrefix
 
+    // The folder of the demo data files.
+    const QString& dataDirectory() const { return dataDir_; }
     // The demo data file data/<name>.json; an empty object (and one log line) when missing or broken.
     QJsonObject data(const QString& name);
     // Serves `object` as data/<name>.json for the rest of the run; the file stays as it is.

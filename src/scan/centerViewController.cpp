@@ -1,0 +1,123 @@
+#include "scan/centerViewController.h"
+
+#include "core/User.h"
+#include "formkit/ButtonFooter.h"
+#include "formkit/FormMaker.h"
+#include "formkit/ImageRow.h"
+#include "formkit/LabelRow.h"
+#include "formkit/LabelTitleRow.h"
+#include "scan/PhotoUploader.h"
+#include "scan/RecordForms.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcSampleCentre, "brisvane.sampling")
+
+using recordforms::textOf;
+
+centerViewController::centerViewController(QWidget* parent)
+    : SampleFormViewController(QStringLiteral("样品确认"), parent) {
+    itemNameRow = std::make_shared<formkit::LabelRow>();
+    tsamplingLocationRow = std::make_shared<formkit::LabelRow>();
+    samplingDateRow = std::make_shared<formkit::LabelRow>();
+    samplingOperatorRow = std::make_shared<formkit::LabelRow>();
+    accompanyFlowRow = std::make_shared<formkit::LabelRow>();
+    imageRow = std::make_shared<formkit::ImageRow>();
+    plasticBinderIDviewRow = std::make_shared<formkit::LabelRow>();
+    jiangeRow = std::make_shared<formkit::LabelRow>();
+    upimageRow = std::make_shared<formkit::ButtonFooter>();
+}
+
+centerViewController::~centerViewController() = default;
+
+QString centerViewController::imageurl() const {
+    return photo_ ? photo_->imageurl : QString();
+}
+
+void centerViewController::buildForm() {
+    const std::pair<formkit::LabelRow*, QString> labels[] = {
+        {itemNameRow.get(), QStringLiteral("物料名称")},       {tsamplingLocationRow.get(), QStringLiteral("取样位置")},
+        {samplingDateRow.get(), QStringLiteral("取样时间")},   {samplingOperatorRow.get(), QStringLiteral("取样人员")},
+        {accompanyFlowRow.get(), QStringLiteral("陪同人员")},  {plasticBinderIDviewRow.get(), QStringLiteral("封  签  号")},
+        {jiangeRow.get(), QString()}};
+    for (const auto& [row, title] : labels) {
+        row->title = title;
+        row->subTitle = QString();
+    }
+    for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
+             itemNameRow.get(), tsamplingLocationRow.get(), samplingDateRow.get(), samplingOperatorRow.get(),
+             jiangeRow.get()})
+        recordforms::noHighlight(*row);
+    for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
+             itemNameRow.get(), tsamplingLocationRow.get(), samplingDateRow.get(), samplingOperatorRow.get(),
+             accompanyFlowRow.get(), imageRow.get(), plasticBinderIDviewRow.get()})
+        recordforms::addBottomLine(*row);
+
+    imageRow->title = QStringLiteral("取样图片");
+    imageRow->rowHeight = 60;
+    photo_ = new PhotoUploader(this, imageRow.get());
+    showSamplingPhoto();
+
+    recordforms::styleFooter(*upimageRow, QStringLiteral("上传照片"));
+    photo_->setUploadButton(upimageRow->view()->button);
+    QPointer<centerViewController> guard(this);
+    upimageRow->buttonClick = [guard] {
+        if (guard)
+            guard->photo_->uploadImage();
+    };
+    fillRowsFromRecord();
+
+    auto rows = formkit::SectionMaker::make({companyNameRow, formNameRow, itemNameRow, tsamplingLocationRow,
+                                             samplingDateRow, samplingOperatorRow, accompanyFlowRow, imageRow,
+                                             plasticBinderIDviewRow, jiangeRow});
+    auto upload = formkit::SectionMaker::make();
+    upload->setFooterViewMaker(upimageRow);
+    auto confirm = formkit::SectionMaker::make();
+    confirm->setFooterViewMaker(cundangsongqianRow);
+    maker()->appendSections({rows, upload, confirm});
+}
+
+// The sampling photo shows until a photo is taken here; without one the photo view is hidden.
+void centerViewController::showSamplingPhoto() {
+    const auto record = firstRecord();
+    const QString address = record ? textOf(record->mage) : QString();
+    if (address.isEmpty()) {
+        imageRow->cell()->coverImageView->hide();
+        return;
+    }
+    qCDebug(lcSampleCentre) << "图片地址" << address;
+    imageRow->imageUrl = address;
+    imageRow->update();
+}
+
+void centerViewController::fillRowsFromRecord() {
+    const auto record = firstRecord();
+    if (!record)
+        return;
+    itemNameRow->subTitle = textOf(record->itemname);
+    tsamplingLocationRow->subTitle = textOf(record->samplinglocation);
+    samplingDateRow->subTitle = textOf(record->samplingdate);
+    samplingOperatorRow->subTitle = textOf(record->samplingoperator);
+    accompanyFlowRow->subTitle = textOf(record->accompanyflow);
+    plasticBinderIDviewRow->subTitle = textOf(record->plasticbinderid);
+}
+
+QString centerViewController::stageCheckFailure() {
+    if (imageurl().isEmpty())
+        return QStringLiteral("请点击 上传照片");
+    return {};
+}
+
+SampleOperateValues centerViewController::stageValues(const QString& savedAt) const {
+    const auto record = firstRecord();
+    SampleOperateValues values;
+    values.key = samplestage::confirmation;
+    values.frmnob = textOf(record ? record->frmnob : std::nullopt);
+    values.plasticbinderid = textOf(record ? record->plasticbinderid : std::nullopt);
+    values.accompanyman = textOf(User::shared().username());
+    values.confirmstatus = QStringLiteral("TRUE");
+    values.confirmtime = savedAt;
+    values.mage = imageurl();
+    return values;
+}

@@ -1,0 +1,359 @@
+#include "SampleFixture.h"
+
+#include "scan/SampleViewController.h"
+#include "scan/ScanJieShouViewController.h"
+#include "scan/ScanQuYangViewController.h"
+#include "scan/ScanSampelViewController.h"
+#include "scan/centerSanViewController.h"
+#include "scan/centerViewController.h"
+#include "scan/jieshouSanViewController.h"
+#include "scan/jieshouViewController.h"
+#include "scan/quyangSanViewController.h"
+#include "scan/quyangViewController.h"
+#include "ui/NotificationCenter.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+
+using test::Driver;
+
+namespace {
+
+ui::ScanCodeResult scanned(const std::optional<QString>& text) {
+    return {text, {}, QStringLiteral("QRCode")};
+}
+
+QJsonObject sampleJson(const QString& frmnob) {
+    return {{"frmnob", frmnob}, {"itemname", QStringLiteral("铜精矿")}, {"plasticbinderid", "FQ1"}};
+}
+
+class SampleScreensTest : public SampleFixture {};
+
+TEST_F(SampleScreensTest, TheMenuOpensEachStage) {
+    auto* menu = push(new SampleViewController);
+    EXPECT_EQ(menu->title(), QStringLiteral("取样记录"));
+    driver.screenshot(QStringLiteral("sample-menu"));
+    struct Case {
+        const char* button;
+        const char* stage;
+    };
+    for (const Case& c : {Case{"取样记录", "1"}, Case{"样品确认", "2"}, Case{"样品接收", "3"}}) {
+        ASSERT_TRUE(tapLater(driver.find<ui::Button>(QString::fromUtf8(c.button))));
+        Driver::advance(1);
+        auto* batch = qobject_cast<SampleBatchViewController*>(top());
+        ASSERT_NE(batch, nullptr) << c.button;
+        EXPECT_EQ(batch->title(), QString::fromUtf8(c.button));
+        EXPECT_EQ(batch->stageKey(), QString::fromLatin1(c.stage));
+        // "扫码" opens the scanner of this stage.
+        ASSERT_TRUE(tapLater(batch->scanButton()));
+        Driver::advance(1);
+        auto* scanner = qobject_cast<ScanSampelViewController*>(top());
+        ASSERT_NE(scanner, nullptr);
+        EXPECT_EQ(scanner->keys, QString::fromLatin1(c.stage));
+        stack->popTo(menu, false);
+        Driver::advance(1);
+    }
+}
+
+TEST_F(SampleScreensTest, ABatchLookUpOpensTheStageFormWithTheRecordsFound) {
+    auto* batch = push(new centerSanViewController);
+    driver.screenshot(QStringLiteral("sample-batch"));
+    ASSERT_TRUE(driver.tap(batch->cundangsongqianRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("批次编号不可为空"));
+    const QString path = api(kSampleBatchPath);
+    EXPECT_EQ(server.requestCount(path), 0);
+
+    // A failure shows its message and opens nothing; the earlier records stay.
+    currentSampledata() = QList<SampleData>{sample(QStringLiteral("OLD"))};
+    replyOnce(kSampleBatchPath, {{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}});
+    ASSERT_TRUE(driver.tap(batch->pcnoRow->cell()));
+    ASSERT_TRUE(driver.type(batch->pcnoRow->cell()->textField, QStringLiteral(" PC1")));
+    ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
+    EXPECT_FALSE(batch->cundangsongqianRow->view()->button->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return batch->cundangsongqianRow->view()->button->isEnabled(); }));
+    Driver::advance(0.5);
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
+    EXPECT_EQ(top(), batch);
+    EXPECT_EQ(currentSampledata()->first().frmnob, QStringLiteral("OLD"));
+
+    reply(kSampleBatchPath,
+          {{"code", 1}, {"checkitems", QJsonArray{sampleJson("Q1"), sampleJson("Q2")}}});
+    ui::NotificationCenter::startRecording();
+    ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(waitUntil([&] { return top() != batch; }));
+    Driver::advance(1);
+    const auto sent = server.lastRequest(path);
+    EXPECT_EQ(sent->param("key"), QStringLiteral("2"));
+    EXPECT_EQ(sent->param("pcno"), QStringLiteral(" PC1")); // as typed
+    ASSERT_EQ(currentSampledata()->size(), 2);
+    const auto notes = ui::NotificationCenter::recorded();
+    ui::NotificationCenter::stopRecording();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].name, QStringLiteral("CloseOpen"));
+    EXPECT_EQ(notes[0].info.value(QStringLiteral("CloseOpenvalue")), QStringLiteral("false"));
+    auto* form = qobject_cast<centerViewController*>(top());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->centerdetailmodel->size(), 2);
+    EXPECT_TRUE(form->hidesBottomBarWhenPushed());
+
+    // Back on the batch screen the number is still there; code 9 shows the signed-in-elsewhere alert.
+    stack->pop(false);
+    Driver::advance(1);
+    EXPECT_EQ(batch->pcnoRow->cell()->textField->text(), QStringLiteral(" PC1"));
+    reply(kSampleBatchPath, {{"code", 9}, {"msg", QStringLiteral("账号在其他设备登录，请重新登录！")}});
+    ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(waitForAlert(QStringLiteral("异地登录提醒")));
+    EXPECT_EQ(top(), batch);
+}
+
+TEST_F(SampleScreensTest, TheSampleScannerPutsTheStageFormInItsPlace) {
+    auto* batch = push(new jieshouSanViewController);
+    auto* scanner = new ScanSampelViewController;
+    scanner->keys = QStringLiteral("3");
+    push(scanner);
+    const QString path = api(kSampleCodePath);
+
+    // A code 9 is only a toast here, and the scanner stays.
+    replyOnce(kSampleCodePath, {{"code", 9}, {"msg", QStringLiteral("账号在其他设备登录，请重新登录！")}});
+    scanner->injectResults({scanned(std::nullopt), scanned(QStringLiteral("QY9"))});
+    ASSERT_TRUE(waitUntil([&] { return !Driver::toasts().isEmpty(); }));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("账号在其他设备登录，请重新登录！"));
+    EXPECT_EQ(top(), scanner);
+    EXPECT_EQ(ui::Alert::current(), nullptr);
+    EXPECT_EQ(server.requestCount(path), 1);
+    EXPECT_EQ(server.lastRequest(path)->param("frmnob"), QStringLiteral("QY9"));
+    EXPECT_EQ(server.lastRequest(path)->param("key"), QStringLiteral("3"));
+
+    reply(kSampleCodePath, {{"code", 1}, {"checkitems", QJsonArray{sampleJson("QY9")}}});
+    scanner->startScan();
+    scanner->injectResults({scanned(QStringLiteral("QY9"))});
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<jieshouViewController*>(top()) != nullptr; }));
+    Driver::advance(1);
+    ASSERT_EQ(stack->viewControllers().size(), 3);
+    EXPECT_EQ(stack->viewControllers().at(1), batch);
+    EXPECT_EQ(qobject_cast<jieshouViewController*>(top())->jieshoudetailmodel->first().frmnob,
+              QStringLiteral("QY9"));
+    EXPECT_EQ(currentSampledata()->first().frmnob, QStringLiteral("QY9"));
+}
+
+TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
+    ui::RunLoop::useVirtualClock(QDateTime(QDate(2026, 12, 14), QTime(10, 5, 9)));
+    SampleData first = sample(QStringLiteral("QY1"));
+    first.plasticbinderid.reset();
+    first.mage = QStringLiteral("http://img.example/q1.jpg");
+    auto* form = new quyangViewController;
+    form->quyangdetailmodel = QList<SampleData>{first, sample(QStringLiteral("QY2"))};
+    push(form);
+    ASSERT_TRUE(waitUntil([&] { return !form->companyname.isEmpty(); }));
+    EXPECT_EQ(form->title(), QStringLiteral("填写取样记录"));
+    EXPECT_EQ(form->itemNameRow->cell()->subTitleLabel->text(), QStringLiteral("铜精矿"));
+    EXPECT_EQ(form->accompanyFlowRow->cell()->subTitleLabel->text(), QStringLiteral("李娜"));
+    EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("0/45"));
+    driver.screenshot(QStringLiteral("sample-sampling-form"));
+    EXPECT_TRUE(driver.everyControlReachable());
+
+    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("封签号不可为空"));
+
+    // A scanned seal number is taken whole; typing then keeps it to 45 characters.
+    ASSERT_TRUE(tapLater(form->plasticBinderIDviewRow->cell()->rightButton));
+    Driver::advance(1);
+    auto* seal = qobject_cast<ScanQuYangViewController*>(top());
+    ASSERT_NE(seal, nullptr);
+    const QString longSeal = QString(50, QLatin1Char('S'));
+    seal->injectResults({scanned(longSeal)});
+    Driver::advance(1);
+    ASSERT_EQ(top(), form);
+    EXPECT_EQ(form->plasticBinderIDviewRow->text, longSeal);
+    EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("0/45"));
+    ui::TextView* view = form->plasticBinderIDviewRow->cell()->textView;
+    ASSERT_TRUE(driver.tap(view));
+    ASSERT_TRUE(driver.type(view, QStringLiteral("X")));
+    EXPECT_EQ(form->plasticBinderIDviewRow->text->size(), 45);
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("最多可输入45个字"));
+    EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("45/45"));
+    form->plasticBinderIDviewRow->text = QStringLiteral("FQ20261214");
+    form->plasticBinderIDviewRow->update();
+    form->endEditing();
+
+    replyOnce(kSampleOperatePath, {{"code", 0}, {"msg", QStringLiteral("系统忙")}});
+    ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));
+    EXPECT_FALSE(form->cundangsongqianRow->view()->button->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return form->cundangsongqianRow->view()->button->isEnabled(); }));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("系统忙"));
+
+    reply(kSampleOperatePath, saveReply());
+    ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));
+    ASSERT_TRUE(waitForAlert(QStringLiteral("样品取样记录单")));
+    EXPECT_EQ(alertMessage(), QStringLiteral("保存成功"));
+    const QJsonObject expected{{"key", "1"},
+                               {"frmnob", "QY1"},
+                               {"plasticbinderid", "FQ20261214"},
+                               {"samplingtime", savedParameters().value("samplingtime")},
+                               {"accompanyman", ""},
+                               {"confirmstatus", ""},
+                               {"confirmtime", ""},
+                               {"samplingreceivetime", ""},
+                               {"samplingreceiveoperator", ""},
+                               {"sealnnotes", ""},
+                               {"mage", "http://img.example/q1.jpg"},
+                               {"mage2", ""},
+                               {"sealnumberstatus", ""},
+                               {"jcplasticbinderid", ""}};
+    EXPECT_EQ(savedParameters(), expected);
+    EXPECT_TRUE(savedParameters().value("samplingtime").toString().startsWith(QStringLiteral("2026/12/14 10:")));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    Driver::advance(1);
+    EXPECT_NE(top(), form);
+    ui::RunLoop::useWallClock();
+}
+
+TEST_F(SampleScreensTest, AFormWithoutASampleRecordSavesNothing) {
+    auto* sampling = new quyangViewController;
+    sampling->quyangdetailmodel = QList<SampleData>{};
+    push(sampling);
+    sampling->plasticBinderIDviewRow->text = QStringLiteral("FQ1");
+    ASSERT_TRUE(tapLater(sampling->cundangsongqianRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("无样品记录，不能保存"));
+    EXPECT_EQ(ui::Alert::current(), nullptr);
+
+    auto* receiving = new jieshouViewController;
+    SampleData unnumbered = sample(QString());
+    unnumbered.frmnob.reset();
+    receiving->jieshoudetailmodel = QList<SampleData>{unnumbered};
+    push(receiving);
+    EXPECT_FALSE(receiving->imagequyang->cell()->coverImageView->isVisible());
+    receiving->pcnoviewRow->text = QStringLiteral("FQ1");
+    ASSERT_TRUE(tapLater(receiving->cundangsongqianRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("无样品记录，不能保存"));
+    EXPECT_EQ(server.requestCount(api(kSampleOperatePath)), 0);
+}
+
+TEST_F(SampleScreensTest, ConfirmationNeedsAnUploadedPhotoOfItsOwn) {
+    ui::RunLoop::useVirtualClock(QDateTime(QDate(2026, 12, 14), QTime(11, 0)));
+    QImage photo(80, 60, QImage::Format_RGB32);
+    photo.fill(Qt::darkYellow);
+    ui::Camera::setStandInForTesting(photo);
+    QImage sampling(30, 30, QImage::Format_RGB32);
+    sampling.fill(Qt::blue);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        sampling.save(&buffer, "PNG");
+    }
+    server.reply(QStringLiteral("/pics/s.png"), test::FakeReply::raw(png, "image/png"));
+    SampleData first = sample(QStringLiteral("QY2"));
+    first.mage = server.baseUrl() + QStringLiteral("/pics/s.png");
+    auto* form = new centerViewController;
+    form->centerdetailmodel = QList<SampleData>{first};
+    push(form);
+    ASSERT_TRUE(waitUntil([&] { return !form->imageRow->cell()->coverImageView->image().isNull(); }));
+    EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("FQ1"));
+    driver.screenshot(QStringLiteral("sample-confirmation-form"));
+
+    // The sampling photo is not one to upload, and a save needs an upload.
+    ASSERT_TRUE(tapLater(form->upimageRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("请先拍照，再点击上传"));
+    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("请点击 上传照片"));
+
+    ASSERT_TRUE(tapLater(form->imageRow->cell()->rightButton));
+    EXPECT_EQ(driver.alert()->actionTitles(), (QStringList{"取消", "拍照"}));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照")));
+    Driver::advance(1);
+    auto* picker = qobject_cast<ui::ImagePicker*>(form->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(driver.tap(picker->shutterButton()));
+    Driver::advance(1);
+    reply(QStringLiteral("/main/upload"), {{"code", "1"}, {"httpurl", "http://img.example/c2.jpg"}});
+    ASSERT_TRUE(tapLater(form->upimageRow->view()->button));
+    ASSERT_TRUE(waitUntil([&] { return !form->imageurl().isEmpty(); }));
+    EXPECT_EQ(server.lastRequest(api(QStringLiteral("/main/upload")))->parts.size(), 1); // no "mobile"
+
+    reply(kSampleOperatePath, saveReply());
+    ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));
+    ASSERT_TRUE(waitForAlert(QStringLiteral("样品取样记录单")));
+    const QJsonObject expected{{"key", "2"},
+                               {"frmnob", "QY2"},
+                               {"plasticbinderid", "FQ1"},
+                               {"samplingtime", ""},
+                               {"accompanyman", "张伟"},
+                               {"confirmstatus", "TRUE"},
+                               {"confirmtime", savedParameters().value("confirmtime")},
+                               {"samplingreceivetime", ""},
+                               {"samplingreceiveoperator", ""},
+                               {"sealnnotes", ""},
+                               {"mage", "http://img.example/c2.jpg"},
+                               {"mage2", ""},
+                               {"sealnumberstatus", ""},
+                               {"jcplasticbinderid", ""}};
+    EXPECT_EQ(savedParameters(), expected);
+    EXPECT_TRUE(savedParameters().value("confirmtime").toString().startsWith(QStringLiteral("2026/12/14 11:")));
+    ui::RunLoop::useWallClock();
+}
+
+TEST_F(SampleScreensTest, ReceivingNeedsTheSealAndARemarkForABrokenOne) {
+    auto* form = new jieshouViewController;
+    form->jieshoudetailmodel = QList<SampleData>{sample(QStringLiteral("QY3"))};
+    push(form);
+    ASSERT_TRUE(waitUntil([&] { return !form->companyname.isEmpty(); }));
+    EXPECT_EQ(form->plasticBinderIDLabelRow->cell()->subTitleLabel->text(), QStringLiteral("FQ1"));
+    driver.screenshot(QStringLiteral("sample-receiving-form"));
+    EXPECT_TRUE(driver.everyControlReachable());
+
+    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("接收封签号不可为空"));
+
+    // The receiving seal number comes from the seal scanner.
+    ASSERT_TRUE(tapLater(form->pcnoviewRow->cell()->rightButton));
+    Driver::advance(1);
+    auto* seal = qobject_cast<ScanJieShouViewController*>(top());
+    ASSERT_NE(seal, nullptr);
+    seal->injectResults({scanned(QStringLiteral("FQ2"))});
+    Driver::advance(1);
+    ASSERT_EQ(top(), form);
+    EXPECT_EQ(form->pcnoviewRow->text, QStringLiteral("FQ2"));
+
+    // "否" needs a remark.
+    ASSERT_TRUE(driver.tap(driver.find<ui::Button>(QStringLiteral("否"))));
+    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("备注不可为空"));
+    ASSERT_TRUE(driver.tap(form->plasticBinderIDviewRow->cell()->textView));
+    ASSERT_TRUE(driver.type(form->plasticBinderIDviewRow->cell()->textView, QStringLiteral("封签破损")));
+    form->endEditing();
+
+    reply(kSampleOperatePath, saveReply());
+    ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));
+    ASSERT_TRUE(waitForAlert(QStringLiteral("样品取样记录单")));
+    QJsonObject sent = savedParameters();
+    EXPECT_FALSE(sent.value("samplingreceivetime").toString().isEmpty());
+    sent.remove("samplingreceivetime");
+    const QJsonObject expected{{"key", "3"},
+                               {"frmnob", "QY3"},
+                               {"plasticbinderid", "FQ1"},
+                               {"samplingtime", ""},
+                               {"accompanyman", ""},
+                               {"confirmstatus", ""},
+                               {"confirmtime", ""},
+                               {"samplingreceiveoperator", "张伟"},
+                               {"sealnnotes", "封签破损"},
+                               {"mage", ""},
+                               {"mage2", ""},
+                               {"sealnumberstatus", "False"},
+                               {"jcplasticbinderid", "FQ2"}};
+    EXPECT_EQ(sent, expected);
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    Driver::advance(1);
+
+    // "是" saves without a remark as "True".
+    auto* again = new jieshouViewController;
+    again->jieshoudetailmodel = QList<SampleData>{sample(QStringLiteral("QY4"))};
+    push(again);
+    again->pcnoviewRow->text = QStringLiteral("FQ1");
+    ASSERT_TRUE(confirmSave(*again->cundangsongqianRow));
+    ASSERT_TRUE(waitForAlert(QStringLiteral("样品取样记录单")));
+    EXPECT_EQ(savedParameters().value("sealnumberstatus").toString(), QStringLiteral("True"));
+    EXPECT_EQ(savedParameters().value("sealnnotes").toString(), QString());
+}
+
+} // namespace

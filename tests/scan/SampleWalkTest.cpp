@@ -1,0 +1,131 @@
+#include "SampleFixture.h"
+
+#include "DemoServer.h"
+#include "scan/SampleViewController.h"
+#include "scan/ScanJieShouViewController.h"
+#include "scan/ScanQuYangViewController.h"
+#include "scan/ScanSampelViewController.h"
+#include "scan/centerViewController.h"
+#include "scan/jieshouViewController.h"
+#include "scan/quyangViewController.h"
+#include "support/DemoServerThread.h"
+
+#include <QJsonDocument>
+
+using test::Driver;
+
+namespace {
+
+// The picture of a demo sample's label or seal, as the camera would see it.
+QImage demoPicture(const QString& name) {
+    return QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/devserver/data/samples/") + name + QStringLiteral(".png"));
+}
+
+class SampleWalkTest : public SampleFixture {
+protected:
+    void SetUp() override {
+        SampleFixture::SetUp();
+        ASSERT_GT(demo.port, 0);
+        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
+        devserver::ApiRequest request;
+        request.method = "POST";
+        request.path = "/main/MobileLogin";
+        request.params = {{"mobile", "13800138001"}, {"password", "Demo@2026"}};
+        const devserver::DemoReply reply = demo.server.handle("/NotesAPI/main/MobileLogin", request);
+        const QJsonObject info = QJsonDocument::fromJson(reply.body).object().value("userinfo").toObject();
+        ASSERT_FALSE(info.value("token").toString().isEmpty());
+        User::shared().setToken(info.value("token").toString());
+    }
+
+    // The camera shows `picture`; the scanner on top reads it.
+    template <class Form> Form* scanInto(const QString& picture) {
+        ui::Camera::setStandInForTesting(demoPicture(picture));
+        if (!tapLater(qobject_cast<SampleBatchViewController*>(top())->scanButton()))
+            return nullptr;
+        waitUntil([&] { return qobject_cast<Form*>(top()) != nullptr; });
+        Driver::advance(1);
+        return qobject_cast<Form*>(top());
+    }
+    void sealFrom(const QString& picture, ui::Button* scanButton) {
+        ui::Camera::setStandInForTesting(demoPicture(picture));
+        ASSERT_TRUE(tapLater(scanButton));
+        ASSERT_TRUE(waitUntil([&] { return qobject_cast<SealScanViewController*>(top()) == nullptr; }));
+        Driver::advance(1);
+    }
+    void saveAndClose(formkit::ButtonFooter& footer, const QString& shot) {
+        ASSERT_TRUE(confirmSave(footer));
+        ASSERT_TRUE(waitForAlert(QStringLiteral("样品取样记录单"))) << Driver::lastToast().toStdString();
+        EXPECT_EQ(alertMessage(), QStringLiteral("保存成功"));
+        driver.screenshot(shot);
+        ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+        Driver::advance(1);
+    }
+    void openStage(SampleViewController* menu, const QString& button) {
+        stack->popTo(menu, false);
+        Driver::advance(1);
+        ASSERT_TRUE(tapLater(driver.find<ui::Button>(button)));
+        Driver::advance(1);
+    }
+
+    test::DemoServerThread demo;
+};
+
+TEST_F(SampleWalkTest, OneSampleFromSamplingThroughConfirmationToReceiving) {
+    auto* menu = push(new SampleViewController);
+
+    // Sampling: found by its batch number, sealed by scanning the seal.
+    openStage(menu, QStringLiteral("取样记录"));
+    auto* batch = qobject_cast<SampleBatchViewController*>(top());
+    ASSERT_NE(batch, nullptr);
+    ASSERT_TRUE(driver.tap(batch->pcnoRow->cell()));
+    ASSERT_TRUE(driver.type(batch->pcnoRow->cell()->textField, QStringLiteral("PC20261201")));
+    ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<quyangViewController*>(top()) != nullptr; }));
+    auto* sampling = qobject_cast<quyangViewController*>(top());
+    ASSERT_TRUE(waitUntil([&] { return !sampling->companyname.isEmpty(); }));
+    sealFrom(QStringLiteral("seal-FQ20261201"), sampling->plasticBinderIDviewRow->cell()->rightButton);
+    EXPECT_EQ(sampling->plasticBinderIDviewRow->text, QStringLiteral("FQ20261201"));
+    driver.screenshot(QStringLiteral("sample-walk-1-sampling"));
+    saveAndClose(*sampling->cundangsongqianRow, QStringLiteral("sample-walk-2-sampled"));
+
+    // Confirmation: found by the sample's QR code, with a photo taken and uploaded.
+    openStage(menu, QStringLiteral("样品确认"));
+    auto* centre = scanInto<centerViewController>(QStringLiteral("QY2026120101"));
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->plasticBinderIDviewRow->subTitle, QStringLiteral("FQ20261201"));
+    ASSERT_TRUE(waitUntil([&] { return !centre->imageRow->cell()->coverImageView->image().isNull(); }));
+    ASSERT_TRUE(tapLater(centre->imageRow->cell()->rightButton));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照")));
+    Driver::advance(1);
+    auto* picker = qobject_cast<ui::ImagePicker*>(centre->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(driver.tap(picker->shutterButton()));
+    Driver::advance(1);
+    ASSERT_TRUE(tapLater(centre->upimageRow->view()->button));
+    ASSERT_TRUE(waitUntil([&] { return !centre->imageurl().isEmpty(); }));
+    Driver::advance(0.5);
+    driver.screenshot(QStringLiteral("sample-walk-3-confirmation"));
+    saveAndClose(*centre->cundangsongqianRow, QStringLiteral("sample-walk-4-confirmed"));
+
+    // Receiving: found by the QR code, the seal scanned and found intact.
+    openStage(menu, QStringLiteral("样品接收"));
+    auto* receiving = scanInto<jieshouViewController>(QStringLiteral("QY2026120101"));
+    ASSERT_NE(receiving, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !receiving->companyname.isEmpty(); }));
+    sealFrom(QStringLiteral("seal-FQ20261201"), receiving->pcnoviewRow->cell()->rightButton);
+    EXPECT_EQ(receiving->pcnoviewRow->text, QStringLiteral("FQ20261201"));
+    driver.screenshot(QStringLiteral("sample-walk-5-receiving"));
+    saveAndClose(*receiving->cundangsongqianRow, QStringLiteral("sample-walk-6-received"));
+
+    // Done: the sample waits for no stage any more.
+    openStage(menu, QStringLiteral("样品接收"));
+    batch = qobject_cast<SampleBatchViewController*>(top());
+    ASSERT_TRUE(driver.tap(batch->pcnoRow->cell()));
+    ASSERT_TRUE(driver.type(batch->pcnoRow->cell()->textField, QStringLiteral("PC20261201")));
+    Driver::clearToasts();
+    ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(waitUntil([] { return !Driver::toasts().isEmpty(); }));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
+}
+
+} // namespace
