@@ -25,6 +25,7 @@
 #include "pallet/ZhanbanModel.h"
 #include "power/LockServer.h"
 #include "power/QiesongdianModel.h"
+#include "scan/SampleModel.h"
 #include "scan/ScanResult.h"
 
 namespace fuzzharness {
@@ -56,7 +57,8 @@ using AllRecordTypes = RecordTypeList<
     QiesongdianData, QiesongdianReturnDataModel, QiesongdianStateReturnDataModel,      // power/QiesongdianModel.h
     ScanqiesongdianResult, ScansshebeiResult,                                          // power/QiesongdianModel.h
     Lockdata, LocknoneReturnDataModel,                                                 // power/LockServer.h
-    ZhanbanData, ZhanbanDataResponse, ZhanbanCustomerResponse, ZhanbanReturnDataModel>; // pallet/ZhanbanModel.h
+    ZhanbanData, ZhanbanDataResponse, ZhanbanCustomerResponse, ZhanbanReturnDataModel, // pallet/ZhanbanModel.h
+    SampleData, SampleReturnDataModel>;                                                // scan/SampleModel.h
 // clang-format on
 
 } // namespace fuzzharness

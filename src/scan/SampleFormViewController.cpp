@@ -6,9 +6,15 @@
 #include "formkit/FormMaker.h"
 #include "formkit/LabelTitleRow.h"
 #include "formkit/TextViewRowMaker.h"
+#include "formkit/TextViewScanRow.h"
 #include "scan/RecordForms.h"
+#include "scan/SealScanViewController.h"
 #include "ui/ImageLoader.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationController.h"
+#include "ui/Style.h"
 #include "ui/TableView.h"
+#include "ui/TextLimit.h"
 #include "ui/TextView.h"
 
 #include <QPointer>
@@ -30,6 +36,11 @@ std::optional<SampleData> SampleFormViewController::firstRecord() const {
     if (!records || records->isEmpty())
         return std::nullopt;
     return records->first();
+}
+
+QString SampleFormViewController::firstFrmnob() const {
+    const auto record = firstRecord();
+    return record ? textOf(record->frmnob) : QString();
 }
 
 void SampleFormViewController::viewDidLoad() {
@@ -73,7 +84,8 @@ void SampleFormViewController::requestFormHeader() {
     });
 }
 
-void SampleFormViewController::setupCountedTextRow(formkit::TextViewRowMaker& row, const QString& placeholder) {
+void SampleFormViewController::setupCountedTextRow(formkit::TextViewRowMaker& row,
+                                                   const QString& placeholder) {
     row.subTitle = QStringLiteral("0/45");
     row.textLimit = textLimit;
     row.placeholder = placeholder;
@@ -83,7 +95,7 @@ void SampleFormViewController::setupCountedTextRow(formkit::TextViewRowMaker& ro
     row.onTextChanged = [guard, counted](const QString& typed) {
         if (!guard)
             return;
-        const int count = std::min<int>(int(typed.toUcs4().size()), textLimit);
+        const int count = std::min(ui::TextLimit::count(typed), textLimit);
         counted->subTitle = QString::number(count) + QStringLiteral("/45");
         counted->update();
     };
@@ -93,8 +105,50 @@ void SampleFormViewController::setupCountedTextRow(formkit::TextViewRowMaker& ro
     };
 }
 
+void SampleFormViewController::frameTextView(ui::TextView* view) {
+    view->setBorder(0.5, ui::Style::lightGray());
+    view->setCornerRadius(5);
+}
+
+void SampleFormViewController::setupSealRow(formkit::TextViewScanRow& row, const QString& placeholder,
+                                            std::function<void()> openScanner) {
+    setupCountedTextRow(row, placeholder);
+    row.configureCell([](formkit::TextViewScanCell* cell) {
+        frameTextView(cell->textView);
+        const QPixmap scanImage = ui::ImageView::imageNamed(QStringLiteral("saomablue.png"));
+        if (!scanImage.isNull()) {
+            cell->rightButton->setImage(scanImage);
+            return;
+        }
+        cell->rightButton->setTitle(QStringLiteral("扫码"));
+        cell->rightButton->setTitleColor(ui::Style::systemBlue());
+    });
+    row.onRightButtonClick = std::move(openScanner);
+}
+
+// A scanned seal number is taken whole (cutting it would change the number); the counter only
+// follows typing.
+void SampleFormViewController::openSealScanner(SealScanViewController* scanner,
+                                               formkit::TextViewScanRow& row) {
+    ui::NavigationController* stack = navigationController();
+    if (!stack) {
+        delete scanner;
+        return;
+    }
+    QPointer<SampleFormViewController> guard(this);
+    formkit::TextViewScanRow* target = &row;
+    scanner->scanResultCallback = [guard, target](const QString& text) {
+        qCDebug(lcSampling) << "result" << text;
+        if (!guard)
+            return;
+        target->text = text;
+        target->update();
+    };
+    stack->push(scanner, true);
+}
+
 void SampleFormViewController::checkAndConfirmSave() {
-    if (textOf(firstRecord() ? firstRecord()->frmnob : std::nullopt).isEmpty()) {
+    if (firstFrmnob().isEmpty()) {
         showToast(this, QStringLiteral("无样品记录，不能保存"));
         return;
     }

@@ -11,10 +11,13 @@ class ButtonFooter;
 class FormMaker;
 class LabelTitleRow;
 class TextViewRowMaker;
+class TextViewScanRow;
 } // namespace formkit
 namespace ui {
 class TableView;
-}
+class TextView;
+} // namespace ui
+class SealScanViewController;
 
 // What the three sample forms share: the company line from the header look-up, the form of the
 // stage on a table, and the save of the stage behind "确认": a form without a sample record saves
@@ -36,6 +39,8 @@ public:
     ui::TableView* tableView() const { return tableView_; }
     // The first record handed over, if any.
     std::optional<SampleData> firstRecord() const;
+    // Its `frmnob`, empty without one.
+    QString firstFrmnob() const;
 
     void checkAndConfirmSave();
 
@@ -54,6 +59,13 @@ protected:
     formkit::FormMaker* maker() const { return maker_; }
     // A text row with the "n/45" counter, the 45-character limit and its toast.
     void setupCountedTextRow(formkit::TextViewRowMaker& row, const QString& placeholder);
+    // A counted seal-number row whose scan button runs `openScanner`.
+    void setupSealRow(formkit::TextViewScanRow& row, const QString& placeholder,
+                      std::function<void()> openScanner);
+    // Pushes `scanner`; the text it reads replaces the text of `row`, whole and without a recount.
+    void openSealScanner(SealScanViewController* scanner, formkit::TextViewScanRow& row);
+    // The framed text view of the text rows.
+    static void frameTextView(ui::TextView* view);
 
     void viewDidLoad() override;
 

@@ -2,6 +2,8 @@
 
 #include "core/ModelReply.h"
 
+Q_LOGGING_CATEGORY(lcSampling, "brisvane.sampling")
+
 QJsonObject SampleOperateValues::parameters() const {
     return {{QStringLiteral("key"), key},
             {QStringLiteral("frmnob"), frmnob},
@@ -36,30 +38,34 @@ ui::HttpHandle sampleLookUp(const QString& path, const QJsonObject& parameters, 
 
 } // namespace
 
-ui::HttpHandle requestCheckQYJLForDutyManpcno(const QString& key, const QString& pcno, SampleListSuccess success,
-                                              ApiFailure failure, QObject* context) {
+ui::HttpHandle requestCheckQYJLForDutyManpcno(const QString& key, const QString& pcno,
+                                              SampleListSuccess success, ApiFailure failure,
+                                              QObject* context) {
     return sampleLookUp(kSampleBatchPath, {{QStringLiteral("key"), key}, {QStringLiteral("pcno"), pcno}},
                         std::move(success), std::move(failure), context);
 }
 
-ui::HttpHandle requestCheckQYJLForDutyMan(const QString& key, const QString& frmnob, SampleListSuccess success,
-                                          ApiFailure failure, QObject* context) {
+ui::HttpHandle requestCheckQYJLForDutyMan(const QString& key, const QString& frmnob,
+                                          SampleListSuccess success, ApiFailure failure, QObject* context) {
     return sampleLookUp(kSampleCodePath, {{QStringLiteral("key"), key}, {QStringLiteral("frmnob"), frmnob}},
                         std::move(success), std::move(failure), context);
 }
 
-void handleSampleListReply(const QJsonObject& reply, const SampleListSuccess& success, const ApiFailure& failure) {
+void handleSampleListReply(const QJsonObject& reply, const SampleListSuccess& success,
+                           const ApiFailure& failure) {
     AppResponse response;
     response.json = reply;
     deliverList<SampleData>(response, success, failure);
 }
 
 ui::HttpHandle requestNotesOperate(const SampleOperateValues& values,
-                                   std::function<void(const SampleReturnDataModel&)> success, ApiFailure failure,
-                                   QObject* context) {
+                                   std::function<void(const SampleReturnDataModel&)> success,
+                                   ApiFailure failure, QObject* context) {
     return sendApiRequest(
         kSampleOperatePath, values.parameters(),
-        [success, failure](const AppResponse& reply) { handleSampleOperateReply(reply.json, success, failure); },
+        [success, failure](const AppResponse& reply) {
+            handleSampleOperateReply(reply.json, success, failure);
+        },
         failure, context);
 }
 

@@ -7,11 +7,15 @@
 #include "core/JsonModel.h"
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <tuple>
+
+// The console lines of the sample screens.
+Q_DECLARE_LOGGING_CATEGORY(lcSampling)
 
 // One sample record. `bccount` and `confirmcount` are whole numbers; the rest is text.
 struct SampleData {
@@ -99,18 +103,21 @@ using SampleListSuccess = std::function<void(const QList<SampleData>&)>;
 std::optional<QList<SampleData>>& currentSampledata();
 
 // The records of the stage `key` with the batch number as typed.
-ui::HttpHandle requestCheckQYJLForDutyManpcno(const QString& key, const QString& pcno, SampleListSuccess success,
-                                              ApiFailure failure, QObject* context = nullptr);
+ui::HttpHandle requestCheckQYJLForDutyManpcno(const QString& key, const QString& pcno,
+                                              SampleListSuccess success, ApiFailure failure,
+                                              QObject* context = nullptr);
 // The records of the stage `key` with the scanned code.
-ui::HttpHandle requestCheckQYJLForDutyMan(const QString& key, const QString& frmnob, SampleListSuccess success,
-                                          ApiFailure failure, QObject* context = nullptr);
+ui::HttpHandle requestCheckQYJLForDutyMan(const QString& key, const QString& frmnob,
+                                          SampleListSuccess success, ApiFailure failure,
+                                          QObject* context = nullptr);
 // The records under "checkitems" of a code-1 look-up reply.
-void handleSampleListReply(const QJsonObject& reply, const SampleListSuccess& success, const ApiFailure& failure);
+void handleSampleListReply(const QJsonObject& reply, const SampleListSuccess& success,
+                           const ApiFailure& failure);
 
 // Saves one stage.
 ui::HttpHandle requestNotesOperate(const SampleOperateValues& values,
-                                   std::function<void(const SampleReturnDataModel&)> success, ApiFailure failure,
-                                   QObject* context = nullptr);
+                                   std::function<void(const SampleReturnDataModel&)> success,
+                                   ApiFailure failure, QObject* context = nullptr);
 // A code-1 save reply has stored the stage: a member of the wrong type counts as absent.
 void handleSampleOperateReply(const QJsonObject& reply,
                               const std::function<void(const SampleReturnDataModel&)>& success,

@@ -29,8 +29,9 @@ ui::ViewController* makeForm(const QString& key, const QList<SampleData>& record
 
 void recordLookUp(const QList<SampleData>& records, QObject* sender) {
     currentSampledata() = records;
-    ui::NotificationCenter::post(QStringLiteral("CloseOpen"), sender,
-                                 QMap<QString, QString>{{QStringLiteral("CloseOpenvalue"), QStringLiteral("false")}});
+    ui::NotificationCenter::post(
+        QStringLiteral("CloseOpen"), sender,
+        QMap<QString, QString>{{QStringLiteral("CloseOpenvalue"), QStringLiteral("false")}});
 }
 
 } // namespace samplestage

@@ -4,10 +4,7 @@
 #include "scan/SampleStages.h"
 #include "ui/NavigationController.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(lcSampleScan, "brisvane.scan")
 
 ScanSampelViewController::ScanSampelViewController(QWidget* parent) : ScanBaseViewController(parent) {}
 
@@ -15,7 +12,7 @@ void ScanSampelViewController::scanResultWithArray(const QList<ui::ScanCodeResul
     for (const ui::ScanCodeResult& result : results) {
         if (!result.text)
             continue;
-        qCDebug(lcSampleScan) << "二维码内容" << *result.text;
+        qCDebug(lcSampling) << "二维码内容" << *result.text;
         lookUp(*result.text);
     }
 }

@@ -9,10 +9,7 @@
 #include "scan/PhotoUploader.h"
 #include "scan/RecordForms.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(lcSampleCentre, "brisvane.sampling")
 
 using recordforms::textOf;
 
@@ -37,9 +34,12 @@ QString centerViewController::imageurl() const {
 
 void centerViewController::buildForm() {
     const std::pair<formkit::LabelRow*, QString> labels[] = {
-        {itemNameRow.get(), QStringLiteral("物料名称")},       {tsamplingLocationRow.get(), QStringLiteral("取样位置")},
-        {samplingDateRow.get(), QStringLiteral("取样时间")},   {samplingOperatorRow.get(), QStringLiteral("取样人员")},
-        {accompanyFlowRow.get(), QStringLiteral("陪同人员")},  {plasticBinderIDviewRow.get(), QStringLiteral("封  签  号")},
+        {itemNameRow.get(), QStringLiteral("物料名称")},
+        {tsamplingLocationRow.get(), QStringLiteral("取样位置")},
+        {samplingDateRow.get(), QStringLiteral("取样时间")},
+        {samplingOperatorRow.get(), QStringLiteral("取样人员")},
+        {accompanyFlowRow.get(), QStringLiteral("陪同人员")},
+        {plasticBinderIDviewRow.get(), QStringLiteral("封  签  号")},
         {jiangeRow.get(), QString()}};
     for (const auto& [row, title] : labels) {
         row->title = title;
@@ -86,7 +86,7 @@ void centerViewController::showSamplingPhoto() {
         imageRow->cell()->coverImageView->hide();
         return;
     }
-    qCDebug(lcSampleCentre) << "图片地址" << address;
+    qCDebug(lcSampling) << "图片地址" << address;
     imageRow->imageUrl = address;
     imageRow->update();
 }
@@ -113,7 +113,7 @@ SampleOperateValues centerViewController::stageValues(const QString& savedAt) co
     const auto record = firstRecord();
     SampleOperateValues values;
     values.key = samplestage::confirmation;
-    values.frmnob = textOf(record ? record->frmnob : std::nullopt);
+    values.frmnob = firstFrmnob();
     values.plasticbinderid = textOf(record ? record->plasticbinderid : std::nullopt);
     values.accompanyman = textOf(User::shared().username());
     values.confirmstatus = QStringLiteral("TRUE");

@@ -13,27 +13,14 @@
 #include "scan/RecordForms.h"
 #include "scan/ScanJieShouViewController.h"
 #include "ui/ImageView.h"
-#include "ui/NavigationController.h"
-#include "ui/Style.h"
-#include "ui/TextView.h"
 
 #include <QJsonArray>
-#include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(lcReceiving, "brisvane.sampling")
 
 using recordforms::textOf;
 
 namespace {
-
 const QString kSealIntact = QStringLiteral("是");
-
-void frameTextView(ui::TextView* view) {
-    view->setBorder(0.5, ui::Style::lightGray());
-    view->setCornerRadius(5);
-}
-
 } // namespace
 
 jieshouViewController::jieshouViewController(QWidget* parent)
@@ -74,22 +61,13 @@ void jieshouViewController::buildForm() {
     });
     showSamplingPhoto();
 
-    setupCountedTextRow(*pcnoviewRow, QStringLiteral("接收封签号"));
-    setupCountedTextRow(*plasticBinderIDviewRow, QStringLiteral("请输入"));
-    pcnoviewRow->configureCell([](formkit::TextViewScanCell* cell) {
-        frameTextView(cell->textView);
-        cell->rightButton->setImage(ui::ImageView::imageNamed(QStringLiteral("saomablue.png")));
-        if (cell->rightButton->image().isNull()) {
-            cell->rightButton->setTitle(QStringLiteral("扫码"));
-            cell->rightButton->setTitleColor(ui::Style::systemBlue());
-        }
-    });
-    plasticBinderIDviewRow->configureCell([](formkit::TextViewCell* cell) { frameTextView(cell->textView); });
     QPointer<jieshouViewController> guard(this);
-    pcnoviewRow->onRightButtonClick = [guard] {
+    setupSealRow(*pcnoviewRow, QStringLiteral("接收封签号"), [guard] {
         if (guard)
             guard->openSealScanner();
-    };
+    });
+    setupCountedTextRow(*plasticBinderIDviewRow, QStringLiteral("请输入"));
+    plasticBinderIDviewRow->configureCell([](formkit::TextViewCell* cell) { frameTextView(cell->textView); });
     fillRowsFromRecord();
 
     auto rows = formkit::SectionMaker::make({companyNameRow, formNameRow, itemNameRow, imagequyang,
@@ -121,21 +99,8 @@ void jieshouViewController::fillRowsFromRecord() {
     plasticBinderIDLabelRow->subTitle = record->plasticbinderid;
 }
 
-// The scanned seal number is taken whole; the counter shows typing only.
 void jieshouViewController::openSealScanner() {
-    ui::NavigationController* stack = navigationController();
-    if (!stack)
-        return;
-    auto* scanner = new ScanJieShouViewController;
-    QPointer<jieshouViewController> guard(this);
-    scanner->scanResultCallback = [guard](const QString& text) {
-        qCDebug(lcReceiving) << "result" << text;
-        if (!guard)
-            return;
-        guard->pcnoviewRow->text = text;
-        guard->pcnoviewRow->update();
-    };
-    stack->push(scanner, true);
+    SampleFormViewController::openSealScanner(new ScanJieShouViewController, *pcnoviewRow);
 }
 
 QString jieshouViewController::sealStatus() const {
@@ -158,7 +123,7 @@ SampleOperateValues jieshouViewController::stageValues(const QString& savedAt) c
     const auto record = firstRecord();
     SampleOperateValues values;
     values.key = samplestage::receiving;
-    values.frmnob = textOf(record ? record->frmnob : std::nullopt);
+    values.frmnob = firstFrmnob();
     values.plasticbinderid = textOf(record ? record->plasticbinderid : std::nullopt);
     values.samplingreceivetime = savedAt;
     values.samplingreceiveoperator = textOf(User::shared().username());

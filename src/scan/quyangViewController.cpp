@@ -7,15 +7,8 @@
 #include "formkit/TextViewScanRow.h"
 #include "scan/RecordForms.h"
 #include "scan/ScanQuYangViewController.h"
-#include "ui/ImageView.h"
-#include "ui/NavigationController.h"
-#include "ui/Style.h"
-#include "ui/TextView.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
-
-Q_LOGGING_CATEGORY(lcSampling, "brisvane.sampling")
 
 using recordforms::textOf;
 
@@ -33,16 +26,18 @@ quyangViewController::quyangViewController(QWidget* parent)
 quyangViewController::~quyangViewController() = default;
 
 void quyangViewController::buildForm() {
-    const std::pair<formkit::LabelRow*, QString> labels[] = {{itemNameRow.get(), QStringLiteral("物料名称")},
-                                                             {tsamplingLocationRow.get(), QStringLiteral("取样位置")},
-                                                             {samplingDateRow.get(), QStringLiteral("取样时间")},
-                                                             {samplingOperatorRow.get(), QStringLiteral("取样人员")},
-                                                             {accompanyFlowRow.get(), QStringLiteral("陪同人员")},
-                                                             {jiangeRow.get(), QString()}};
+    const std::pair<formkit::LabelRow*, QString> labels[] = {
+        {itemNameRow.get(), QStringLiteral("物料名称")},
+        {tsamplingLocationRow.get(), QStringLiteral("取样位置")},
+        {samplingDateRow.get(), QStringLiteral("取样时间")},
+        {samplingOperatorRow.get(), QStringLiteral("取样人员")},
+        {accompanyFlowRow.get(), QStringLiteral("陪同人员")},
+        {jiangeRow.get(), QString()}};
     for (const auto& [row, title] : labels) {
         row->title = title;
         row->subTitle = QString();
     }
+    plasticBinderIDviewRow->title = QStringLiteral("封  签  号");
     for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
              itemNameRow.get(), tsamplingLocationRow.get(), samplingDateRow.get(), samplingOperatorRow.get(),
              jiangeRow.get()})
@@ -52,22 +47,11 @@ void quyangViewController::buildForm() {
              accompanyFlowRow.get(), plasticBinderIDviewRow.get()})
         recordforms::addBottomLine(*row);
 
-    plasticBinderIDviewRow->title = QStringLiteral("封  签  号");
-    setupCountedTextRow(*plasticBinderIDviewRow, QStringLiteral("封签号"));
-    plasticBinderIDviewRow->configureCell([](formkit::TextViewScanCell* cell) {
-        cell->textView->setBorder(0.5, ui::Style::lightGray());
-        cell->textView->setCornerRadius(5);
-        cell->rightButton->setImage(ui::ImageView::imageNamed(QStringLiteral("saomablue.png")));
-        if (cell->rightButton->image().isNull()) {
-            cell->rightButton->setTitle(QStringLiteral("扫码"));
-            cell->rightButton->setTitleColor(ui::Style::systemBlue());
-        }
-    });
     QPointer<quyangViewController> guard(this);
-    plasticBinderIDviewRow->onRightButtonClick = [guard] {
+    setupSealRow(*plasticBinderIDviewRow, QStringLiteral("封签号"), [guard] {
         if (guard)
             guard->openSealScanner();
-    };
+    });
     fillFromRecord();
 
     auto rows = formkit::SectionMaker::make({companyNameRow, formNameRow, itemNameRow, tsamplingLocationRow,
@@ -91,21 +75,8 @@ void quyangViewController::fillFromRecord() {
     imageurl = textOf(record->mage);
 }
 
-// The scanned seal number is taken whole; the counter shows typing only.
 void quyangViewController::openSealScanner() {
-    ui::NavigationController* stack = navigationController();
-    if (!stack)
-        return;
-    auto* scanner = new ScanQuYangViewController;
-    QPointer<quyangViewController> guard(this);
-    scanner->scanResultCallback = [guard](const QString& text) {
-        qCDebug(lcSampling) << "result" << text;
-        if (!guard)
-            return;
-        guard->plasticBinderIDviewRow->text = text;
-        guard->plasticBinderIDviewRow->update();
-    };
-    stack->push(scanner, true);
+    SampleFormViewController::openSealScanner(new ScanQuYangViewController, *plasticBinderIDviewRow);
 }
 
 QString quyangViewController::stageCheckFailure() {
@@ -117,7 +88,7 @@ QString quyangViewController::stageCheckFailure() {
 SampleOperateValues quyangViewController::stageValues(const QString& savedAt) const {
     SampleOperateValues values;
     values.key = samplestage::sampling;
-    values.frmnob = textOf(firstRecord() ? firstRecord()->frmnob : std::nullopt);
+    values.frmnob = firstFrmnob();
     values.plasticbinderid = textOf(plasticBinderIDviewRow->text);
     values.samplingtime = savedAt;
     values.mage = imageurl;

@@ -22,6 +22,7 @@
 #include "pallet/ZhanbanModel.h"
 #include "power/LockServer.h"
 #include "power/QiesongdianModel.h"
+#include "scan/SampleModel.h"
 
 namespace faults {
 
@@ -71,6 +72,7 @@ std::vector<RequestCase> allRequestCases() {
                              requestNotesQSDSDWZG3),
         lockServerRequests(),
         FAULT_TABLE_REQUESTS(fetchPalletList, requestGetCustomerData, requestNotescreatePallet),
+        FAULT_TABLE_REQUESTS(requestCheckQYJLForDutyManpcno, requestCheckQYJLForDutyMan, requestNotesOperate),
     };
     std::vector<RequestCase> all;
     for (const auto& group : groups)

@@ -53,6 +53,11 @@ protected:
             },
             10000);
     }
+    // Lets replies that have arrived be handled.
+    static void settleReplies() {
+        test::spinUntil([] { return false; }, 100);
+        test::Driver::advance(1);
+    }
     ::testing::AssertionResult tapLater(QWidget* widget) {
         test::Driver::advance(3.1);
         return driver.tap(widget);
@@ -62,7 +67,8 @@ protected:
         if (auto tapped = tapLater(footer.view()->button); !tapped)
             return tapped;
         if (!ui::Alert::current() || ui::Alert::current()->title() != QStringLiteral("确定保存吗？"))
-            return ::testing::AssertionFailure() << "no save question; toast: " << test::Driver::lastToast().toStdString();
+            return ::testing::AssertionFailure()
+                   << "no save question; toast: " << test::Driver::lastToast().toStdString();
         return driver.tapAlertAction(QStringLiteral("确定"));
     }
     bool waitForAlert(const QString& title) {
@@ -93,6 +99,7 @@ protected:
         return record;
     }
     static QJsonObject saveReply() {
-        return {{"code", 1}, {"msg", QStringLiteral("保存成功")}, {"frmname", QStringLiteral("样品取样记录单")}};
+        return {
+            {"code", 1}, {"msg", QStringLiteral("保存成功")}, {"frmname", QStringLiteral("样品取样记录单")}};
     }
 };

@@ -18,6 +18,8 @@ TEST(SampleRecordsTest, LookUpRepliesConvertAsAWhole) {
         {R"({"code":1,"checkitems":[{"frmnob":"Q1","bccount":1.5}]})", -1},
         {R"({"code":1,"checkitems":[{"frmnob":7}]})", -1},
         {R"({"code":1,"checkitems":[{"frmnob":"Q1","bccount":null},{"frmnob":"Q2","confirmcount":2}]})", 2},
+        {R"({"code":1,"checkitems":[{"frmnob":"Q1"},"Q2"]})", -1},
+        {R"({"code":1,"checkitems":null})", -1},
     };
     for (const Case& c : cases) {
         std::optional<QList<SampleData>> records;
@@ -40,6 +42,23 @@ TEST(SampleRecordsTest, LookUpRepliesConvertAsAWhole) {
     }
 }
 
+TEST(SampleRecordsTest, CountsAreWholeNumbersAndAbsentFieldsStayAbsent) {
+    std::optional<QList<SampleData>> records;
+    handleSampleListReply(QJsonDocument::fromJson(
+                              R"({"checkitems":[{"frmnob":"Q1","bccount":-3,"confirmcount":2.0,"mage":null,)"
+                              R"("extra":{"a":1}},{}]})")
+                              .object(),
+                          [&](const QList<SampleData>& list) { records = list; }, {});
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 2);
+    const SampleData& first = records->at(0);
+    EXPECT_EQ(first.bccount, -3);
+    EXPECT_EQ(first.confirmcount, 2);
+    EXPECT_FALSE(first.mage);
+    EXPECT_FALSE(first.itemname);
+    EXPECT_FALSE(records->at(1).frmnob);
+}
+
 TEST(SampleRecordsTest, ASaveReplyOfCodeOneAlwaysSucceedsAndAllFourteenKeysGo) {
     std::optional<SampleReturnDataModel> reply;
     handleSampleOperateReply(QJsonDocument::fromJson(R"({"code":"1","frmname":3,"msg":"保存成功"})").object(),
@@ -53,9 +72,9 @@ TEST(SampleRecordsTest, ASaveReplyOfCodeOneAlwaysSucceedsAndAllFourteenKeysGo) {
     values.key = samplestage::receiving;
     const QJsonObject parameters = values.parameters();
     EXPECT_EQ(parameters.keys(),
-              (QStringList{"accompanyman", "confirmstatus", "confirmtime", "frmnob", "jcplasticbinderid", "key",
-                           "mage", "mage2", "plasticbinderid", "samplingreceiveoperator", "samplingreceivetime",
-                           "samplingtime", "sealnnotes", "sealnumberstatus"}));
+              (QStringList{"accompanyman", "confirmstatus", "confirmtime", "frmnob", "jcplasticbinderid",
+                           "key", "mage", "mage2", "plasticbinderid", "samplingreceiveoperator",
+                           "samplingreceivetime", "samplingtime", "sealnnotes", "sealnumberstatus"}));
     EXPECT_EQ(parameters.value("key").toString(), QStringLiteral("3"));
 }
 

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QJsonArray>
+#include <QTimeZone>
 
 using test::Driver;
 
@@ -76,8 +77,7 @@ TEST_F(SampleScreensTest, ABatchLookUpOpensTheStageFormWithTheRecordsFound) {
     EXPECT_EQ(top(), batch);
     EXPECT_EQ(currentSampledata()->first().frmnob, QStringLiteral("OLD"));
 
-    reply(kSampleBatchPath,
-          {{"code", 1}, {"checkitems", QJsonArray{sampleJson("Q1"), sampleJson("Q2")}}});
+    reply(kSampleBatchPath, {{"code", 1}, {"checkitems", QJsonArray{sampleJson("Q1"), sampleJson("Q2")}}});
     ui::NotificationCenter::startRecording();
     ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
     ASSERT_TRUE(waitUntil([&] { return top() != batch; }));
@@ -136,8 +136,68 @@ TEST_F(SampleScreensTest, TheSampleScannerPutsTheStageFormInItsPlace) {
     EXPECT_EQ(currentSampledata()->first().frmnob, QStringLiteral("QY9"));
 }
 
+TEST_F(SampleScreensTest, AScannedCodeOutsideTheStageOrAfterTheScannerLeftChangesNothing) {
+    push(new quyangSanViewController);
+    auto* scanner = new ScanSampelViewController;
+    scanner->keys = QStringLiteral("1");
+    push(scanner);
+    const QString path = api(kSampleCodePath);
+    currentSampledata() = QList<SampleData>{sample(QStringLiteral("OLD"))};
+    ui::NotificationCenter::startRecording();
+
+    // A code the server does not find waiting for this stage: its message, nothing else.
+    replyOnce(kSampleCodePath, {{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}});
+    scanner->injectResults({scanned(QStringLiteral("QY-OTHER"))});
+    ASSERT_TRUE(waitUntil([&] { return !Driver::toasts().isEmpty(); }));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
+    EXPECT_EQ(top(), scanner);
+    EXPECT_EQ(currentSampledata()->first().frmnob, QStringLiteral("OLD"));
+
+    // A reply that is not a list of samples is a data error.
+    replyOnce(kSampleCodePath, {{"code", 1}, {"checkitems", QJsonArray{QJsonObject{{"frmnob", 7}}}}});
+    scanner->startScan();
+    scanner->injectResults({scanned(QStringLiteral("QY7"))});
+    ASSERT_TRUE(waitUntil([&] { return Driver::toasts().size() == 2; }));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("数据错误!!!"));
+    EXPECT_TRUE(ui::NotificationCenter::recorded().isEmpty());
+
+    // The user leaves before the answer comes: the answer is dropped.
+    server.reply(
+        path, test::FakeReply::json(QJsonObject{{"code", 1}, {"checkitems", QJsonArray{sampleJson("QY1")}}})
+                  .held());
+    scanner->startScan();
+    scanner->injectResults({scanned(QStringLiteral("QY1"))});
+    ASSERT_TRUE(server.waitForHeld(path));
+    stack->pop(false);
+    Driver::advance(1);
+    server.releaseAll();
+    ASSERT_TRUE(server.waitForReplies(3));
+    settleReplies();
+    EXPECT_EQ(stack->viewControllers().size(), 2);
+    EXPECT_EQ(currentSampledata()->first().frmnob, QStringLiteral("OLD"));
+    EXPECT_TRUE(ui::NotificationCenter::recorded().isEmpty());
+    ui::NotificationCenter::stopRecording();
+}
+
+TEST_F(SampleScreensTest, TwoCodesInOneScanOpenOneForm) {
+    push(new centerSanViewController);
+    auto* scanner = new ScanSampelViewController;
+    scanner->keys = QStringLiteral("2");
+    push(scanner);
+    reply(kSampleCodePath, {{"code", 1}, {"checkitems", QJsonArray{sampleJson("QY1")}}});
+    scanner->injectResults({scanned(QStringLiteral("QY1")), scanned(QStringLiteral("QY2"))});
+    ASSERT_TRUE(server.waitForReplies(2));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<centerViewController*>(top()) != nullptr; }));
+    settleReplies();
+    const auto sent = server.requests(api(kSampleCodePath));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].param("frmnob"), QStringLiteral("QY1"));
+    EXPECT_EQ(sent[1].param("frmnob"), QStringLiteral("QY2"));
+    EXPECT_EQ(stack->viewControllers().size(), 3);
+}
+
 TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
-    ui::RunLoop::useVirtualClock(QDateTime(QDate(2026, 12, 14), QTime(10, 5, 9)));
+    ui::RunLoop::useVirtualClock(QDateTime(QDate(2026, 12, 14), QTime(10, 5, 9), QTimeZone("Asia/Shanghai")));
     SampleData first = sample(QStringLiteral("QY1"));
     first.plasticbinderid.reset();
     first.mage = QStringLiteral("http://img.example/q1.jpg");
@@ -167,7 +227,7 @@ TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
     EXPECT_EQ(form->plasticBinderIDviewRow->text, longSeal);
     EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("0/45"));
     ui::TextView* view = form->plasticBinderIDviewRow->cell()->textView;
-    ASSERT_TRUE(driver.tap(view));
+    ASSERT_TRUE(driver.tap(form->plasticBinderIDviewRow->cell()));
     ASSERT_TRUE(driver.type(view, QStringLiteral("X")));
     EXPECT_EQ(form->plasticBinderIDviewRow->text->size(), 45);
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("最多可输入45个字"));
@@ -201,11 +261,11 @@ TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
                                {"sealnumberstatus", ""},
                                {"jcplasticbinderid", ""}};
     EXPECT_EQ(savedParameters(), expected);
-    EXPECT_TRUE(savedParameters().value("samplingtime").toString().startsWith(QStringLiteral("2026/12/14 10:")));
+    EXPECT_TRUE(
+        savedParameters().value("samplingtime").toString().startsWith(QStringLiteral("2026/12/14 10:")));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
     Driver::advance(1);
     EXPECT_NE(top(), form);
-    ui::RunLoop::useWallClock();
 }
 
 TEST_F(SampleScreensTest, AFormWithoutASampleRecordSavesNothing) {
@@ -230,7 +290,7 @@ TEST_F(SampleScreensTest, AFormWithoutASampleRecordSavesNothing) {
 }
 
 TEST_F(SampleScreensTest, ConfirmationNeedsAnUploadedPhotoOfItsOwn) {
-    ui::RunLoop::useVirtualClock(QDateTime(QDate(2026, 12, 14), QTime(11, 0)));
+    ui::RunLoop::useVirtualClock(QDateTime(QDate(2026, 12, 14), QTime(11, 0), QTimeZone("Asia/Shanghai")));
     QImage photo(80, 60, QImage::Format_RGB32);
     photo.fill(Qt::darkYellow);
     ui::Camera::setStandInForTesting(photo);
@@ -288,8 +348,8 @@ TEST_F(SampleScreensTest, ConfirmationNeedsAnUploadedPhotoOfItsOwn) {
                                {"sealnumberstatus", ""},
                                {"jcplasticbinderid", ""}};
     EXPECT_EQ(savedParameters(), expected);
-    EXPECT_TRUE(savedParameters().value("confirmtime").toString().startsWith(QStringLiteral("2026/12/14 11:")));
-    ui::RunLoop::useWallClock();
+    EXPECT_TRUE(
+        savedParameters().value("confirmtime").toString().startsWith(QStringLiteral("2026/12/14 11:")));
 }
 
 TEST_F(SampleScreensTest, ReceivingNeedsTheSealAndARemarkForABrokenOne) {
@@ -318,7 +378,7 @@ TEST_F(SampleScreensTest, ReceivingNeedsTheSealAndARemarkForABrokenOne) {
     ASSERT_TRUE(driver.tap(driver.find<ui::Button>(QStringLiteral("否"))));
     ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("备注不可为空"));
-    ASSERT_TRUE(driver.tap(form->plasticBinderIDviewRow->cell()->textView));
+    ASSERT_TRUE(driver.tap(form->plasticBinderIDviewRow->cell()));
     ASSERT_TRUE(driver.type(form->plasticBinderIDviewRow->cell()->textView, QStringLiteral("封签破损")));
     form->endEditing();
 

@@ -9,7 +9,9 @@
 #include "scan/jieshouViewController.h"
 #include "scan/quyangViewController.h"
 #include "support/DemoServerThread.h"
+#include "ui/DeviceLibrary.h"
 
+#include <QDir>
 #include <QJsonDocument>
 
 using test::Driver;
@@ -18,7 +20,8 @@ namespace {
 
 // The picture of a demo sample's label or seal, as the camera would see it.
 QImage demoPicture(const QString& name) {
-    return QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/devserver/data/samples/") + name + QStringLiteral(".png"));
+    return QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/devserver/data/samples/") + name +
+                  QStringLiteral(".png"));
 }
 
 class SampleWalkTest : public SampleFixture {
@@ -69,6 +72,30 @@ protected:
 
     test::DemoServerThread demo;
 };
+
+// Every demo sample waits for a stage and its label holds its number; every seal picture holds the
+// seal number in its name.
+TEST_F(SampleWalkTest, TheDemoLabelsHoldTheirNumbers) {
+    ui::DeviceLibrary* library = ui::deviceLibrary();
+    ASSERT_NE(library, nullptr);
+    const auto holds = [library](const QString& picture, const QString& text) {
+        const QList<ui::DecodedCode> codes = library->readQrCodes(demoPicture(picture));
+        return codes.size() == 1 && codes.first().text == text;
+    };
+    QStringList stages;
+    for (const QJsonValue& value : demo.server.data("samples").value("samples").toArray()) {
+        const QJsonObject sample = value.toObject();
+        stages << sample.value("stage").toString();
+        EXPECT_TRUE(holds(sample.value("photo").toString(), sample.value("frmnob").toString()))
+            << sample.value("frmnob").toString().toStdString();
+    }
+    EXPECT_EQ(stages, (QStringList{"1", "2", "3"}));
+    const QDir folder(QStringLiteral(BRISVANE_SOURCE_DIR "/devserver/data/samples"));
+    for (const QString& file : folder.entryList({QStringLiteral("seal-*.png")})) {
+        const QString name = file.chopped(4);
+        EXPECT_TRUE(holds(name, name.mid(5))) << file.toStdString();
+    }
+}
 
 TEST_F(SampleWalkTest, OneSampleFromSamplingThroughConfirmationToReceiving) {
     auto* menu = push(new SampleViewController);

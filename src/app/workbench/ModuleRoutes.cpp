@@ -28,6 +28,7 @@
 #include "pallet/ZhanbanSendViewController.h"
 #include "power/QieSongdianViewController.h"
 #include "scan/GeneralScanViewController.h"
+#include "scan/SampleViewController.h"
 #include "ui/Storyboard.h"
 
 namespace ModuleRoutes {
