@@ -34,6 +34,7 @@ TEST_F(SampleScreensTest, TheMenuOpensEachStage) {
     auto* menu = push(new SampleViewController);
     EXPECT_EQ(menu->title(), QStringLiteral("取样记录"));
     driver.screenshot(QStringLiteral("sample-menu"));
+    EXPECT_TRUE(driver.everyControlReachable());
     struct Case {
         const char* button;
         const char* stage;
@@ -59,6 +60,7 @@ TEST_F(SampleScreensTest, TheMenuOpensEachStage) {
 TEST_F(SampleScreensTest, ABatchLookUpOpensTheStageFormWithTheRecordsFound) {
     auto* batch = push(new centerSanViewController);
     driver.screenshot(QStringLiteral("sample-batch"));
+    EXPECT_TRUE(driver.everyControlReachable());
     ASSERT_TRUE(driver.tap(batch->cundangsongqianRow->view()->button));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("批次编号不可为空"));
     const QString path = api(kSampleBatchPath);
@@ -310,6 +312,7 @@ TEST_F(SampleScreensTest, ConfirmationNeedsAnUploadedPhotoOfItsOwn) {
     ASSERT_TRUE(waitUntil([&] { return !form->imageRow->cell()->coverImageView->image().isNull(); }));
     EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("FQ1"));
     driver.screenshot(QStringLiteral("sample-confirmation-form"));
+    EXPECT_TRUE(driver.everyControlReachable());
 
     // The sampling photo is not one to upload, and a save needs an upload.
     ASSERT_TRUE(tapLater(form->upimageRow->view()->button));
@@ -317,19 +320,34 @@ TEST_F(SampleScreensTest, ConfirmationNeedsAnUploadedPhotoOfItsOwn) {
     ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("请点击 上传照片"));
 
-    ASSERT_TRUE(tapLater(form->imageRow->cell()->rightButton));
-    EXPECT_EQ(driver.alert()->actionTitles(), (QStringList{"取消", "拍照"}));
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照")));
-    Driver::advance(1);
-    auto* picker = qobject_cast<ui::ImagePicker*>(form->presentedViewController());
-    ASSERT_NE(picker, nullptr);
-    ASSERT_TRUE(driver.tap(picker->shutterButton()));
-    Driver::advance(1);
-    reply(QStringLiteral("/main/upload"), {{"code", "1"}, {"httpurl", "http://img.example/c2.jpg"}});
-    ASSERT_TRUE(tapLater(form->upimageRow->view()->button));
-    ASSERT_TRUE(waitUntil([&] { return !form->imageurl().isEmpty(); }));
+    const auto takeAndUpload = [&](const char* address) {
+        ASSERT_TRUE(tapLater(form->imageRow->cell()->rightButton));
+        EXPECT_EQ(driver.alert()->actionTitles(), (QStringList{"取消", "拍照"}));
+        ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照")));
+        Driver::advance(1);
+        auto* picker = qobject_cast<ui::ImagePicker*>(form->presentedViewController());
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(driver.tap(picker->shutterButton()));
+        Driver::advance(1);
+        if (!address)
+            return;
+        reply(QStringLiteral("/main/upload"), {{"code", "1"}, {"httpurl", address}});
+        ASSERT_TRUE(tapLater(form->upimageRow->view()->button));
+        ASSERT_TRUE(waitUntil([&] { return form->imageurl() == QString::fromUtf8(address); }));
+    };
+    takeAndUpload("http://img.example/c1.jpg");
     EXPECT_EQ(server.lastRequest(api(QStringLiteral("/main/upload")))->parts.size(), 1); // no "mobile"
+    // A new photo needs its own upload.
+    takeAndUpload(nullptr);
+    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("请点击 上传照片"));
+    takeAndUpload("http://img.example/c2.jpg");
 
+    // A failed save keeps the upload: "确认" works again without a new one.
+    replyOnce(kSampleOperatePath, {{"code", 0}, {"msg", QStringLiteral("系统忙")}});
+    ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));
+    ASSERT_TRUE(waitUntil([&] { return form->cundangsongqianRow->view()->button->isEnabled(); }));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("系统忙"));
     reply(kSampleOperatePath, saveReply());
     ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));
     ASSERT_TRUE(waitForAlert(QStringLiteral("样品取样记录单")));
@@ -381,6 +399,15 @@ TEST_F(SampleScreensTest, ReceivingNeedsTheSealAndARemarkForABrokenOne) {
     ASSERT_TRUE(driver.tap(form->plasticBinderIDviewRow->cell()));
     ASSERT_TRUE(driver.type(form->plasticBinderIDviewRow->cell()->textView, QStringLiteral("封签破损")));
     form->endEditing();
+
+    // A failed save keeps everything entered.
+    replyOnce(kSampleOperatePath, {{"code", -2}, {"msg", QStringLiteral("网络错误!")}});
+    ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));
+    ASSERT_TRUE(waitUntil([&] { return form->cundangsongqianRow->view()->button->isEnabled(); }));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("网络错误!"));
+    EXPECT_EQ(form->pcnoviewRow->cell()->textView->text(), QStringLiteral("FQ2"));
+    EXPECT_EQ(form->plasticBinderIDviewRow->cell()->textView->text(), QStringLiteral("封签破损"));
+    EXPECT_EQ(form->sealStatus(), QStringLiteral("False"));
 
     reply(kSampleOperatePath, saveReply());
     ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));

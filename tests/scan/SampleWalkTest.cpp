@@ -121,6 +121,8 @@ TEST_F(SampleWalkTest, OneSampleFromSamplingThroughConfirmationToReceiving) {
     ASSERT_NE(centre, nullptr);
     EXPECT_EQ(centre->plasticBinderIDviewRow->subTitle, QStringLiteral("FQ20261201"));
     ASSERT_TRUE(waitUntil([&] { return !centre->imageRow->cell()->coverImageView->image().isNull(); }));
+    ui::Camera::setStandInForTesting(
+        QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/resources/images/demo/sample_photo.jpg")));
     ASSERT_TRUE(tapLater(centre->imageRow->cell()->rightButton));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照")));
     Driver::advance(1);
