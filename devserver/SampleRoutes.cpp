@@ -122,7 +122,8 @@ void registerSampleRoutes(DemoServer& server) {
                signedInOnly([&server](const ApiRequest& r) { return lookUp(server, r, "pcno"); }));
     server.api("/notesdyrlqy/checkQYJLForDutyMan",
                signedInOnly([&server](const ApiRequest& r) { return lookUp(server, r, "frmnob"); }));
-    server.api("/notesdyrlqy/notesOperate", signedInOnly([&server](const ApiRequest& r) { return operate(server, r); }));
+    server.api("/notesdyrlqy/notesOperate",
+               signedInOnly([&server](const ApiRequest& r) { return operate(server, r); }));
     server.api(imagePath, [&server](const ApiRequest& r) { return photo(server, r); });
 }
 
