@@ -53,14 +53,21 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     ASSERT_NE(workbench, nullptr);
     settle();
     driver.screenshot(QStringLiteral("home-walk-3-workbench"));
-    QWidget* leave = driver.find(QStringLiteral("请假"));
-    ASSERT_NE(leave, nullptr);
-    ASSERT_TRUE(driver.tap(leave->parentWidget())); // the icon's cell
-    settle(1);
-    EXPECT_STREQ(stackOf(tabBar, 1)->topViewController()->metaObject()->className(),
-                 "QingjiaSendViewController");
-    stackOf(tabBar, 1)->pop(false);
-    settle();
+    const struct {
+        const char* tile;
+        const char* screen;
+    } tiles[] = {{"请假", "QingjiaSendViewController"},
+                 {"订票核定", "DingpiaoViewController"},
+                 {"公务派车", "PaicheSendViewController"}};
+    for (const auto& entry : tiles) {
+        QWidget* tile = driver.find(QString::fromUtf8(entry.tile));
+        ASSERT_NE(tile, nullptr) << entry.tile;
+        ASSERT_TRUE(driver.tap(tile->parentWidget())); // the icon's cell
+        settle(1);
+        EXPECT_STREQ(stackOf(tabBar, 1)->topViewController()->metaObject()->className(), entry.screen);
+        stackOf(tabBar, 1)->pop(false);
+        settle();
+    }
 
     // A notice opens as a web page served by the demo server.
     ASSERT_TRUE(driver.tap(QStringLiteral("首页")));

@@ -1,11 +1,19 @@
 #include "FormsFixture.h"
 
 #include "DemoServer.h"
+#include "approvers/ChangyongDataModel.h"
+#include "approvers/ChangyongfuheViewController.h"
 #include "approvers/ReturnedFormVoiding.h"
 #include "core/AccountModel.h"
 #include "formkit/ButtonFooter.h"
+#include "formkit/ButtonFooterView.h"
 #include "formkit/LabelRow.h"
+#include "formkit/RadioButtonCell.h"
+#include "formkit/RadioButtonRow.h"
+#include "formkit/RadioGroupView.h"
+#include "formkit/TextFieldButtonCell.h"
 #include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextViewCell.h"
 #include "formkit/TextViewRow.h"
 #include "forms/attendance/ChuqingSendViewController.h"
 #include "forms/attendance/ChuqingShenqingViewController.h"
@@ -15,18 +23,25 @@
 #include "forms/leave/QingjiaShenqingViewController.h"
 #include "forms/overtime/JiabanSendViewController.h"
 #include "forms/overtime/JiabanViewController.h"
+#include "forms/ticket/CostcenterViewController.h"
+#include "forms/ticket/DingpiaoSendViewController.h"
+#include "forms/ticket/DingpiaoViewController.h"
 #include "forms/trip/ChuchaiSendViewController.h"
 #include "forms/trip/ChuchaiViewController.h"
 #include "forms/tripext/ChuchaiyanqiSendViewController.h"
 #include "forms/tripext/ChuchaiyanqiViewController.h"
 #include "forms/tripext/CostcenterccyqViewController.h"
+#include "forms/vehicle/PaicheSendViewController.h"
+#include "forms/vehicle/PaicheShenqingViewController.h"
 #include "support/DemoServerThread.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/Label.h"
 #include "ui/OptionPicker.h"
 #include "ui/PagedTabView.h"
+#include "ui/TableTestSupport.h"
 #include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
@@ -120,6 +135,46 @@ protected:
         EXPECT_EQ(alert()->message(), frmno + QStringLiteral(" 作废成功！"));
         ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
         ASSERT_TRUE(waitUntil([&] { return !formNumbers(returned).contains(frmno); }));
+    }
+
+    // The frequently used reviewers a person set up beforehand.
+    static void keepReviewers(const QStringList& names) {
+        ChangyongDataModel reviewers;
+        for (const QString& name : names)
+            reviewers.changyongList.append(ChangyongBook(name, QStringLiteral("华东制造"),
+                                                         QStringLiteral("A1"), QStringLiteral("C1020")));
+        ASSERT_TRUE(reviewers.save().ok);
+    }
+    // Taps the reviewer button `open`, then `name` in the picker and its "确定".
+    void pickReviewer(QWidget* open, const QString& name) {
+        ASSERT_TRUE(driver.tap(open));
+        settle(1);
+        auto* picker = qobject_cast<ChangyongfuheViewController*>(stack->topViewController());
+        ASSERT_NE(picker, nullptr);
+        picker->tableView()->layoutIfNeeded();
+        QWidget* row = driver.find(name);
+        while (row && !qobject_cast<ui::TableViewCell*>(row))
+            row = row->parentWidget();
+        ASSERT_TRUE(driver.tap(row));
+        settle();
+        ui::RunLoop::advance(3); // past the repeat-tap guard
+        ASSERT_TRUE(driver.tap(picker->rightBarButton()));
+        settle(1);
+    }
+    // The date picker `open` brings up takes `value`.
+    void pickDate(QWidget* open, const QString& value) {
+        ASSERT_TRUE(driver.tap(open));
+        settle();
+        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
+        ASSERT_NE(dates, nullptr);
+        dates->setSelectedValue(value);
+        dates->confirm();
+        settle();
+    }
+    // Pulls the list down and lets go.
+    static void pullToRefresh(StateListViewController* list) {
+        tabletest::drag(*list->tableView(), {180, 100}, {180, 300});
+        settle();
     }
 
     test::DemoServerThread demo;
@@ -350,4 +405,88 @@ TEST_F(FormsWalkTest, FileATripAndAnExtensionOfItSeeThemInSigningAndVoidReturned
     ASSERT_FALSE(extensionNumber.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return formNumbers(extPending).contains(extensionNumber); }));
     voidFirstReturned(extensions, QStringLiteral("YQ20260306003"));
+}
+
+TEST_F(FormsWalkTest, FileATicketBookingAndAVehicleDispatchSeeThemInSigningAndVoidReturnedOnes) {
+    keepReviewers({QStringLiteral("李娜"), QStringLiteral("王建国")});
+    auto* tickets = new DingpiaoViewController;
+    push(tickets);
+    StateListViewController* pending = tab(tickets, 0);
+    ASSERT_TRUE(waitUntil([&] { return pending->tableView()->numberOfRows(0) == 2; }));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-11-ticket-list"));
+
+    ASSERT_TRUE(driver.tap(tickets->rightBarButton()));
+    settle(1);
+    auto* ticket = qobject_cast<DingpiaoSendViewController*>(stack->topViewController());
+    ASSERT_NE(ticket, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return ticket->cundangsongqianRow->view()->button->isEnabled(); }));
+    ASSERT_TRUE(driver.tap(ticket->tpyeRow->cell()->radioGroupView->butAry.at(1))); // 火车票
+    ASSERT_TRUE(driver.tap(ticket->costcenterRow->cell()->rightButton));
+    settle(1);
+    auto* centres = qobject_cast<CostcenterViewController*>(stack->topViewController());
+    ASSERT_NE(centres, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return centres->tableView()->numberOfRows(0) == 240; }));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-12-cost-centres"));
+    centres->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(centres->tableView()->cellForRow({0, 3})));
+    settle(1);
+    ASSERT_EQ(stack->topViewController(), ticket);
+    EXPECT_EQ(ticket->costcenterRow->cell()->textField->text(), QStringLiteral("C1004 总装一厂技术课"));
+    ASSERT_TRUE(driver.tap(ticket->reasonRow->cell()->radioGroupView->butAry.at(1))); // 返台
+    pickDate(ticket->begindateRow->cellInstance(), QStringLiteral("2026/04/02"));
+    pickDate(ticket->enddateRow->cellInstance(), QStringLiteral("2026/04/08"));
+    ASSERT_TRUE(driver.tap(ticket->routingextviewRow->cellInstance()));
+    ASSERT_TRUE(driver.type(ticket->routingextviewRow->cell()->textView, QStringLiteral("上海-台北，探亲")));
+    pickReviewer(ticket->setfuheRow1->cell()->rightButton, QStringLiteral("王建国"));
+    EXPECT_EQ(ticket->setfuheRow1->cell()->textField->text(), QStringLiteral("王建国"));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-13-ticket-form"));
+    ASSERT_TRUE(driver.tap(ticket->cundangsongqianRow->view()->button));
+    settle();
+    const QString ticketNumber = confirmAndFile();
+    ASSERT_FALSE(ticketNumber.isEmpty());
+    ASSERT_EQ(stack->topViewController(), tickets);
+    // The in-signing list loads again whenever it comes on screen.
+    ASSERT_TRUE(waitUntil([&] { return formNumbers(pending).contains(ticketNumber); }));
+    voidFirstReturned(tickets, QStringLiteral("DP20260305005"));
+    stack->pop(false);
+    settle();
+
+    auto* dispatches = new PaicheSendViewController;
+    push(dispatches);
+    StateListViewController* inSigning = tab(dispatches, 0);
+    ASSERT_TRUE(waitUntil([&] { return inSigning->tableView()->numberOfRows(0) == 2; }));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-14-vehicle-list"));
+    ASSERT_TRUE(driver.tap(dispatches->rightBarButton()));
+    settle(1);
+    auto* dispatch = qobject_cast<PaicheShenqingViewController*>(stack->topViewController());
+    ASSERT_NE(dispatch, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !dispatch->zhuguan.isEmpty() && !dispatch->companyname.isEmpty(); }));
+    ASSERT_TRUE(driver.type(dispatch->applyResions, QStringLiteral("客户来访接送")));
+    pickDate(dispatch->startdatetimebutton, QStringLiteral("2026/04/20 08:30"));
+    pickDate(dispatch->enddatetimebutton, QStringLiteral("2026/04/20 11:00"));
+    ASSERT_TRUE(driver.tap(dispatch->jierencheck));
+    ASSERT_TRUE(driver.type(dispatch->jierenaddress, QStringLiteral("虹桥机场T2")));
+    ASSERT_TRUE(driver.type(dispatch->songrenaddress, QStringLiteral("总装一厂")));
+    ASSERT_TRUE(driver.type(dispatch->chengcherenyuan, QStringLiteral("李娜")));
+    ASSERT_TRUE(driver.type(dispatch->jiaobanshixiang, QStringLiteral("携带样品")));
+    dispatch->dismissKeyboard();
+    pickReviewer(dispatch->shedingzhuguan, QStringLiteral("王建国"));
+    EXPECT_EQ(dispatch->fuherenyuan->text(), QStringLiteral("王建国"));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-15-vehicle-form"));
+    ASSERT_TRUE(driver.tap(dispatch->cundangsongqian));
+    settle();
+    const QString dispatchNumber = confirmAndFile();
+    ASSERT_FALSE(dispatchNumber.isEmpty());
+    ASSERT_EQ(stack->topViewController(), dispatches);
+    // The vehicle lists show a new form once pulled down.
+    pullToRefresh(inSigning);
+    ASSERT_TRUE(waitUntil([&] { return formNumbers(inSigning).contains(dispatchNumber); }));
+    settle();
+    driver.screenshot(QStringLiteral("forms-walk-16-vehicle-in-signing"));
+    voidFirstReturned(dispatches, QStringLiteral("GW20260305005"));
 }
