@@ -115,12 +115,14 @@ TEST_F(VehicleFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {
 TEST_F(VehicleFormTest, SubmissionSendsTheTwentyValuesAndClosesOnSuccess) {
     PaicheShenqingViewController* form = open();
     fill(form);
-    reply(kCreatePaiche, refused(-3, QStringLiteral("服务器忙")));
+    server.replyOnce(api(kCreatePaiche),
+                     test::FakeReply::json(refused(-3, QStringLiteral("服务器忙"))).held());
     ASSERT_TRUE(driver.tap(form->cundangsongqian));
     settle();
     EXPECT_EQ(alertText(), QStringLiteral("确定存档送签吗？|"));
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
     EXPECT_FALSE(form->cundangsongqian->isEnabled());
+    ASSERT_TRUE(test::spinUntil([&] { return server.release(api(kCreatePaiche)); }));
     waitFor(kCreatePaiche, 1);
     EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("服务器忙"));
     EXPECT_TRUE(form->cundangsongqian->isEnabled());
