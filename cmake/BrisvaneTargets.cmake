@@ -36,7 +36,7 @@ set(BRISVANE_PCH_HEADERS
 # What brisvane_ui links publicly, so every library and test above it: the precompiled headers are
 # made with the same compiler flags and definitions.
 set(BRISVANE_PLATFORM_LIBS
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Bluetooth OpenSSL::Crypto ICU::uc ICU::i18n)
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Bluetooth ICU::uc ICU::i18n)
 
 if(BRISVANE_PRECOMPILED_HEADERS)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/brisvane_pch.cpp CONTENT "// Precompiled headers only.\n")

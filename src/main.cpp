@@ -9,6 +9,7 @@
 #include "ui/Label.h"
 #include "ui/SecureStore.h"
 #include "ui/Storyboard.h"
+#include "ui/Style.h"
 #include "ui/Window.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Brisvane");
     QApplication::setApplicationVersion(BRISVANE_VERSION);
     ui::Config::load();
+    // Before the first widget, so that no text is ever measured in the platform's default font.
+    ui::Style::applyAppFont();
 
     const QString handOver = handOverArgument(QApplication::arguments());
     SingleInstance instance(instanceName());

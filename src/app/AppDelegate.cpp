@@ -8,7 +8,6 @@
 #include "ui/Device.h"
 #include "ui/Http.h"
 #include "ui/Storyboard.h"
-#include "ui/Style.h"
 #include "ui/Window.h"
 
 #include <QJsonDocument>
@@ -20,7 +19,6 @@ bool AppDelegate::didFinishLaunching() {
     // From here on every button ignores repeat taps for 3 seconds. The radio buttons of the
     // option component and the camera's shutter button mark themselves exempt.
     ui::Button::setRepeatTapGuardEnabled(true);
-    ui::Style::applyAppFont();
     restoreSession();
     return true;
 }

@@ -63,6 +63,8 @@ namespace {
 struct Shared {
     QNetworkAccessManager* manager = nullptr;
     QNetworkDiskCache* cache = nullptr;
+    QString cacheDirectory;
+    qint64 diskCapacity = 0;
     qint64 memoryCapacity = 0;
     double defaultTimeout = 60;
 };
@@ -174,27 +176,41 @@ QByteArray quotedParameter(const QString& value) {
 
 } // namespace
 
+namespace {
+
+void attachCache(Shared& s) {
+    QDir().mkpath(s.cacheDirectory);
+    auto* cache = new QNetworkDiskCache;
+    cache->setCacheDirectory(s.cacheDirectory);
+    cache->setMaximumCacheSize(s.diskCapacity);
+    s.manager->setCache(cache); // takes ownership, deletes the previous one
+    s.cache = cache;
+}
+
+} // namespace
+
+// The manager and its cache are made by the first request, so a start that sends none maps no
+// more of the network stack than the single-instance socket needs.
 QNetworkAccessManager* Http::manager() {
     auto& s = shared();
     if (!s.manager) {
         s.manager = new QNetworkAccessManager(QCoreApplication::instance());
         s.manager->setAutoDeleteReplies(false);
+        if (!s.cacheDirectory.isEmpty())
+            attachCache(s);
     }
     return s.manager;
 }
 
 void Http::setupCache(qint64 memoryBytes, qint64 diskBytes, const QString& directory) {
     auto& s = shared();
-    const QString dir = directory.isEmpty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/http"
-                            : directory;
-    QDir().mkpath(dir);
-    auto* cache = new QNetworkDiskCache;
-    cache->setCacheDirectory(dir);
-    cache->setMaximumCacheSize(diskBytes);
-    manager()->setCache(cache); // takes ownership, deletes the previous one
-    s.cache = cache;
+    s.cacheDirectory = directory.isEmpty()
+                           ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/http"
+                           : directory;
+    s.diskCapacity = diskBytes;
     s.memoryCapacity = memoryBytes;
+    if (s.manager)
+        attachCache(s);
 }
 
 int Http::unsettledCount() {
@@ -205,10 +221,11 @@ qint64 Http::cacheMemoryCapacity() {
     return shared().memoryCapacity;
 }
 qint64 Http::cacheDiskCapacity() {
-    return shared().cache ? shared().cache->maximumCacheSize() : 0;
+    return shared().diskCapacity;
 }
 
 void Http::clearCache() {
+    manager(); // the files of earlier runs are there before the first request
     if (shared().cache)
         shared().cache->clear();
 }

@@ -1,11 +1,26 @@
 #include "ui/ImageView.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace ui {
+
+namespace {
+
+// A picture named with its suffix is read by that format's decoder alone: left to detect the
+// format, Qt loads every image format plugin to ask each whether it can read the file.
+QImage readPicture(const QString& path) {
+    const QByteArray format = QFileInfo(path).suffix().toLatin1().toLower();
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    return reader.read();
+}
+
+} // namespace
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -14,7 +29,8 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
 QPixmap ImageView::imageNamed(const QString& name) {
     if (name.isEmpty())
         return {};
-    // "x" finds x, x.png, x@2x.png, x@3x.png, x.jpg; "x.png" also finds x@2x.png and x@3x.png.
+    // "x" finds x, x.png, x@2x.png, x@3x.png, x.jpg; "x.png" also finds x@2x.png and x@3x.png;
+    // "x.jpg" also finds x.png (a picture kept as PNG needs no JPEG decoder to show).
     QString stem = name;
     QString extension = QStringLiteral(".png");
     for (const QString& known : {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".JPG")}) {
@@ -30,11 +46,12 @@ QPixmap ImageView::imageNamed(const QString& name) {
                                                           {base + "@2x" + extension, 2},
                                                           {base + "@3x" + extension, 3},
                                                           {base + ".jpg", 1},
-                                                          {base + ".JPG", 1}};
+                                                          {base + ".JPG", 1},
+                                                          {base + ".png", 1}};
         for (const auto& [path, ratio] : candidates) {
             if (!QFile::exists(path))
                 continue;
-            QPixmap image(path);
+            QPixmap image = QPixmap::fromImage(readPicture(path));
             if (image.isNull())
                 continue;
             image.setDevicePixelRatio(ratio);

@@ -95,8 +95,8 @@ TEST(AppSmoke, AppStaysUpAgainstTheStandInServer) {
     EXPECT_FALSE(appLog.contains("built-in defaults")) << appLog.toStdString(); // it read the given settings
 }
 
-// The web engine is a library loaded by the first web page; the sign-in screen does not map it.
-TEST(AppSmoke, StartsWithoutTheWebEngine) {
+// What only some screens need is loaded when first needed: the sign-in screen maps none of it.
+TEST(AppSmoke, StartsWithoutTheFirstUseLibraries) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcess app;
@@ -115,7 +115,8 @@ TEST(AppSmoke, StartsWithoutTheWebEngine) {
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     mapped = maps.readAll();
     EXPECT_TRUE(mapped.contains("libQt6Widgets"));
-    EXPECT_FALSE(mapped.contains("libQt6WebEngine"));
-    EXPECT_FALSE(mapped.contains("libQt6Quick"));
+    for (const char* library : {"libQt6WebEngine", "libQt6Quick", "libQt6Multimedia", "libZXing",
+                                "libqrencode", "libsecret", "libcrypto", "imageformats/"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
     stop(app);
 }
