@@ -9,7 +9,6 @@
 #include "ui/Label.h"
 #include "ui/SecureStore.h"
 #include "ui/Storyboard.h"
-#include "ui/Style.h"
 #include "ui/Window.h"
 
 #include <QApplication>
@@ -56,8 +55,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Brisvane");
     QApplication::setApplicationVersion(BRISVANE_VERSION);
     ui::Config::load();
-    // Before the first widget, so that no text is ever measured in the platform's default font.
-    ui::Style::applyAppFont();
+    AppDelegate::willFinishLaunching();
 
     const QString handOver = handOverArgument(QApplication::arguments());
     SingleInstance instance(instanceName());

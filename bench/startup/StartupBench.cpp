@@ -48,7 +48,7 @@ long long readFirstPaint(int fd) {
 
 // Starts `program` with a private home, waits for it and returns its time to first paint and its
 // peak memory.
-Run runOnce(const std::string& program) {
+Run runOnce(const std::string& program, bool withText = false) {
     char folder[] = "/tmp/brisvane-bench-XXXXXX";
     if (!mkdtemp(folder)) {
         std::perror("mkdtemp");
@@ -68,6 +68,8 @@ Run runOnce(const std::string& program) {
         setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
         setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
         setenv("BRISVANE_QUIT_AFTER_FIRST_PAINT", "1", 1);
+        if (withText)
+            setenv("BRISVANE_BARE_WINDOW_TEXT", "1", 1);
         if (!getenv("QT_QPA_PLATFORM") && !getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         close(output[0]);
@@ -122,10 +124,17 @@ int main(int argc, char** argv) {
     // One warm-up each fills the file cache; then the two take turns so that drift hits both.
     runOnce(programs[0]);
     runOnce(programs[1]);
+    runOnce(programs[1], true);
     std::vector<double> appTimes, bareTimes, appPeaks, barePeaks, timeRatios, peakRatios;
+    std::vector<double> textTimes, textPeaks, textTimeRatios, textPeakRatios;
     for (int i = 0; i < runs; ++i) {
         const Run app = runOnce(programs[0]);
         const Run bare = runOnce(programs[1]);
+        const Run text = runOnce(programs[1], true);
+        textTimes.push_back(text.milliseconds);
+        textPeaks.push_back(text.peakMegabytes);
+        textTimeRatios.push_back(app.milliseconds / text.milliseconds);
+        textPeakRatios.push_back(app.peakMegabytes / text.peakMegabytes);
         appTimes.push_back(app.milliseconds);
         bareTimes.push_back(bare.milliseconds);
         appPeaks.push_back(app.peakMegabytes);
@@ -139,5 +148,8 @@ int main(int argc, char** argv) {
     std::printf("%-28s %10.0f %12.1f\n", "app to first painted screen", median(appTimes), median(appPeaks));
     std::printf("%-28s %10.0f %12.1f\n", "bare window painted once", median(bareTimes), median(barePeaks));
     std::printf("%-28s %10.2f %12.2f\n", "app / bare (pairwise)", median(timeRatios), median(peakRatios));
+    std::printf("%-28s %10.0f %12.1f\n", "bare window with CJK text", median(textTimes), median(textPeaks));
+    std::printf("%-28s %10.2f %12.2f\n", "app / bare with text", median(textTimeRatios),
+                median(textPeakRatios));
     return 0;
 }

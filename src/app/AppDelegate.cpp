@@ -8,11 +8,16 @@
 #include "ui/Device.h"
 #include "ui/Http.h"
 #include "ui/Storyboard.h"
+#include "ui/Style.h"
 #include "ui/Window.h"
 
 #include <QJsonDocument>
 
 AppDelegate::AppDelegate(ui::Window* window, QObject* parent) : QObject(parent), window_(window) {}
+
+void AppDelegate::willFinishLaunching() {
+    ui::Style::applyAppFont();
+}
 
 bool AppDelegate::didFinishLaunching() {
     ui::Http::setupCache(cacheMemoryBytes, cacheDiskBytes);

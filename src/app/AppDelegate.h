@@ -9,6 +9,9 @@
 
 // Start-up and the sign-in hand-over.
 //
+// willFinishLaunching, before the first widget is made: the app's typeface for every text, Latin
+// and Chinese alike (text measured earlier would load a second typeface for nothing).
+//
 // didFinishLaunching: the shared HTTP cache (4 MiB / 20 MiB), the repeat-tap guard for every
 // button, then the session restore: with a stored `islogin` exactly "true", `verson` equal to
 // the running version and a token that could be read, the tab bar screen ("TabbarViewController")
@@ -25,6 +28,7 @@ public:
 
     ui::Window* window() const { return window_; }
 
+    static void willFinishLaunching();
     bool didFinishLaunching();
     bool openURL(const QString& address);
 

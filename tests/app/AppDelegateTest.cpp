@@ -71,7 +71,7 @@ TEST_F(AppDelegateTest, LaunchRestoresOnlyAnExactSessionOfThisVersion) {
 TEST_F(AppDelegateTest, LaunchDrawsLatinTextInTheFamilyOfTheChineseText) {
     const QFont before = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    delegate.didFinishLaunching();
+    AppDelegate::willFinishLaunching();
     const QFontInfo shown(QApplication::font());
     QApplication::setFont(before);
     EXPECT_EQ(shown.family(), ui::Style::systemFontFamily());
