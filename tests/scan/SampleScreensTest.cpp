@@ -238,9 +238,12 @@ TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
     form->plasticBinderIDviewRow->update();
     form->endEditing();
 
-    replyOnce(kSampleOperatePath, {{"code", 0}, {"msg", QStringLiteral("系统忙")}});
+    server.replyOnce(
+        api(kSampleOperatePath),
+        test::FakeReply::json(QJsonObject{{"code", 0}, {"msg", QStringLiteral("系统忙")}}).held());
     ASSERT_TRUE(confirmSave(*form->cundangsongqianRow));
     EXPECT_FALSE(form->cundangsongqianRow->view()->button->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return server.release(api(kSampleOperatePath)); }));
     ASSERT_TRUE(waitUntil([&] { return form->cundangsongqianRow->view()->button->isEnabled(); }));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("系统忙"));
 
