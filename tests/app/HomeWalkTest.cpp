@@ -24,8 +24,8 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     auto* account = driver.byName<ui::TextField>(QStringLiteral("mobileTextFiled"));
     auto* password = driver.byName<ui::TextField>(QStringLiteral("passwordTextFiled"));
     ASSERT_TRUE(account && password);
-    account->setText(QStringLiteral("zhangwei"));
-    password->setText(QStringLiteral("Demo@2026"));
+    ASSERT_TRUE(driver.type(account, QStringLiteral("zhangwei")));
+    ASSERT_TRUE(driver.type(password, QStringLiteral("Demo@2026")));
     ASSERT_TRUE(driver.tap(driver.byName(QStringLiteral("submitButton"))));
     ASSERT_TRUE(waitUntil([&] { return tabs() != nullptr; }))
         << test::Driver::toasts().join(";").toStdString();

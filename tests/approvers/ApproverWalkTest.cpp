@@ -62,7 +62,9 @@ protected:
     void searchAndPick(AddressListViewController* book, const QString& text) {
         ui::SearchBar* search = book->searchBar();
         ASSERT_TRUE(driver.tap(search->textField()));
-        search->setText(QString());
+        // Clears what the last search left, key by key.
+        ASSERT_TRUE(
+            driver.type(search->textField(), QString(search->textField()->text().size(), QLatin1Char('\b'))));
         ASSERT_TRUE(driver.type(search->textField(), text));
         settle();
         ASSERT_FALSE(book->searchDataSource().isEmpty()) << text.toStdString();
@@ -79,8 +81,10 @@ protected:
 TEST_F(ApproverWalkTest, PickReviewersAndAnAgentSearchByInitialsAndSetDelegates) {
     window->setRootViewController(ui::Storyboard::main().instantiate(QStringLiteral("LoginViewController")));
     settle();
-    driver.byName<ui::TextField>(QStringLiteral("mobileTextFiled"))->setText(QStringLiteral("zhangwei"));
-    driver.byName<ui::TextField>(QStringLiteral("passwordTextFiled"))->setText(QStringLiteral("Demo@2026"));
+    ASSERT_TRUE(driver.type(driver.byName<ui::TextField>(QStringLiteral("mobileTextFiled")),
+                            QStringLiteral("zhangwei")));
+    ASSERT_TRUE(driver.type(driver.byName<ui::TextField>(QStringLiteral("passwordTextFiled")),
+                            QStringLiteral("Demo@2026")));
     ASSERT_TRUE(driver.tap(driver.byName(QStringLiteral("submitButton"))));
     ASSERT_TRUE(waitUntil([&] {
         auto* login = window->rootViewController();

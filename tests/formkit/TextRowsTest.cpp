@@ -5,6 +5,7 @@
 #include "formkit/TextFieldRow.h"
 #include "formkit/TextViewRow.h"
 #include "formkit/TextViewScanRow.h"
+#include "support/Driver.h"
 #include "ui/Keyboard.h"
 
 #include <QInputMethodEvent>
@@ -109,6 +110,30 @@ TEST_F(FormKitFixture, CompositionIsNeverCutAndTheCommitIs) {
     commit(view, QString::fromUtf8("中国人"));
     EXPECT_EQ(view->text(), QString::fromUtf8("中国"));
     EXPECT_EQ(viewReports, QStringList{QString::fromUtf8("中国")});
+}
+
+// The kit's text views let touches through until their row is picked: a finger on one lands on its
+// row, which starts the editing. A disabled row does not.
+TEST_F(FormKitFixture, APersonTypesIntoTextRowsByTappingThem) {
+    auto noteRow = std::make_shared<TextViewRow>();
+    auto fieldRow = std::make_shared<TextFieldRow>();
+    auto lockedRow = std::make_shared<TextViewRow>();
+    noteRow->title = "处理说明";
+    fieldRow->title = "使用数量";
+    lockedRow->title = "原因";
+    lockedRow->setEnabled(false);
+    form->appendSections({sectionOf({noteRow, fieldRow, lockedRow})});
+    show();
+    test::Driver driver(window.get());
+
+    ASSERT_TRUE(driver.type(noteRow->cell()->textView, "已处理"));
+    EXPECT_EQ(noteRow->text, QString::fromUtf8("已处理"));
+    ASSERT_TRUE(driver.type(fieldRow->cell()->textField, "12"));
+    EXPECT_EQ(fieldRow->text, "12");
+    EXPECT_FALSE(noteRow->cell()->textView->isEditing());
+
+    EXPECT_FALSE(driver.type(lockedRow->cell()->textView, "x"));
+    EXPECT_FALSE(lockedRow->text);
 }
 
 TEST_F(FormKitFixture, WritingTextBackKeepsTheCaret) {

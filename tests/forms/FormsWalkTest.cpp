@@ -252,8 +252,8 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     auto* application = qobject_cast<JiabanSendViewController*>(stack->topViewController());
     ASSERT_NE(application, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !application->zhuguan.isEmpty(); }));
-    application->reasontextviewRow->text = QStringLiteral("产线换型调试");
-    application->reasontextviewRow->update();
+    ASSERT_TRUE(
+        driver.type(application->reasontextviewRow->cell()->textView, QStringLiteral("产线换型调试")));
     application->selectdateRow->subTitle = QStringLiteral("2026/03/17");
     application->selectdateRow->update();
     application->didPickChangyong({QStringLiteral("王建国")});
@@ -289,8 +289,7 @@ TEST_F(FormsWalkTest, FileAnAttendanceFormBeyondTheLimitSeeItInSigningAndVoidARe
     auto* form = qobject_cast<ChuqingShenqingViewController*>(stack->topViewController());
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !form->zhuguan.isEmpty() && !form->companyname.isEmpty(); }));
-    form->reasontextviewRow->text = QStringLiteral("春节值班");
-    form->reasontextviewRow->update();
+    ASSERT_TRUE(driver.type(form->reasontextviewRow->cell()->textView, QStringLiteral("春节值班")));
     ASSERT_TRUE(driver.tap(form->chuqingdateRow->cellInstance()));
     settle();
     auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
@@ -333,10 +332,8 @@ TEST_F(FormsWalkTest, FileATripAndAnExtensionOfItSeeThemInSigningAndVoidReturned
     auto* trip = qobject_cast<ChuchaiSendViewController*>(stack->topViewController());
     ASSERT_NE(trip, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !trip->zhuguan.isEmpty() && !trip->companyname.isEmpty(); }));
-    trip->reasontextviewRow->text = QStringLiteral("供应商现场审核");
-    trip->addresstextviewRow->text = QStringLiteral("苏州");
-    trip->reasontextviewRow->update();
-    trip->addresstextviewRow->update();
+    ASSERT_TRUE(driver.type(trip->reasontextviewRow->cell()->textView, QStringLiteral("供应商现场审核")));
+    ASSERT_TRUE(driver.type(trip->addresstextviewRow->cell()->textView, QStringLiteral("苏州")));
     ASSERT_TRUE(driver.tap(trip->startdatetimeRow->cellInstance()));
     settle();
     pickDayAndTime(QStringLiteral("2026/04/20"), QStringLiteral("08"), QStringLiteral("30"));
@@ -384,8 +381,7 @@ TEST_F(FormsWalkTest, FileATripAndAnExtensionOfItSeeThemInSigningAndVoidReturned
     settle(1);
     ASSERT_EQ(stack->topViewController(), extension);
     EXPECT_EQ(extension->costcenterRow->text, QStringLiteral("CC20260302003"));
-    extension->reasontextviewRow->text = QStringLiteral("客户追加验收");
-    extension->reasontextviewRow->update();
+    ASSERT_TRUE(driver.type(extension->reasontextviewRow->cell()->textView, QStringLiteral("客户追加验收")));
     ASSERT_TRUE(driver.tap(extension->startdatetimeRow->cellInstance()));
     settle();
     pickDayAndTime(QStringLiteral("2026/04/27"), QStringLiteral("08"), QStringLiteral("00"));

@@ -92,7 +92,7 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
                              QStringLiteral("女"),   "1962/04/03",         QStringLiteral("母亲"),
                              QStringLiteral("退休"), QStringLiteral("存"), "13600003333"};
     for (int i = 0; i < fields.size(); ++i)
-        fields[i]->setText(values[i]);
+        ASSERT_TRUE(driver.type(fields[i], values[i])) << i;
     driver.screenshot(QStringLiteral("hr-walk-3-family-dialog"));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
     ASSERT_TRUE(waitUntil([&] { return alertMessage() == QStringLiteral("家庭成员新增成功"); }));

@@ -198,6 +198,20 @@ QWidget* Driver::find(const QString& text) const {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Driver::shownWhole(QWidget* widget) {
+    if (!widget)
+        return ::testing::AssertionFailure() << "no widget";
+    if (!isShown(widget))
+        return ::testing::AssertionFailure() << "not shown: " << describe(widget).toStdString();
+    const QRect whole(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    const QRect shown = visibleRect(widget) & widget->window()->rect();
+    if (shown != whole)
+        return ::testing::AssertionFailure() << describe(widget).toStdString() << " shows " << shown.height()
+                                             << " of its " << whole.height() << " points in height and "
+                                             << shown.width() << " of " << whole.width() << " in width";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult Driver::everyControlReachable(QWidget* window) const {
     QWidget* top = window ? window : targetWindow();
     if (!top)
@@ -241,16 +255,37 @@ QWidget* Driver::find(const QString& text) const {
     return tap(widget);
 }
 
+::testing::AssertionResult Driver::startEditing(QWidget* field) {
+    auto reached = reachable(field);
+    if (reached) {
+        field->setFocus(Qt::MouseFocusReason);
+        settle();
+        return ::testing::AssertionSuccess();
+    }
+    // A field that lets touches through (the form kit's text views until their row is picked) is
+    // reached by tapping what holds it; that tap has to start the editing.
+    QWidget* top = field->window();
+    const QPoint point = field->mapTo(top, field->rect().center());
+    QWidget* hit = top->childAt(point);
+    if (!isTouchTransparent(field) || !hit || !hit->isAncestorOf(field))
+        return reached;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, point));
+    settle();
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != field && !field->isAncestorOf(focused))
+        return ::testing::AssertionFailure()
+               << "a tap on " << describe(field).toStdString() << " does not start editing it";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult Driver::type(QWidget* field, const QString& text) {
     if (!field)
         return ::testing::AssertionFailure() << "no field to type into";
     if (!isShown(field))
         return ::testing::AssertionFailure() << "not shown: " << describe(field).toStdString();
     activate(field->window());
-    if (auto result = reachable(field); !result)
+    if (auto result = startEditing(field); !result)
         return result;
-    field->setFocus(Qt::MouseFocusReason);
-    settle();
     for (qsizetype i = 0; i < text.size(); ++i) {
         // One key per character; a surrogate pair is one character.
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;

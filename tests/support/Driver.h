@@ -55,6 +55,8 @@ public:
     // Whether a finger could touch the widget: it is shown, its centre lies inside the window and
     // nothing else (a bar, an alert, an overlay) lies on top there.
     static ::testing::AssertionResult reachable(QWidget* widget);
+    // The widget shows whole where it rests: inside the window and inside every list it scrolls in.
+    static ::testing::AssertionResult shownWhole(QWidget* widget);
     // Every shown, enabled control of the window (buttons, fields, switches, table and grid cells)
     // is reachable and lies inside the window; the failure lists each one that is not. Controls
     // scrolled out of their list's view are left out: a person scrolls to them first.
@@ -65,8 +67,9 @@ public:
     ::testing::AssertionResult tap(QWidget* widget);
     ::testing::AssertionResult tap(const QString& text);
 
-    // Focuses the field, when reachable, and types the text key by key (its change hooks see every
-    // key); "\n" is Return and "\b" is Backspace.
+    // Focuses the field as a finger would and types the text key by key (its change hooks see every
+    // key); "\n" is Return and "\b" is Backspace. A field that lets touches through is focused by a
+    // tap on what lies under it (its table row), which has to start the editing.
     ::testing::AssertionResult type(QWidget* field, const QString& text);
     // Input-method composition: marked text (preedit) steps, then the committed text.
     static void preedit(QWidget* field, const QString& marked);
@@ -101,6 +104,7 @@ public:
 private:
     QList<QWidget*> widgets() const;
     static QList<QWidget*> ordered(const QList<QWidget*>& widgets);
+    static ::testing::AssertionResult startEditing(QWidget* field);
     QWidget* targetWindow() const;
 
     QWidget* window_;
