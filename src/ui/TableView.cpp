@@ -327,7 +327,7 @@ QSizeF TableView::contentSize() {
 
 double TableView::topInset() const {
     const bool refreshing = refreshControl_ && refreshControl_->isRefreshing();
-    return contentInset_.top() + (refreshing ? RefreshControl::kHeight : 0);
+    return adjustedContentInset().top() + (refreshing ? RefreshControl::kHeight : 0);
 }
 
 double TableView::minOffset() const {
@@ -337,7 +337,7 @@ double TableView::minOffset() const {
 double TableView::maxOffset() {
     ensureGeometry();
     return std::max(minOffset(),
-                    geometry_.contentHeight() + contentInset_.bottom() - viewportSize().height());
+                    geometry_.contentHeight() + adjustedContentInset().bottom() - viewportSize().height());
 }
 
 double TableView::clampedOffset(double y) {
@@ -532,7 +532,7 @@ void TableView::placeSupplementaryViews(double top, double bottom) {
         }
     }
     const double visibleTop = offsetY_ + topInset();
-    const double visibleBottom = offsetY_ + viewportSize().height() - contentInset_.bottom();
+    const double visibleBottom = offsetY_ + viewportSize().height() - adjustedContentInset().bottom();
     for (auto& [key, view] : shownViews_) {
         if (!view)
             continue;
@@ -571,9 +571,10 @@ void TableView::layoutOverlays() {
         deleteButton_->raise();
     }
     const QRect area = contentsRect();
-    const int indexTop = area.top() + int(contentInset_.top());
+    const QMarginsF inset = adjustedContentInset();
+    const int indexTop = area.top() + int(inset.top());
     indexBar_->setGeometry(area.right() + 1 - SectionIndexBar::kWidth, indexTop, SectionIndexBar::kWidth,
-                           area.height() - int(contentInset_.top() + contentInset_.bottom()));
+                           area.height() - int(inset.top() + inset.bottom()));
     indexBar_->raise();
 }
 
@@ -961,6 +962,13 @@ void TableView::setContentInset(const QMarginsF& inset) {
     layoutContent();
 }
 
+void TableView::setSafeAreaInsets(const QMarginsF& insets) {
+    if (insets == safeAreaInsets_)
+        return;
+    safeAreaInsets_ = insets;
+    layoutContent();
+}
+
 void TableView::scrollToRow(const IndexPath& path, ScrollPosition position, bool animated) {
     ensureGeometry();
     if (!geometry_.contains(path))
@@ -968,7 +976,7 @@ void TableView::scrollToRow(const IndexPath& path, ScrollPosition position, bool
     const double top = geometry_.rowTop(path);
     const double height = geometry_.rowHeight(path);
     const double visibleTop = offsetY_ + topInset();
-    const double visibleHeight = viewportSize().height() - topInset() - contentInset_.bottom();
+    const double visibleHeight = viewportSize().height() - topInset() - adjustedContentInset().bottom();
     if (position == ScrollPosition::None) {
         if (top < visibleTop)
             position = ScrollPosition::Top;

@@ -132,6 +132,12 @@ public:
     QMarginsF contentInset() const { return contentInset_; }
     // Cheap: animate it with ui::animate by calling this on every step.
     void setContentInset(const QMarginsF& inset);
+    // The edges of the view that the screen's bars or the home indicator lie over: the content
+    // scrolls clear of them on top of the content inset, while at rest it shows through.
+    QMarginsF safeAreaInsets() const { return safeAreaInsets_; }
+    void setSafeAreaInsets(const QMarginsF& insets);
+    // The content inset and the safe area together: what the scrolling keeps clear.
+    QMarginsF adjustedContentInset() const { return contentInset_ + safeAreaInsets_; }
     QMarginsF scrollIndicatorInsets() const { return indicatorInsets_; }
     void setScrollIndicatorInsets(const QMarginsF& insets) { indicatorInsets_ = insets; }
     void setShowsVerticalScrollIndicator(bool shows) { showsIndicator_ = shows; }
@@ -284,6 +290,7 @@ private:
     double offsetY_ = 0;
     quint64 offsetAnimation_ = 0;
     QMarginsF contentInset_;
+    QMarginsF safeAreaInsets_;
     QMarginsF indicatorInsets_;
     bool showsIndicator_ = true;
     bool scrollEnabled_ = true;

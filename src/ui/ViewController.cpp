@@ -1,5 +1,7 @@
 #include "ui/ViewController.h"
 
+#include "ui/TableView.h"
+
 #include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
 #include "ui/TabBarController.h"
@@ -106,10 +108,21 @@ QMargins ViewController::safeAreaInsetsForChild(const ViewController* child) con
 }
 
 void ViewController::fillSafeArea(QWidget* view) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(view);
+    filledView_ = view;
+    placeFilledView();
+}
+
+void ViewController::placeFilledView() {
+    if (!filledView_)
+        return;
+    QRect area = contentsRect();
+    // A list runs on under the home indicator, as on the phone: at rest its rows show there, and
+    // its end scrolls clear of it. (Bars are never below a screen: containers stop screens above them.)
+    if (auto* table = qobject_cast<TableView*>(filledView_.data())) {
+        table->setSafeAreaInsets(QMarginsF(0, 0, 0, contentsMargins().bottom()));
+        area.setBottom(rect().bottom());
+    }
+    filledView_->setGeometry(area);
 }
 
 void ViewController::updateSafeArea() {
@@ -118,6 +131,7 @@ void ViewController::updateSafeArea() {
         setContentsMargins(insets);
         safeAreaInsetsDidChange();
     }
+    placeFilledView();
     for (auto* child : childViewControllers())
         child->updateSafeArea();
 }

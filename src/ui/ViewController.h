@@ -89,7 +89,8 @@ public:
     // screen keeps its rows clear of the bars; screens that place views by hand use safeAreaRect().
     QMargins safeAreaInsets() const;
     QRect safeAreaRect() const { return contentsRect(); }
-    // Keeps `view` (a child of this screen's view) filling the safe area.
+    // Keeps `view` (a child of this screen's view) filling the safe area; a table view also reaches
+    // under the home indicator, with that edge as its own safe area.
     void fillSafeArea(QWidget* view);
 
 protected:
@@ -130,12 +131,14 @@ private:
     ViewController* topOfPresentedChain();
     void dismissChainAbove(ViewController* host, bool animated, std::function<void()> completion);
     void layoutPresented();
+    void placeFilledView();
 
     NavigationItem* navigationItem_;
     QPointer<ViewController> parentVc_;
     QList<QPointer<ViewController>> children_;
     QPointer<ViewController> presented_;
     QPointer<ViewController> presenting_;
+    QPointer<QWidget> filledView_;
     PresentationStyle presentationStyle_ = PresentationStyle::FullScreen;
     Appearance appearance_ = Appearance::Disappeared;
     bool loaded_ = false;

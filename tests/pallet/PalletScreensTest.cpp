@@ -73,6 +73,7 @@ TEST_F(PalletScreensTest, TheNewFormShowsItsRowsAndTheCompany) {
     EXPECT_EQ(request->param("OU1"), QStringLiteral("华东制造"));
     EXPECT_EQ(form->tableView()->numberOfSections(), 3);
     EXPECT_EQ(form->tableView()->numberOfRows(0), 14);
+    EXPECT_TRUE(Driver::shownWhole(form->cundangsongqianRow->view()->button)) << "the form fits";
     driver.screenshot(QStringLiteral("pallet-form-new"));
     EXPECT_TRUE(driver.everyControlReachable());
     ui::RunLoop::useWallClock();

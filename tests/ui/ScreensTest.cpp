@@ -5,6 +5,10 @@
 #include "ui/RunLoop.h"
 #include "ui/Storyboard.h"
 #include "ui/TabBarController.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+#include "ui/TableViewDataSource.h"
+#include "ui/TableViewDelegate.h"
 #include "ui/Window.h"
 
 #include <QApplication>
@@ -324,6 +328,64 @@ TEST_F(ScreensTest, ScreensLayOutBelowTheBarsThatCoverThem) {
     window->setRootViewController(tabs);
     EXPECT_EQ(firstRowTop(tabRoot), 88);
     EXPECT_EQ(tabRoot->safeAreaInsets().bottom(), 0) << "the tab bar is below the screen, not over it";
+}
+
+// A screen whose list fills it, rows of 40 points and a last row of 60 (a form ending in a button).
+class ListScreen : public ui::ViewController, ui::TableViewDataSource, ui::TableViewDelegate {
+public:
+    explicit ListScreen(int rows) : rows_(rows) {}
+    ui::TableView* table = nullptr;
+
+protected:
+    void viewDidLoad() override {
+        table = new ui::TableView(ui::TableView::Style::Plain, this);
+        table->registerCell("Row", [] { return new ui::TableViewCell; });
+        table->setDataSource(this);
+        table->setDelegate(this);
+        fillSafeArea(table);
+    }
+    int numberOfRows(ui::TableView&, int) override { return rows_; }
+    ui::TableViewCell* cellForRow(ui::TableView& view, const ui::IndexPath&) override {
+        return view.dequeueReusableCell("Row");
+    }
+    std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath& path) override {
+        return path.row == rows_ - 1 ? 60 : 40;
+    }
+
+private:
+    int rows_;
+};
+
+// Below the navigation bar 724 points are free, the last 34 of them over the home indicator. A list
+// runs on under the indicator as on the phone: a form of 700 points shows whole at rest, and any
+// list scrolls until its end clears the indicator.
+TEST_F(ScreensTest, ListsRunOnUnderTheHomeIndicatorAndTheirEndScrollsClearOfIt) {
+    auto* fits = new ListScreen(17); // 16 x 40 + 60 = 700
+    auto* nav = new NavigationController(fits);
+    window->setRootViewController(nav);
+    settle();
+    const QRect frame(fits->table->mapTo(window.get(), QPoint(0, 0)), fits->table->size());
+    EXPECT_EQ(frame, QRect(0, 88, 375, 724));
+    EXPECT_EQ(fits->table->safeAreaInsets(), QMarginsF(0, 0, 0, 34));
+    EXPECT_EQ(fits->table->contentOffset().y(), 0);
+    EXPECT_LE(fits->table->rectForRow({0, 16}).bottom(), frame.height()) << "the last row shows whole";
+    fits->table->setContentOffset({0, 1000});
+    EXPECT_EQ(fits->table->contentOffset().y(), 700 + 34 - 724) << "and scrolls clear of the indicator";
+
+    auto* longer = new ListScreen(30); // 29 x 40 + 60 = 1220
+    nav->push(longer, false);
+    settle();
+    longer->table->setContentOffset({0, 10000});
+    EXPECT_EQ(longer->table->contentOffset().y(), 1220 + 34 - 724);
+
+    auto* tabs = new ui::TabBarController;
+    auto* tabList = new ListScreen(3);
+    tabs->addTab(new NavigationController(tabList), "首页");
+    window->setRootViewController(tabs);
+    settle();
+    EXPECT_EQ(tabList->table->safeAreaInsets(), QMarginsF()) << "the tab bar is below the list";
+    EXPECT_EQ(tabList->table->mapTo(window.get(), QPoint(0, tabList->table->height())).y(),
+              tabs->tabBar()->mapTo(window.get(), QPoint(0, 0)).y());
 }
 
 TEST_F(ScreensTest, TheSelectedTabShowsItsImageAndTitleInTheTintColour) {
