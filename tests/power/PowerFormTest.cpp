@@ -113,7 +113,7 @@ protected:
             return recordReports() >= count;
         }));
         Driver::advance(0.5);
-        test::spinUntil([] { return false; }, 100);
+        ASSERT_TRUE(server.waitUntilHandled());
         Driver::advance(0.5);
     }
 
@@ -131,6 +131,13 @@ TEST_F(PowerFormTest, TheFormShowsItsDeviceAndARestoreOrderWaitsForTheCall) {
     EXPECT_FALSE(form->lockgsButtonRow->cell()->midnoeButton->isVisible());
     EXPECT_TRUE(form->setfuheRow1->cell()->isVisible());
     EXPECT_TRUE(driver.everyControlReachable());
+    EXPECT_TRUE(Driver::shownWhole(form->cundangsongqianRow->view()->button)) << "the form fits";
+    for (ui::Button* icon :
+         {form->beizhuRow->cell()->rightButton.data(), form->lockgsButtonRow->cell()->rightButton.data()}) {
+        EXPECT_FALSE(icon->image().isNull());
+        EXPECT_EQ(icon->image().deviceIndependentSize(), QSizeF(30, 30)) << "as large as its button";
+        EXPECT_TRUE(icon->title().isEmpty());
+    }
     driver.screenshot("power-handling-form");
 
     for (QWidget* gated : std::initializer_list<QWidget*>{form->lockgsButtonRow->cell()->rightButton,
