@@ -114,7 +114,7 @@ TEST_F(AddressBookScreensTest, OnlyTheNewestLoadFillsTheLists) {
     ASSERT_TRUE(server.waitForHeld(api("/main/allHREmployee"), 2));
     server.releaseAll();
     test::spinUntil([&] { return server.repliesSent() >= 2; });
-    test::spinUntil([] { return false; }, 150);
+    ASSERT_TRUE(server.waitUntilHandled());
     settle();
     ASSERT_EQ(book->addressSource().size(), 1);
     EXPECT_EQ(book->addressSource().first().nameText(), "新人");

@@ -227,7 +227,7 @@ TEST_F(NotesagentScreenTest, ACompanyPickLoadsThatCompanyAndOnlyTheNewestReplyCo
     server.releaseRequest(requests.last().id);
     server.releaseAll();
     test::spinUntil([&] { return server.repliesSent() >= server.requestCount(); });
-    test::spinUntil([] { return false; }, 150);
+    ASSERT_TRUE(server.waitUntilHandled());
     settle();
     EXPECT_EQ(screen->company(), "华北精工");
     EXPECT_EQ(screen->agentsText(0), ""); // the newest reply: nothing stored there

@@ -110,7 +110,7 @@ TEST_F(AttendanceFormTest, OnlyTheLatestHoursReplyApplies) {
     reply(kCqHours, cqHoursReply("D2", "06:00", "10:00", "4", "0"));
     form->didPickShift(QStringLiteral("上半天"), QStringLiteral("D2"));
     ASSERT_TRUE(test::spinUntil([&] { return server.repliesSent() >= server.requestCount() - 1; }));
-    test::spinUntil([] { return false; }, 150);
+    ASSERT_TRUE(server.waitUntilHandled());
     settle();
     EXPECT_EQ(form->d, QStringLiteral("D2"));
     server.releaseAll(); // the older reply comes last and changes nothing

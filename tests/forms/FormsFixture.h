@@ -82,8 +82,7 @@ protected:
     void waitFor(const QString& path, int count) {
         ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api(path)) >= count; }))
             << path.toStdString() << " " << server.requestCount(api(path));
-        ASSERT_TRUE(test::spinUntil([&] { return server.repliesSent() >= server.requestCount(); }));
-        test::spinUntil([] { return false; }, 60);
+        ASSERT_TRUE(server.waitUntilHandled());
         settle();
     }
     void push(ui::ViewController* screen) {

@@ -141,7 +141,7 @@ TEST_F(LeaveFormTest, CalculationSendsTheLinesInOrderAndOnlyTheLatestReplyWrites
     ASSERT_TRUE(server.waitForHeld(api(kCalc), 1));
     ASSERT_TRUE(driver.tap(form->jisuanshishuqjbutton));
     ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api(kCalc)) >= 3; }));
-    test::spinUntil([] { return false; }, 150);
+    ASSERT_TRUE(server.waitUntilHandled());
     settle();
     EXPECT_EQ(form->hourstotal->text(), QStringLiteral("7"));
     server.releaseAll();

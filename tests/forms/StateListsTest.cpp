@@ -122,7 +122,7 @@ TEST_P(StateListsTest, OnlyTheLatestLoadApplies) {
     reply(flow.listPath, listReply({leaveRecord("N1"), leaveRecord("N2")}));
     list->loadList();
     ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api(flow.listPath)) >= 2; }));
-    test::spinUntil([] { return false; }, 150);
+    ASSERT_TRUE(server.waitUntilHandled());
     settle();
     EXPECT_EQ(list->tableView()->numberOfRows(0), 2);
     server.releaseAll(); // the older reply comes last and changes nothing

@@ -129,7 +129,7 @@ TEST_F(TripFormTest, DayCountChecksItsEndsAndOnlyTheLatestCountForTheShownDatesA
     reply(kCcDays, ok({{"days", "3"}}));
     form->jisuandays();
     ASSERT_TRUE(test::spinUntil([&] { return server.requestCount(api(kCcDays)) == 2; }));
-    test::spinUntil([] { return false; }, 150);
+    ASSERT_TRUE(server.waitUntilHandled());
     settle();
     server.releaseAll();
     waitFor(kCcDays, 2);

@@ -77,7 +77,7 @@ TEST_F(QueryScreensTest, SalaryChecksInOrderThenHoldsTheButtonThreeSecondsAfterA
     Driver::advance(3.1); // past the repeat-tap guard
     ASSERT_TRUE(driver.tap(screen->salaryQuery()));
     ASSERT_TRUE(test::spinUntil([&] { return server.repliesSent() == 2; }));
-    test::spinUntil([] { return false; }, 60);
+    ASSERT_TRUE(server.waitUntilHandled());
     Driver::settle();
     EXPECT_EQ(lastParam("/sap/ZPERSONAL_XZCX", "empno"), "A10023");
     EXPECT_EQ(lastParam("/sap/ZPERSONAL_XZCX", "year"), "202602");
@@ -341,16 +341,21 @@ TEST_F(QueryScreensTest, ScheduleGridForMonthsStartingOnEachWeekday) {
         EXPECT_EQ(screen->firstDayOfMonth() - 1, m.blanks) << m.year << "-" << m.month;
         EXPECT_EQ(screen->numberOfItems(*grid, 1), m.cells) << m.year << "-" << m.month;
     }
+    // A month left before its reply cancels its request, so each one is awaited before moving on.
+    const auto askedSince = [&](qsizetype mark, const QString& yearMonth) {
+        for (const test::RecordedRequest& request : server.requests(api("/main/noteshrSchedule")).mid(mark))
+            if (request.param("year") + request.param("month") == yearMonth)
+                return true;
+        return false;
+    };
     screen->showMonth(2021, 1);
+    qsizetype mark = server.requests(api("/main/noteshrSchedule")).size();
     screen->lastmonthaction();
     EXPECT_EQ(screen->currentdate()->text(), QStringLiteral("2020年12月"));
+    EXPECT_TRUE(test::spinUntil([&] { return askedSince(mark, "202012"); }));
+    mark = server.requests(api("/main/noteshrSchedule")).size();
     screen->nextmonthaction();
     EXPECT_EQ(screen->currentdate()->text(), QStringLiteral("2021年1月"));
-    waitForReplies(server.requestCount());
-    QStringList asked;
-    for (const test::RecordedRequest& request : server.requests(api("/main/noteshrSchedule")))
-        asked << request.param("year") + request.param("month");
-    EXPECT_EQ(asked.mid(asked.size() - 2).size(), 2);
-    EXPECT_TRUE(asked.contains("202012"));
-    EXPECT_TRUE(asked.contains("202101"));
+    EXPECT_TRUE(test::spinUntil([&] { return askedSince(mark, "202101"); }));
+    EXPECT_TRUE(server.waitUntilHandled());
 }

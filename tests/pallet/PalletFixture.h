@@ -54,7 +54,7 @@ protected:
         stack->push(form, false);
         waitUntil([&] { return server.requestCount(api("/common/getfromName")) > 0; });
         test::Driver::advance(0.5);
-        test::spinUntil([] { return false; }, 50);
+        EXPECT_TRUE(server.waitUntilHandled());
         test::Driver::advance(0.5);
         return form;
     }

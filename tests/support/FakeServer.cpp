@@ -1,5 +1,7 @@
 #include "support/FakeServer.h"
 
+#include "ui/Http.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -418,6 +420,10 @@ bool FakeServer::waitForHeld(const QString& path, int count, int timeoutMs) cons
 
 bool FakeServer::waitForReplies(int count, int timeoutMs) const {
     return spinUntil([&] { return repliesSent() >= count; }, timeoutMs);
+}
+
+bool FakeServer::waitUntilHandled(int timeoutMs) const {
+    return spinUntil([&] { return ui::Http::unsettledCount() <= heldCount(); }, timeoutMs);
 }
 
 } // namespace test

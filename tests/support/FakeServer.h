@@ -96,6 +96,9 @@ public:
     bool waitForRequests(int count, int timeoutMs = 5000) const;
     bool waitForHeld(const QString& path, int count = 1, int timeoutMs = 5000) const;
     bool waitForReplies(int count, int timeoutMs = 5000) const;
+    // Waits (real time) until every request the app has sent has been answered and its completion
+    // has run (or been dropped), apart from the replies held here.
+    bool waitUntilHandled(int timeoutMs = 5000) const;
 
 private:
     struct State;

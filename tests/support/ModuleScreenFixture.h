@@ -85,7 +85,7 @@ protected:
     void waitForReplies(int count) {
         ASSERT_TRUE(spinUntil([&] { return server.repliesSent() >= count; }))
             << "replies: " << server.repliesSent();
-        spinUntil([] { return false; }, 60);
+        server.waitUntilHandled();
         Driver::advance(0.5);
     }
 

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -143,19 +144,32 @@ TEST_F(QrScannerTest, ACameraSizedFrameIsReadByTheWorker) {
     EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"DEVICE-0042"});
 }
 
+// Nanoseconds this thread has spent ready to run but waiting for a processor (0 where the system
+// does not tell): on a loaded machine that is time the window could not have used either.
+static qint64 qrScannerTestRunDelay() {
+    QFile stats(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stats.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stats.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields[1].toLongLong() : 0;
+}
+
 TEST_F(QrScannerTest, DecodingFramesAtThirtyPerSecondNeverBlocksTheWindow) {
     const QImage empty = test::cameraFrame(QImage(), {0, 0});
     const QImage withCode = test::cameraFrame(test::qrImage("late code", 8), {600, 200});
     QElapsedTimer clock;
-    qint64 longest = 0;
+    qint64 longestNs = 0;
     for (int frame = 0; frame < 45; ++frame) {
+        const qint64 delayBefore = qrScannerTestRunDelay();
         clock.start();
         scanner->feedFrame(frame == 44 ? withCode : empty);
         QCoreApplication::processEvents();
-        longest = std::max(longest, clock.elapsed());
+        // Time spent working or waiting on the decoder counts; time taken by other processes not.
+        const qint64 heldNs = clock.nsecsElapsed() - (qrScannerTestRunDelay() - delayBefore);
+        longestNs = std::max(longestNs, heldNs);
         std::this_thread::sleep_for(std::chrono::milliseconds(33));
     }
-    EXPECT_LT(longest, 16);
+    EXPECT_LT(longestNs, 16'000'000);
     ASSERT_TRUE(waitFor([&] { return !scanner->scans.isEmpty(); }));
     EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"late code"});
     EXPECT_LE(scanner->decodeWorker()->decodedCount(), 45);
