@@ -62,10 +62,12 @@ void finishSubmission(ui::ViewController* screen, const std::optional<QString>& 
 }
 
 void failSubmission(ui::ViewController* screen, const std::function<void(bool)>& setSubmitEnabled,
-                    qint64 code, const QString& message) {
+                    qint64 code, const QString& message, const SubmissionTexts& texts) {
+    if (texts.beforeFailure)
+        texts.beforeFailure();
     hideToastActivity(screen);
     setSubmitEnabled(true);
-    showCreateFailure(screen, code, message);
+    showCreateFailure(screen, code, message, texts.signedInElsewhere);
 }
 
 namespace {

@@ -45,12 +45,22 @@ void sendCreate(const QString& path, const QJsonObject& body, std::function<void
 // The result alert: `frmname` + "开立成功", "单号为：" + `frmno`; "确定" closes the screen.
 void showCreated(ui::ViewController* screen, const QString& frmname, const QString& frmno);
 
+// What a workflow's submission shows in its own way.
+struct SubmissionTexts {
+    // Titles the result alert in place of the reply's form name.
+    std::optional<QString> formName;
+    // The message of the signed-in-elsewhere alert; empty for the "登陆" text.
+    QString signedInElsewhere;
+    // Runs first when the create request fails (ending the editing, say).
+    std::function<void()> beforeFailure;
+};
+
 // Files a form with the submit buttons locked and the busy indicator shown: the result alert,
 // or on a failure the buttons unlocked and the failure shown. `send` posts the create request.
 template <JsonRecord R>
 void submitOnce(ui::ViewController* screen,
                 std::function<void(std::function<void(const R&)> success, ApiFailure failure)> send,
-                std::function<void(bool enabled)> setSubmitEnabled);
+                std::function<void(bool enabled)> setSubmitEnabled, SubmissionTexts texts = {});
 
 // A failed create: code 9 shows the signed-in-elsewhere alert (with `signedInElsewhere`, by default
 // the "登陆" text), any other code the message as a toast.
@@ -93,22 +103,30 @@ void lockForSubmission(ui::ViewController* screen, const std::function<void(bool
 void finishSubmission(ui::ViewController* screen, const std::optional<QString>& frmname,
                       const std::optional<QString>& frmno);
 void failSubmission(ui::ViewController* screen, const std::function<void(bool)>& setSubmitEnabled,
-                    qint64 code, const QString& message);
+                    qint64 code, const QString& message, const SubmissionTexts& texts = {});
+
+// The form name of a create reply; some replies carry none.
+template <class R> std::optional<QString> replyFormName(const R& reply) {
+    if constexpr (requires { reply.frmname; })
+        return reply.frmname;
+    else
+        return std::nullopt;
+}
 
 template <JsonRecord R>
 void submitOnce(ui::ViewController* screen,
                 std::function<void(std::function<void(const R&)> success, ApiFailure failure)> send,
-                std::function<void(bool enabled)> setSubmitEnabled) {
+                std::function<void(bool enabled)> setSubmitEnabled, SubmissionTexts texts) {
     lockForSubmission(screen, setSubmitEnabled);
     QPointer<ui::ViewController> guard(screen);
     send(
-        [guard](const R& reply) {
+        [guard, formName = texts.formName](const R& reply) {
             if (guard)
-                finishSubmission(guard, reply.frmname, reply.frmno);
+                finishSubmission(guard, formName ? formName : replyFormName(reply), reply.frmno);
         },
-        [guard, setSubmitEnabled](qint64 code, const QString& message) {
+        [guard, setSubmitEnabled, texts](qint64 code, const QString& message) {
             if (guard)
-                failSubmission(guard, setSubmitEnabled, code, message);
+                failSubmission(guard, setSubmitEnabled, code, message, texts);
         });
 }
 

@@ -318,22 +318,15 @@ QString DingpiaoSendViewController::mappedReason() const {
 }
 
 void DingpiaoSendViewController::checkTicketForm() {
-    const QString failure = checkFailure();
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
     const QString reason = mappedReason();
     QPointer<DingpiaoSendViewController> guard(this);
-    formsubmission::confirm(this, [guard, reason] {
+    formsubmission::confirmUnless(this, checkFailure(), [guard, reason] {
         if (guard)
             guard->submitTicketForm(reason);
     });
 }
 
-void DingpiaoSendViewController::submitTicketForm(const QString& reason) {
-    formrows::setFooterEnabled(*cundangsongqianRow, false);
-    showToastActivity(this);
+DingpiaoCreateValues DingpiaoSendViewController::currentValues(const QString& reason) const {
     const User& user = User::shared();
     DingpiaoCreateValues values;
     values.username = text(user.username());
@@ -351,24 +344,24 @@ void DingpiaoSendViewController::submitTicketForm(const QString& reason) {
     values.condition = checkGroupRow->cell()->subTitleLabel->text();
     values.routing = text(routingextviewRow->text);
     values.deptflow = text(setfuheRow1->text);
-    QPointer<DingpiaoSendViewController> guard(this);
-    requestNotescreateDP(
-        values, createPathFor(kDingpiaoCreatePath, kDingpiaoOwnSupervisorCreatePath),
-        [guard](const DingpiaoReturnDataModel& reply) {
-            if (!guard)
-                return;
-            hideToastActivity(guard);
-            formsubmission::showCreated(guard, text(reply.frmname), text(reply.frmno));
-        },
-        [guard](qint64 code, const QString& message) {
-            if (guard)
-                guard->handleTicketCreateFailure(code, message);
-        },
-        this);
+    return values;
 }
 
-void DingpiaoSendViewController::handleTicketCreateFailure(qint64 code, const QString& message) {
-    hideToastActivity(this);
-    formrows::setFooterEnabled(*cundangsongqianRow, true);
-    formsubmission::showCreateFailure(this, code, message, workflowalerts::listSignedInElsewhere());
+void DingpiaoSendViewController::submitTicketForm(const QString& reason) {
+    const QString path = createPathFor(kDingpiaoCreatePath, kDingpiaoOwnSupervisorCreatePath);
+    formsubmission::SubmissionTexts texts;
+    texts.signedInElsewhere = workflowalerts::listSignedInElsewhere();
+    QPointer<DingpiaoSendViewController> guard(this);
+    formsubmission::submitOnce<DingpiaoReturnDataModel>(
+        this,
+        [guard, path, reason](auto success, ApiFailure failure) {
+            if (guard)
+                requestNotescreateDP(guard->currentValues(reason), path, std::move(success),
+                                     std::move(failure), guard);
+        },
+        [guard](bool enabled) {
+            if (guard)
+                formrows::setFooterEnabled(*guard->cundangsongqianRow, enabled);
+        },
+        texts);
 }

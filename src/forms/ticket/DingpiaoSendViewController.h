@@ -78,6 +78,6 @@ private:
     void fetchUnitSupervisor();
     void fetchDirectSupervisor();
     void enableSubmitOnceSupervisorsKnown();
+    DingpiaoCreateValues currentValues(const QString& reason) const;
     void submitTicketForm(const QString& reason);
-    void handleTicketCreateFailure(qint64 code, const QString& message);
 };

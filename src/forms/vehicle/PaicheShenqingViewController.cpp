@@ -476,12 +476,8 @@ QString PaicheShenqingViewController::checkFailure(QString* jieren) const {
 void PaicheShenqingViewController::cundangsongqianAction() {
     QString jieren;
     const QString failure = checkFailure(&jieren);
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
     QPointer<PaicheShenqingViewController> guard(this);
-    formsubmission::confirm(this, [guard, jieren] {
+    formsubmission::confirmUnless(this, failure, [guard, jieren] {
         if (guard)
             guard->submitPaiche(jieren);
     });
@@ -492,9 +488,7 @@ void PaicheShenqingViewController::setSubmitEnabled(bool enabled) {
     cundangsongqian->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
 }
 
-void PaicheShenqingViewController::submitPaiche(const QString& jieren) {
-    setSubmitEnabled(false);
-    showToastActivity(this);
+PaicheCreateValues PaicheShenqingViewController::currentValues(const QString& jieren) const {
     const User& user = User::shared();
     PaicheCreateValues values;
     values.checkdept = text(user.ou1()) + QLatin1Char('/') + text(user.ou2());
@@ -517,25 +511,30 @@ void PaicheShenqingViewController::submitPaiche(const QString& jieren) {
     values.deptflow = fuherenyuan->text();
     values.password = text(user.password());
     values.others = jiaobanshixiang->text();
-    QPointer<PaicheShenqingViewController> guard(this);
-    requestNotescreateGWPC(
-        values, formsubmission::createPath(zhuguan, kPaicheCreatePath, kPaicheOwnSupervisorCreatePath),
-        [guard](const PaicheReturnDataModel& reply) {
-            if (!guard)
-                return;
-            hideToastActivity(guard);
-            formsubmission::showCreated(guard, QStringLiteral("派车单"), text(reply.frmno));
-        },
-        [guard](qint64 code, const QString& message) {
-            if (guard)
-                guard->handleCreateFailure(code, message);
-        },
-        this);
+    return values;
 }
 
-void PaicheShenqingViewController::handleCreateFailure(qint64 code, const QString& message) {
-    resignAllInputs();
-    hideToastActivity(this);
-    setSubmitEnabled(true);
-    formsubmission::showCreateFailure(this, code, message);
+// The dispatch's result alert always names the form "派车单".
+void PaicheShenqingViewController::submitPaiche(const QString& jieren) {
+    const QString path =
+        formsubmission::createPath(zhuguan, kPaicheCreatePath, kPaicheOwnSupervisorCreatePath);
+    QPointer<PaicheShenqingViewController> guard(this);
+    formsubmission::SubmissionTexts texts;
+    texts.formName = QStringLiteral("派车单");
+    texts.beforeFailure = [guard] {
+        if (guard)
+            guard->resignAllInputs();
+    };
+    formsubmission::submitOnce<PaicheReturnDataModel>(
+        this,
+        [guard, path, jieren](auto success, ApiFailure failure) {
+            if (guard)
+                requestNotescreateGWPC(guard->currentValues(jieren), path, std::move(success),
+                                       std::move(failure), guard);
+        },
+        [guard](bool enabled) {
+            if (guard)
+                guard->setSubmitEnabled(enabled);
+        },
+        texts);
 }

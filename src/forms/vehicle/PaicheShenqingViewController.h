@@ -96,8 +96,8 @@ private:
     void moveFocusedBlockAboveKeyboard(double keyboardTop);
     bool isTextInputAt(const QPoint& position) const;
     void resignAllInputs();
+    PaicheCreateValues currentValues(const QString& jieren) const;
     void submitPaiche(const QString& jieren);
-    void handleCreateFailure(qint64 code, const QString& message);
     void setSubmitEnabled(bool enabled);
 
     std::array<std::unique_ptr<CountedTextView>, 3> countedTexts_;
