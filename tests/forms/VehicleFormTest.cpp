@@ -10,6 +10,7 @@
 #include "ui/TextView.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST_F(VehicleFormTest, PickedTimesAreShownAndKeptSplitInTwoDigits) {
     picker->confirm();
     settle();
     EXPECT_EQ(form->startdatetime->text(), QStringLiteral("2026/11/30 18:45"));
+    EXPECT_EQ(form->scorllview->verticalScrollBar()->isVisible(), false);
     driver.screenshot(QStringLiteral("forms-vehicle-create"));
 }
 
@@ -231,11 +233,16 @@ TEST_F(VehicleFormTest, KeyboardLiftsThePassengersBlockButNotTheReason) {
 }
 
 TEST_F(VehicleFormTest, FiledFormShowsItsRecordReadOnly) {
+    // A lone trip kind is anchored above the passengers block: pick-up 60, drop-off 80 points.
     const struct {
         const char* jieren;
         bool pickUp;
         bool dropOff;
-    } kinds[] = {{"接人,送人", true, true}, {"接人", true, false}, {"送人", false, true}, {"", false, false}};
+        int anchor;
+    } kinds[] = {{"接人,送人", true, true, 0},
+                 {"接人", true, false, 60},
+                 {"送人", false, true, 80},
+                 {"", false, false, 0}};
     for (const auto& kind : kinds) {
         PaicheData record;
         record.frmno = QStringLiteral("GW7");
@@ -261,8 +268,23 @@ TEST_F(VehicleFormTest, FiledFormShowsItsRecordReadOnly) {
         EXPECT_EQ(form->chengcherenyuan->text(), QStringLiteral("李娜，王芳"));
         EXPECT_FALSE(form->chengcherenyuan->isEditable());
         EXPECT_TRUE(form->cundangsongqianview->isHidden());
+        if (kind.anchor > 0) {
+            ui::Button* shown = kind.pickUp ? form->jierencheck : form->songrencheck;
+            EXPECT_EQ(form->chengcherenyuanview->y() - shown->mapTo(form->viewbg, QPoint()).y(), kind.anchor)
+                << kind.jieren;
+            EXPECT_TRUE(form->paichefangshiview->rect().contains(shown->geometry())) << kind.jieren;
+        }
+        // The one-line passengers text sits in the middle of its block.
+        const double lineTop = form->chengcherenyuan->mapTo(form->chengcherenyuanview, QPoint()).y() +
+                               form->chengcherenyuan->textInsets().top();
+        const double lineBottom = lineTop + form->chengcherenyuan->contentHeight() -
+                                  form->chengcherenyuan->textInsets().top() -
+                                  form->chengcherenyuan->textInsets().bottom();
+        EXPECT_NEAR((lineTop + lineBottom) / 2, form->chengcherenyuanview->height() / 2.0, 6);
         if (kind.pickUp && kind.dropOff)
             driver.screenshot(QStringLiteral("forms-vehicle-detail"));
+        if (kind.anchor == 60)
+            driver.screenshot(QStringLiteral("forms-vehicle-detail-pick-up"));
         stack->pop(false);
         settle();
     }

@@ -4,8 +4,11 @@
 #include "ui/Label.h"
 #include "ui/Style.h"
 #include "ui/TextField.h"
+#include "ui/ViewController.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace formlayout {
 
@@ -64,6 +67,51 @@ void collapse(QWidget* view, bool collapsed, int height) {
 void setWhitePlain(ui::TextField* edit) {
     edit->setBorder(0, Qt::transparent);
     edit->setBackgroundColor(Qt::white);
+    edit->setTextColor(Qt::black); // a disabled field keeps its text readable
+}
+
+namespace {
+
+void paintWhite(QWidget* view) {
+    view->setAutoFillBackground(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    view->setPalette(palette);
+}
+
+ui::Label* titleLine(QWidget* parent, int fontSize, int height) {
+    auto* label = new ui::Label(parent);
+    label->setFont(ui::Style::boldSystemFont(fontSize));
+    label->setTextColor(ui::Style::systemBlue());
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(height);
+    return label;
+}
+
+} // namespace
+
+ScrollingForm scrollingForm(ui::ViewController* screen) {
+    paintWhite(screen);
+    ScrollingForm form;
+    form.scrollArea = new QScrollArea(screen);
+    form.scrollArea->setFrameShape(QFrame::NoFrame);
+    form.scrollArea->setWidgetResizable(true);
+    form.scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    form.scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    form.content = new QWidget;
+    form.content->setObjectName(QStringLiteral("viewbg"));
+    paintWhite(form.content);
+    form.column = new QVBoxLayout(form.content);
+    form.column->setContentsMargins(0, 8, 0, 24);
+    form.column->setSpacing(0);
+    form.company = titleLine(form.content, 22, 36);
+    form.column->addWidget(form.company);
+    form.formName = titleLine(form.content, 20, 32);
+    form.column->addWidget(form.formName);
+    form.scrollArea->setWidget(form.content);
+    screen->fillSafeArea(form.scrollArea);
+    form.scrollArea->show();
+    return form;
 }
 
 } // namespace formlayout

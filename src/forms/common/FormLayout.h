@@ -3,11 +3,14 @@
 #include <QList>
 #include <QString>
 
+class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 namespace ui {
 class Button;
 class Label;
 class TextField;
+class ViewController;
 } // namespace ui
 
 // The pieces of the workflow forms laid out as one scrolling column of rows (the leave and vehicle
@@ -27,7 +30,18 @@ ui::Button* smallButton(const QString& title, QWidget* parent, int tag = 0);
 QWidget* row(QWidget* parent, const QString& title, const QList<QWidget*>& widgets, int height = kRowHeight);
 // Collapses a row to no height (hidden) or gives it back its height.
 void collapse(QWidget* view, bool collapsed, int height = kRowHeight);
-// The read-only look of a field: no border, white.
+// The read-only look of a field: no border, white, black text.
 void setWhitePlain(ui::TextField* edit);
+
+// A white screen whose rows scroll in one column over its safe area, without scroll bars (a
+// finger or the wheel scrolls it). The column starts with the company and the form name lines.
+struct ScrollingForm {
+    QScrollArea* scrollArea = nullptr;
+    QWidget* content = nullptr; // the rows' parent
+    QVBoxLayout* column = nullptr;
+    ui::Label* company = nullptr;
+    ui::Label* formName = nullptr;
+};
+ScrollingForm scrollingForm(ui::ViewController* screen);
 
 } // namespace formlayout

@@ -1,6 +1,7 @@
 #include "forms/common/WorkflowListCell.h"
 
 #include "ui/Button.h"
+#include "ui/Hairline.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 
@@ -48,11 +49,7 @@ WorkflowListCell::WorkflowListCell(const Lines& lines, const Captions& captions,
         bohuibutton->setBorder(0.5, ui::Style::systemGray());
         bohuibutton->resize(kButtonWidth, kButtonHeight);
     }
-    view1 = new QWidget(this);
-    view1->setAutoFillBackground(true);
-    QPalette palette = view1->palette();
-    palette.setColor(QPalette::Window, ui::Style::systemGray());
-    view1->setPalette(palette);
+    view1 = ui::Hairline::addBottom(this, ui::Style::systemGray());
     layoutViews();
 }
 
@@ -111,6 +108,5 @@ void WorkflowListCell::layoutViews() {
         bohuibutton->setGeometry(content->width() - kRight - kButtonWidth,
                                  content->height() - 5 - kButtonHeight, kButtonWidth, kButtonHeight);
     }
-    view1->setGeometry(0, height() - 1, w, 1);
     view1->raise();
 }

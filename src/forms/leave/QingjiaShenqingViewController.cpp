@@ -90,35 +90,12 @@ void QingjiaShenqingViewController::viewDidLoad() {
 }
 
 void QingjiaShenqingViewController::buildViews() {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-
-    scrollview_ = new QScrollArea(this);
-    scrollview_->setFrameShape(QFrame::NoFrame);
-    scrollview_->setWidgetResizable(true);
-    scrollview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* viewbg = new QWidget;
-    viewbg->setObjectName(QStringLiteral("viewbg"));
-    viewbg->setAutoFillBackground(true);
-    viewbg->setPalette(palette);
-    auto* column = new QVBoxLayout(viewbg);
-    column->setContentsMargins(0, 8, 0, 24);
-    column->setSpacing(0);
-
-    companylable = new ui::Label(viewbg);
-    companylable->setFont(ui::Style::boldSystemFont(22));
-    companylable->setTextColor(ui::Style::systemBlue());
-    companylable->setAlignment(Qt::AlignCenter);
-    companylable->setFixedHeight(36);
-    column->addWidget(companylable);
-    frmnamelabel = new ui::Label(viewbg);
-    frmnamelabel->setFont(ui::Style::boldSystemFont(20));
-    frmnamelabel->setTextColor(ui::Style::systemBlue());
-    frmnamelabel->setAlignment(Qt::AlignCenter);
-    frmnamelabel->setFixedHeight(32);
-    column->addWidget(frmnamelabel);
+    const formlayout::ScrollingForm form = formlayout::scrollingForm(this);
+    scrollview_ = form.scrollArea;
+    QWidget* viewbg = form.content;
+    companylable = form.company;
+    frmnamelabel = form.formName;
+    QVBoxLayout* column = form.column;
 
     frmstatelabel = new ui::Label(QStringLiteral("填单"));
     column->addWidget(formlayout::row(viewbg, QStringLiteral("处理进度"), {frmstatelabel}));
@@ -204,9 +181,6 @@ void QingjiaShenqingViewController::buildViews() {
         formlayout::row(viewbg, QString(), {new QWidget, cundangsongqianbutton, new QWidget}, 60);
     column->addWidget(cundangsongqianview);
     column->addStretch(1);
-    scrollview_->setWidget(viewbg);
-    fillSafeArea(scrollview_);
-    scrollview_->show();
 }
 
 QWidget* QingjiaShenqingViewController::buildLine(int index) {

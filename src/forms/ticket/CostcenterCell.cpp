@@ -1,5 +1,6 @@
 #include "forms/ticket/CostcenterCell.h"
 
+#include "ui/Hairline.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 
@@ -8,11 +9,7 @@ CostcenterCell::CostcenterCell(QWidget* parent)
     type = new ui::Label(this);
     type->setFont(ui::Style::font(QStringLiteral("PingFangSC-Light"), 18));
     type->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    view1 = new QWidget(this);
-    view1->setAutoFillBackground(true);
-    QPalette palette = view1->palette();
-    palette.setColor(QPalette::Window, ui::Style::systemGray());
-    view1->setPalette(palette);
+    view1 = ui::Hairline::addBottom(this, ui::Style::systemGray());
 }
 
 void CostcenterCell::setModel(const std::optional<costcenterData>& record) {
@@ -26,6 +23,5 @@ void CostcenterCell::resizeEvent(QResizeEvent* event) {
     ui::TableViewCell::resizeEvent(event);
     constexpr int kLabelHeight = 22;
     type->setGeometry(16, (height() - kLabelHeight) / 2, std::max(0, width() - 32), kLabelHeight);
-    view1->setGeometry(0, height() - 1, width(), 1);
     view1->raise();
 }

@@ -1,5 +1,6 @@
 #include "forms/tripext/CostcenterccyqCell.h"
 
+#include "ui/Hairline.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 
@@ -9,11 +10,7 @@ CostcenterccyqCell::CostcenterccyqCell(QWidget* parent)
     ccyqformno->setFont(ui::Style::font(QStringLiteral("PingFangSC-Light"), ui::Style::fontSize15));
     ccyqformno->setTextColor(ui::Style::systemGray());
     ccyqformno->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    view1 = new QWidget(this);
-    view1->setAutoFillBackground(true);
-    QPalette palette = view1->palette();
-    palette.setColor(QPalette::Window, ui::Style::systemGray());
-    view1->setPalette(palette);
+    view1 = ui::Hairline::addBottom(this, ui::Style::systemGray());
 }
 
 void CostcenterccyqCell::setModel(const std::optional<costcenterccyqData>& record) {
@@ -26,6 +23,5 @@ void CostcenterccyqCell::setModel(const std::optional<costcenterccyqData>& recor
 void CostcenterccyqCell::resizeEvent(QResizeEvent* event) {
     ui::TableViewCell::resizeEvent(event);
     ccyqformno->setGeometry(16, 8, std::max(200, width() - 16 - 20 - 20), 22);
-    view1->setGeometry(0, height() - 1, width(), 1);
     view1->raise();
 }

@@ -20,12 +20,21 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kBlockHeight = 90;
+// The trip-kind row and the address row below it: a lone trip kind of a filed form is anchored
+// 60 (pick-up) or 80 (drop-off) points above the passengers block, which keeps it in its row.
+constexpr int kTripKindRowHeight = 50;
+constexpr int kAddressRowHeight = 36;
+constexpr int kCheckHeight = 22;
+constexpr double kTextInsetTop = 8; // a text view's own top inset
+constexpr int kPickUpAnchor = 60;
+constexpr int kDropOffAnchor = 80;
 const QString kDateTimeFormat = QStringLiteral("yyyy/MM/dd HH:mm");
 
 QString text(const std::optional<QString>& value) {
@@ -46,6 +55,7 @@ ui::Button* checkBox(const QString& title) {
     button->setImage(ui::ImageView::imageNamed(QStringLiteral("uncheckedfilled")));
     button->setImage(ui::ImageView::imageNamed(QStringLiteral("checkedfilled")), ui::Button::State::Selected);
     button->setRepeatTapGuardExempt(true);
+    button->setFixedHeight(kCheckHeight);
     return button;
 }
 
@@ -83,10 +93,12 @@ void PaicheShenqingViewController::viewDidLoad() {
     buildViews();
     loadFormName();
     prepareLayout();
-    if (formType == FormType::create)
+    if (formType == FormType::create) {
         loadSupervisor();
-    else
+    } else {
         fillFromDetailModel();
+        centreDetailTexts();
+    }
     QPointer<PaicheShenqingViewController> guard(this);
     new ui::TapRecognizer(this, [guard](const QPoint& position) {
         if (guard && !guard->isTextInputAt(position))
@@ -111,34 +123,12 @@ QWidget* PaicheShenqingViewController::buildTextBlock(const QString& title, QPoi
 }
 
 void PaicheShenqingViewController::buildViews() {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-
-    scorllview = new QScrollArea(this);
-    scorllview->setFrameShape(QFrame::NoFrame);
-    scorllview->setWidgetResizable(true);
-    scorllview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewbg = new QWidget;
-    viewbg->setAutoFillBackground(true);
-    viewbg->setPalette(palette);
-    auto* column = new QVBoxLayout(viewbg);
-    column->setContentsMargins(0, 8, 0, 24);
-    column->setSpacing(0);
-
-    company = new ui::Label(viewbg);
-    company->setFont(ui::Style::boldSystemFont(22));
-    company->setTextColor(ui::Style::systemBlue());
-    company->setAlignment(Qt::AlignCenter);
-    company->setFixedHeight(36);
-    column->addWidget(company);
-    formname = new ui::Label(viewbg);
-    formname->setFont(ui::Style::boldSystemFont(20));
-    formname->setTextColor(ui::Style::systemBlue());
-    formname->setAlignment(Qt::AlignCenter);
-    formname->setFixedHeight(32);
-    column->addWidget(formname);
+    const formlayout::ScrollingForm form = formlayout::scrollingForm(this);
+    scorllview = form.scrollArea;
+    viewbg = form.content;
+    company = form.company;
+    formname = form.formName;
+    QVBoxLayout* column = form.column;
 
     status = new ui::Label(QStringLiteral("填单"));
     statusview = formlayout::row(viewbg, QStringLiteral("处理进度"), {status});
@@ -164,14 +154,15 @@ void PaicheShenqingViewController::buildViews() {
     jierencheck->addTarget(this, &PaicheShenqingViewController::checkButton);
     songrencheck = checkBox(QStringLiteral(" 送人"));
     songrencheck->addTarget(this, &PaicheShenqingViewController::checkButtons);
-    paichefangshiview =
-        formlayout::row(viewbg, QStringLiteral("派车方式"), {jierencheck, songrencheck, new QWidget});
+    paichefangshiview = formlayout::row(viewbg, QStringLiteral("派车方式"),
+                                        {jierencheck, songrencheck, new QWidget}, kTripKindRowHeight);
     column->addWidget(paichefangshiview);
     jierenaddress = formlayout::field(nullptr);
     jierenaddress->setPlaceholder(QStringLiteral("接人地点"));
     songrenaddress = formlayout::field(nullptr);
     songrenaddress->setPlaceholder(QStringLiteral("送人地点"));
-    addressview = formlayout::row(viewbg, QStringLiteral("派车地点"), {jierenaddress, songrenaddress});
+    addressview = formlayout::row(viewbg, QStringLiteral("派车地点"), {jierenaddress, songrenaddress},
+                                  kAddressRowHeight);
     column->addWidget(addressview);
     chengcherenyuanview = buildTextBlock(QStringLiteral("乘车人员"), chengcherenyuan, QStringLiteral("2"));
     column->addWidget(chengcherenyuanview);
@@ -206,9 +197,6 @@ void PaicheShenqingViewController::buildViews() {
     cundangsongqianview = formlayout::row(viewbg, QString(), {new QWidget, cundangsongqian, new QWidget}, 60);
     column->addWidget(cundangsongqianview);
     column->addStretch(1);
-    scorllview->setWidget(viewbg);
-    fillSafeArea(scorllview);
-    scorllview->show();
 }
 
 // What both modes share, then what each mode shows, hides and collapses.
@@ -274,6 +262,10 @@ void PaicheShenqingViewController::fillFromDetailModel() {
         showTicked(songrencheck, QStringLiteral(" 送人"));
     else
         hideUnticked(songrencheck);
+    if (jieren.contains(QStringLiteral("接人")) && !jieren.contains(QStringLiteral("送人")))
+        anchorAbovePassengers(jierencheck, kPickUpAnchor);
+    else if (jieren.contains(QStringLiteral("送人")) && !jieren.contains(QStringLiteral("接人")))
+        anchorAbovePassengers(songrencheck, kDropOffAnchor);
     if (text(record.type).contains(QLatin1Char('1')))
         showTicked(bingchecheck, QStringLiteral(" 并车"));
     else
@@ -285,6 +277,40 @@ void PaicheShenqingViewController::fillFromDetailModel() {
     jiashiyuan->setText(text(record.name));
     bingchecheck->setSelected(bingchecheckvae);
     chehao->setText(text(record.numbel));
+}
+
+// Takes the check out of its row's layout: its top stays `offset` points above the passengers
+// block, at the row's first place.
+void PaicheShenqingViewController::anchorAbovePassengers(ui::Button* check, int offset) {
+    paichefangshiview->layout()->removeWidget(check);
+    const int top = kTripKindRowHeight + kAddressRowHeight - offset;
+    const int left = paichefangshiview->layout()->contentsMargins().left() + formlayout::kCaptionWidth +
+                     paichefangshiview->layout()->spacing();
+    check->setGeometry(left, top, check->sizeHint().width() + 8, kCheckHeight); // room for rounding
+}
+
+// A filed form's text sits in the middle of its block, measured again whenever its width changes.
+void PaicheShenqingViewController::centreDetailTexts() {
+    for (ui::TextView* view : {applyResions.data(), jiaobanshixiang.data(), chengcherenyuan.data()}) {
+        view->installEventFilter(this);
+        centreText(view);
+    }
+}
+
+void PaicheShenqingViewController::centreText(ui::TextView* view) {
+    QMarginsF insets = view->textInsets();
+    insets.setTop(kTextInsetTop);
+    view->setTextInsets(insets);
+    const double spare = kBlockHeight * 0.95 - view->contentHeight();
+    insets.setTop(kTextInsetTop + std::max(0.0, spare * 0.5)); // a long text starts at the top
+    view->setTextInsets(insets);
+}
+
+bool PaicheShenqingViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        if (auto* view = qobject_cast<ui::TextView*>(watched))
+            centreText(view);
+    return ui::ViewController::eventFilter(watched, event);
 }
 
 // --- look-ups ---

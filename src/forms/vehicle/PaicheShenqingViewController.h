@@ -83,12 +83,16 @@ public:
 
 protected:
     void viewDidLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildViews();
     QWidget* buildTextBlock(const QString& title, QPointer<ui::TextView>& view, const QString& focus);
     void prepareLayout();
     void fillFromDetailModel();
+    void anchorAbovePassengers(ui::Button* check, int offset);
+    void centreDetailTexts();
+    void centreText(ui::TextView* view);
     void loadFormName();
     void loadSupervisor();
     void showDateTimePicker();
