@@ -74,6 +74,9 @@ QString RecordedRequest::header(const QString& name) const {
 
 namespace {
 
+// Bodies above this size are not copied per request.
+constexpr qsizetype kLargeBodyBytes = 1024 * 1024;
+
 std::optional<QString> findPair(const QList<QPair<QString, QString>>& pairs, const QString& key) {
     for (const auto& [k, v] : pairs)
         if (k == key)
@@ -244,6 +247,14 @@ struct FakeServer::State {
                                              return false;
                                          sink.write(body->constData() + offset, cut - offset);
                                          return true;
+                                     });
+        } else if (r.body.size() > kLargeBodyBytes) {
+            // Sent straight from the shared bytes: copying megabytes per request slows the tests.
+            res.status = r.status;
+            const auto body = std::make_shared<QByteArray>(r.body);
+            res.set_content_provider(size_t(body->size()), r.contentType.toStdString(),
+                                     [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         return sink.write(body->constData() + offset, length);
                                      });
         } else {
             res.status = r.status;
