@@ -252,4 +252,23 @@ TEST_F(PagingTest, SimpleContainerWithoutHoveringPutsTheBarIntoTheHeader) {
     EXPECT_EQ(manager.titleView->y(), 120);
 }
 
+// A container that goes before it was ever laid out takes its title bars and page view with it.
+TEST_F(PagingTest, ContainersOwnTheirTitleBarsAndPageViewFromTheStart) {
+    QList<QPointer<QWidget>> parts;
+    {
+        PagerSimpleManager simple(QRect(0, 0, 375, 812), children(2, true), {"一", "二"}, host.get(),
+                                  std::make_shared<PagerLayout>());
+        PagerAdvancedManager advanced(QRect(0, 0, 375, 812), children(2, true), {"一", "二"}, host.get(),
+                                      std::make_shared<PagerLayout>(), nullptr, {});
+        for (const PagerManager* manager :
+             {static_cast<PagerManager*>(&simple), static_cast<PagerManager*>(&advanced)})
+            parts << manager->titleView.data() << manager->pageView.data()
+                  << manager->pageView->findChild<PagerTitleView*>();
+        for (const auto& part : parts)
+            ASSERT_FALSE(part.isNull());
+    }
+    for (const auto& part : parts)
+        EXPECT_TRUE(part.isNull());
+}
+
 } // namespace

@@ -20,8 +20,10 @@ PagerManager::PagerManager(const QRect& frame, const QList<ui::ViewController*>&
         isCustomTitleView = true;
         this->titleView = titleView;
     } else {
-        this->titleView =
-            new PagerTitleView(QRect(0, 0, width(), int(this->layout->sliderHeight)), titles, this->layout);
+        // Owned until the page view takes it.
+        this->titleView = new PagerTitleView(QRect(0, 0, width(), int(this->layout->sliderHeight)), titles,
+                                             this->layout, this);
+        this->titleView->hide();
     }
     this->titleView->isCustomTitleView = isCustomTitleView;
     if (!isCustomTitleView) {

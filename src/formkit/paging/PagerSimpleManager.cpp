@@ -17,8 +17,10 @@ PagerSimpleManager::PagerSimpleManager(const QRect& frame, const QList<ui::ViewC
                    parent) {
     this->titleView->delegate = this;
 
+    // Owned until the table's cell takes it.
     auto* page = new PagerView(rect(), currentViewController, viewControllers, titles, this->layout,
-                               isCustomTitleView ? titleView : nullptr);
+                               isCustomTitleView ? titleView : nullptr, this);
+    page->hide();
     if (!titles.isEmpty())
         page->loadChild(0);
     pageView = page;

@@ -22,8 +22,10 @@ PagerView::PagerView(const QRect& frame, ui::ViewController* currentViewControll
         pageTitleView_ = titleView;
         isCustomTitleView = true;
     } else {
-        pageTitleView_ =
-            new PagerTitleView(QRect(0, 0, width(), int(this->layout->sliderHeight)), titles, this->layout);
+        // Owned from the start: a container's own title bar replaces it on a single page view.
+        pageTitleView_ = new PagerTitleView(QRect(0, 0, width(), int(this->layout->sliderHeight)), titles,
+                                            this->layout, this);
+        pageTitleView_->hide();
         pageTitleView_->sliderScrollView()->setParent(pageTitleView_);
         pageTitleView_->sliderLineView()->setParent(pageTitleView_->sliderScrollView()->contentView());
         pageTitleView_->pageBottomLineView()->setParent(pageTitleView_);
