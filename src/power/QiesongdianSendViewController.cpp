@@ -2,7 +2,6 @@
 
 #include "core/DeviceModelName.h"
 #include "core/ToastHelpers.h"
-#include "core/User.h"
 #include "formkit/ButtonFooter.h"
 #include "formkit/FormMaker.h"
 #include "formkit/ImageRow.h"
@@ -12,9 +11,6 @@
 #include "formkit/LabelTitleRow.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
-#include "forms/common/FormLookups.h"
-#include "forms/common/FormSubmission.h"
-#include "forms/common/WorkflowAlerts.h"
 #include "power/PadlockExchange.h"
 #include "power/PowerFormStyle.h"
 #include "power/ScanlockViewController.h"
@@ -28,9 +24,7 @@
 #include "ui/RunLoop.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
-#include "ui/TextField.h"
 #include "ui/TextView.h"
-#include "ui/UrlOpener.h"
 
 #include <QLocale>
 
@@ -39,34 +33,21 @@ constexpr int kNoteLimit = 45;
 const QString kCallFirst = QStringLiteral("请先拨打电话，再进行其它操作");
 } // namespace
 
-QiesongdianSendViewController::QiesongdianSendViewController(QWidget* parent) : ui::ViewController(parent) {
+QiesongdianSendViewController::QiesongdianSendViewController(QWidget* parent) : PowerOrderForm(parent) {
     makeRows();
 }
 
 QiesongdianSendViewController::~QiesongdianSendViewController() = default;
 
 void QiesongdianSendViewController::makeRows() {
-    companyNameRow = std::make_shared<formkit::LabelTitleRow>();
-    formNameRow = std::make_shared<formkit::LabelTitleRow>();
-    systemRow = std::make_shared<formkit::LabelRow>();
-    pdsnameRow = std::make_shared<formkit::LabelRow>();
     pnameRow = std::make_shared<formkit::LabelRow>();
     sbnameRow = std::make_shared<formkit::LabelRow>();
     beizhuRow = std::make_shared<formkit::LabelButtonRow>();
     descriptiontextviewRow = std::make_shared<formkit::TextViewRow>();
     lockgsButtonRow = std::make_shared<formkit::LabelButtonMoreRow>();
     imageRow = std::make_shared<formkit::ImageRow>();
-    setfuheRow1 = std::make_shared<formkit::TextFieldButtonRow>();
-    setDuardianRow = std::make_shared<formkit::TextFieldButtonRow>();
-    jiangeRow = std::make_shared<formkit::LabelRow>();
     upimageRow = std::make_shared<formkit::ButtonFooter>();
-    cundangsongqianRow = std::make_shared<formkit::ButtonFooter>();
     upimageRow->viewHeight = 60;
-    cundangsongqianRow->viewHeight = 60;
-}
-
-QString QiesongdianSendViewController::frmno() const {
-    return qiesongdiandetailmodel ? qiesongdiandetailmodel->frmno.value_or(QString()) : QString();
 }
 
 void QiesongdianSendViewController::viewDidLoad() {
@@ -77,26 +58,7 @@ void QiesongdianSendViewController::viewDidLoad() {
         if (index > 0)
             stack->removeViewController(screens.at(index - 1));
     }
-    setTitle(frmno());
-    navigationItem()->setBackTitle(QStringLiteral("返回"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-
-    tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    tableView_->setBackgroundColor(Qt::white);
-    maker_ = new formkit::FormMaker(tableView_, this);
-
-    QPointer<QiesongdianSendViewController> guard(this);
-    formlookups::requestCompanyName(this, QStringLiteral("qiesongdian"), [guard](const QString& name) {
-        if (!guard)
-            return;
-        guard->companyname = name;
-        guard->companyNameRow->title = name;
-        guard->companyNameRow->update();
-    });
+    setUpForm();
 
     PadlockExchange::Host host;
     host.screen = this;
@@ -113,21 +75,12 @@ void QiesongdianSendViewController::viewDidLoad() {
     upload->setFooterViewMaker(upimageRow);
     auto submit = formkit::SectionMaker::make();
     submit->setFooterViewMaker(cundangsongqianRow);
-    maker_->appendSections({first, upload, submit});
-    tableView_->reloadData();
-    fillSafeArea(tableView_);
-    tableView_->show();
+    maker()->appendSections({first, upload, submit});
+    showForm();
 }
 
 void QiesongdianSendViewController::configureRows() {
-    powerformstyle::styleTitleRow(*companyNameRow, 22);
-    powerformstyle::styleTitleRow(*formNameRow, 20);
-    formNameRow->title =
-        formmain == QStringLiteral("2") ? QStringLiteral("送电单") : QStringLiteral("切电单");
-    systemRow->title = QStringLiteral("系统名称");
-    systemRow->subTitle = system;
-    pdsnameRow->title = QStringLiteral("配  电  室");
-    pdsnameRow->subTitle = pdsname;
+    configureHeadRows(system, pdsname);
     pnameRow->title = QStringLiteral("盘        号");
     pnameRow->subTitle = pname;
     sbnameRow->title = QStringLiteral("设        备");
@@ -178,47 +131,25 @@ void QiesongdianSendViewController::configureRows() {
     imageRow->setOnRightButtonClick([this] { photoButtonTapped(); });
     imageRow->cell()->coverImageView->hide();
 
-    for (const auto& row : {setfuheRow1, setDuardianRow}) {
-        row->rowHeight = 40;
-        row->text = QString();
-        row->configureCell([this](formkit::TextFieldButtonCell* cell) {
-            cell->textField->setUserInteractionEnabled(false);
-            powerformstyle::setButtonImage(cell->leftButton, QStringLiteral("delete.png"),
-                                           QStringLiteral("清除"));
-            powerformstyle::setButtonImage(cell->rightButton, QStringLiteral("tianjiayonghu.png"),
-                                           QStringLiteral("挑选"));
-            cell->leftButton->hide();
-            cell->setVisible(islastsb);
-        });
-    }
-    setfuheRow1->title = QStringLiteral("设定主管");
-    setfuheRow1->onRightButtonClick = [this] { pickReviewer(); };
-    setDuardianRow->title = QStringLiteral("监  护  人");
-    setDuardianRow->onRightButtonClick = [this] { pickGuardian(); };
+    configurePersonRow(*setfuheRow1, QStringLiteral("设定主管"), false);
+    configurePersonRow(*setDuardianRow, QStringLiteral("监  护  人"), true);
+    for (const auto& row : {setfuheRow1, setDuardianRow})
+        row->cellInstance()->setVisible(islastsb);
     jiangeRow->subTitle = QString();
 
     for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
-             formNameRow.get(), systemRow.get(), pdsnameRow.get(), pnameRow.get(), sbnameRow.get(),
-             beizhuRow.get(), descriptiontextviewRow.get(), lockgsButtonRow.get(), imageRow.get(),
-             setfuheRow1.get(), setDuardianRow.get()})
+             pnameRow.get(), sbnameRow.get(), beizhuRow.get(), descriptiontextviewRow.get(),
+             lockgsButtonRow.get(), imageRow.get()})
         powerformstyle::addBottomLine(*row);
-    for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
-             companyNameRow.get(), formNameRow.get(), systemRow.get(), pdsnameRow.get(), pnameRow.get(),
-             sbnameRow.get(), beizhuRow.get(), lockgsButtonRow.get(), imageRow.get(), jiangeRow.get()})
+    for (formkit::RowMaker* row :
+         std::initializer_list<formkit::RowMaker*>{pnameRow.get(), sbnameRow.get(), beizhuRow.get(),
+                                                   lockgsButtonRow.get(), imageRow.get(), jiangeRow.get()})
         row->cellInstance()->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
 
     styleFooter(*upimageRow, QStringLiteral("上传照片"));
     upimageRow->buttonClick = [this] { photo_->uploadImage(); };
     styleFooter(*cundangsongqianRow, QStringLiteral("存档送签"));
     cundangsongqianRow->buttonClick = [this] { checkAndConfirm(); };
-}
-
-void QiesongdianSendViewController::styleFooter(formkit::ButtonFooter& footer, const QString& title) {
-    footer.configure([title](formkit::ButtonFooterView* view) {
-        powerformstyle::setViewBackground(view, ui::Style::backgroundGrayColor());
-        view->button->setBackgroundColor(ui::Style::buttonBlueColor());
-        view->button->setTitle(title);
-    });
 }
 
 // --- call, padlock and pickers ---
@@ -232,16 +163,10 @@ bool QiesongdianSendViewController::callFirstGate() {
 }
 
 void QiesongdianSendViewController::callDutyPhone() {
-    const QStringList parts = beizhu.split(QLatin1Char('-'));
-    if (parts.size() != 3) {
-        showToast(this, QStringLiteral("未检测到电话号码,无法拨号"));
-        return;
-    }
-    const QUrl address(QStringLiteral("tel://") + parts.at(2));
-    if (!address.isValid() || !ui::UrlOpener::canOpen(address))
-        return;
-    strNowTime = QLocale::c().toString(ui::RunLoop::now(), QStringLiteral("yyyy/MM/dd HH:mm"));
-    ui::UrlOpener::open(address);
+    // The time is kept once the call starts, whatever becomes of it.
+    const QString startedAt = QLocale::c().toString(ui::RunLoop::now(), QStringLiteral("yyyy/MM/dd HH:mm"));
+    if (callNumberIn(beizhu))
+        strNowTime = startedAt;
 }
 
 int QiesongdianSendViewController::replyLockState() const {
@@ -255,30 +180,31 @@ bool QiesongdianSendViewController::batteryTooLow() const {
     return level <= 29 && formmain == QStringLiteral("1");
 }
 
-void QiesongdianSendViewController::openLock() {
+// By the latest report; before any report, by the lock record of a lock scan.
+bool QiesongdianSendViewController::padlockKnownIn(int state) const {
     const auto& lock = currentLockdata();
-    if (replyLockState() == 1 || (islocksan && lock && lock->state == QStringLiteral("1"))) {
-        showToast(this, QStringLiteral("蓝牙锁是打开的状态，请勿再次开锁"));
+    return replyLockState() == state || (islocksan && lock && lock->state == QString::number(state));
+}
+
+void QiesongdianSendViewController::moveLock(bool open) {
+    if (padlockKnownIn(open ? 1 : 0)) {
+        showToast(this, open ? QStringLiteral("蓝牙锁是打开的状态，请勿再次开锁")
+                             : QStringLiteral("蓝牙锁是关闭的状态，请勿再次关锁"));
         return;
     }
     if (batteryTooLow()) {
         showToast(this, QStringLiteral("锁的电量低于30%，请跟换锁"));
         return;
     }
-    exchange_->start(true);
+    exchange_->start(open);
+}
+
+void QiesongdianSendViewController::openLock() {
+    moveLock(true);
 }
 
 void QiesongdianSendViewController::closeLock() {
-    const auto& lock = currentLockdata();
-    if (replyLockState() == 0 || (islocksan && lock && lock->state == QStringLiteral("0"))) {
-        showToast(this, QStringLiteral("蓝牙锁是关闭的状态，请勿再次关锁"));
-        return;
-    }
-    if (batteryTooLow()) {
-        showToast(this, QStringLiteral("锁的电量低于30%，请跟换锁"));
-        return;
-    }
-    exchange_->start(false);
+    moveLock(false);
 }
 
 void QiesongdianSendViewController::scanLock() {
@@ -328,39 +254,6 @@ void QiesongdianSendViewController::photoButtonTapped() {
         photo_->showPhotoActionSheet();
 }
 
-void QiesongdianSendViewController::pickReviewer() {
-    if (callFirstGate())
-        openPicker(false);
-}
-
-void QiesongdianSendViewController::pickGuardian() {
-    if (callFirstGate())
-        openPicker(true);
-}
-
-void QiesongdianSendViewController::openPicker(bool guardian) {
-    ui::NavigationController* stack = navigationController();
-    if (!stack)
-        return;
-    auto* picker = new FuheViewController;
-    picker->setHidesBottomBarWhenPushed(true);
-    const QiesongdianData order = qiesongdiandetailmodel.value_or(QiesongdianData{});
-    picker->fuhes = FuheViewController::candidates(guardian ? order.dyjhrdeptflow : order.zbzgdeptflow);
-    picker->pageflag = QString();
-    picker->setFuheDelegate(this);
-    picker->setDuardian = guardian;
-    stack->push(picker, true);
-}
-
-void QiesongdianSendViewController::didPickFuhe(const QString& entry, const QString& flag) {
-    if (flag != QStringLiteral("1")) {
-        setfuheRow1->text = entry;
-        setfuheRow1->update();
-    }
-    setDuardianRow->text = entry;
-    setDuardianRow->update();
-}
-
 void QiesongdianSendViewController::descriptionChanged(const QString& text) {
     const qsizetype count = text.toUcs4().size();
     descriptiontextviewRow->subTitle =
@@ -372,11 +265,10 @@ void QiesongdianSendViewController::descriptionChanged(const QString& text) {
 // --- checks and submission ---
 
 QString QiesongdianSendViewController::checkFailure() const {
-    const auto& lock = currentLockdata();
     if (lockout == QStringLiteral("2")) {
         if (currentLockId().isEmpty())
             return QStringLiteral("请先扫码蓝牙锁，再进行存档送签");
-        if (replyLockState() == 1 || (islocksan && lock && lock->state == QStringLiteral("1")))
+        if (padlockKnownIn(1))
             return QStringLiteral("请先关闭蓝牙锁，再进行存档送签");
     }
     if (photo_->imageurl.isEmpty())
@@ -385,36 +277,16 @@ QString QiesongdianSendViewController::checkFailure() const {
         return QStringLiteral("处理说明不可为空");
     if (formmain == QStringLiteral("2") && strNowTime.isEmpty())
         return QStringLiteral("请先拨打电话，再进行存档送签");
-    const QString reviewer = setfuheRow1->text.value_or(QString());
-    const QString guardian = setDuardianRow->text.value_or(QString());
-    if (islastsb && reviewer.isEmpty())
-        return QStringLiteral("请挑选复核人员");
-    if (islastsb && guardian.isEmpty())
-        return QStringLiteral("请挑选监护人");
-    if (!guardian.isEmpty() && guardian == User::shared().username().value_or(QString()))
-        return QStringLiteral("监护人不能为自己");
-    return {};
+    return personCheck(islastsb);
 }
 
 void QiesongdianSendViewController::checkAndConfirm() {
-    const QString failure = checkFailure();
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
-    QPointer<QiesongdianSendViewController> guard(this);
-    formsubmission::confirm(this, [guard] {
-        if (guard)
-            guard->submitOrder();
-    });
+    confirmUnless(checkFailure());
 }
 
 void QiesongdianSendViewController::setFooterButtonsEnabled(bool enabled) {
-    for (const auto& footer : {upimageRow, cundangsongqianRow}) {
-        ui::Button* button = footer->view()->button;
-        button->setEnabled(enabled);
-        button->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
-    }
+    setFooterEnabled(*upimageRow, enabled);
+    setFooterEnabled(*cundangsongqianRow, enabled);
 }
 
 void QiesongdianSendViewController::submitOrder() {
@@ -452,12 +324,8 @@ void QiesongdianSendViewController::submitSucceeded(const QiesongdianReturnDataM
 }
 
 void QiesongdianSendViewController::submitFailed(qint64 code, const QString& message) {
-    hideToastActivity(this);
     setFooterButtonsEnabled(true);
-    if (code == kSignedInElsewhereCode)
-        workflowalerts::showSignedInElsewhere(this, workflowalerts::actionSignedInElsewhere());
-    else
-        showToast(this, message);
+    showSubmitFailure(code, message);
 }
 
 void QiesongdianSendViewController::sendWorkReport() {

@@ -2,7 +2,6 @@
 
 #include "core/ImageAmplification.h"
 #include "core/ToastHelpers.h"
-#include "core/User.h"
 #include "formkit/ButtonFooter.h"
 #include "formkit/FormMaker.h"
 #include "formkit/ImageRow.h"
@@ -11,20 +10,14 @@
 #include "formkit/LabelTitleRow.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
-#include "forms/common/FormLookups.h"
-#include "forms/common/FormSubmission.h"
-#include "forms/common/WorkflowAlerts.h"
 #include "power/OrderDevices.h"
 #include "power/PowerFormStyle.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
-#include "ui/NavigationController.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
-#include "ui/TextField.h"
 #include "ui/TextView.h"
-#include "ui/UrlOpener.h"
 
 #include <QFontMetricsF>
 
@@ -46,24 +39,10 @@ qlonglong leadingNumber(const QString& text) {
 
 } // namespace
 
-QiesongdianreadViewController::QiesongdianreadViewController(QWidget* parent) : ui::ViewController(parent) {
-    makeRows();
-}
+QiesongdianreadViewController::QiesongdianreadViewController(QWidget* parent)
+    : PowerOrderForm(parent), jiangeRow2(std::make_shared<formkit::LabelRow>()) {}
 
 QiesongdianreadViewController::~QiesongdianreadViewController() = default;
-
-void QiesongdianreadViewController::makeRows() {
-    companyNameRow = std::make_shared<formkit::LabelTitleRow>();
-    formNameRow = std::make_shared<formkit::LabelTitleRow>();
-    systemRow = std::make_shared<formkit::LabelRow>();
-    pdsnameRow = std::make_shared<formkit::LabelRow>();
-    setDuardianRow = std::make_shared<formkit::TextFieldButtonRow>();
-    setfuheRow1 = std::make_shared<formkit::TextFieldButtonRow>();
-    jiangeRow = std::make_shared<formkit::LabelRow>();
-    jiangeRow2 = std::make_shared<formkit::LabelRow>();
-    cundangsongqianRow = std::make_shared<formkit::ButtonFooter>();
-    cundangsongqianRow->viewHeight = 60;
-}
 
 bool QiesongdianreadViewController::hidesSending(const QiesongdianData& order) {
     const QStringList operate = orderdevices::entries(order.operate);
@@ -82,26 +61,7 @@ double QiesongdianreadViewController::descriptionHeight(const QString& descripti
 
 void QiesongdianreadViewController::viewDidLoad() {
     const QiesongdianData order = qiesongdiandetailmodel.value_or(QiesongdianData{});
-    setTitle(order.frmno.value_or(QString()));
-    navigationItem()->setBackTitle(QStringLiteral("返回"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    tableView_->setBackgroundColor(Qt::white);
-    maker_ = new formkit::FormMaker(tableView_, this);
-
-    QPointer<QiesongdianreadViewController> guard(this);
-    formlookups::requestCompanyName(this, QStringLiteral("qiesongdian"), [guard](const QString& name) {
-        if (!guard)
-            return;
-        guard->companyname = name;
-        guard->companyNameRow->title = name;
-        guard->companyNameRow->update();
-    });
-
+    setUpForm();
     configureFixedRows();
     auto first =
         formkit::SectionMaker::make({companyNameRow, formNameRow, systemRow, pdsnameRow, jiangeRow2});
@@ -120,35 +80,17 @@ void QiesongdianreadViewController::viewDidLoad() {
 
     auto second = formkit::SectionMaker::make();
     second->setFooterViewMaker(cundangsongqianRow);
-    cundangsongqianRow->configure([hidden](formkit::ButtonFooterView* view) {
-        powerformstyle::setViewBackground(view, ui::Style::backgroundGrayColor());
-        view->button->setBackgroundColor(ui::Style::buttonBlueColor());
-        view->button->setTitle(QStringLiteral("存档送签"));
-        view->button->setVisible(!hidden);
-    });
+    styleFooter(*cundangsongqianRow, QStringLiteral("存档送签"));
+    cundangsongqianRow->view()->button->setVisible(!hidden);
     cundangsongqianRow->buttonClick = [this] { checkAndConfirm(); };
-    maker_->appendSections({first, second});
-    tableView_->reloadData();
-    fillSafeArea(tableView_);
-    tableView_->show();
+    maker()->appendSections({first, second});
+    showForm();
 }
 
 void QiesongdianreadViewController::configureFixedRows() {
     const QiesongdianData order = qiesongdiandetailmodel.value_or(QiesongdianData{});
-    powerformstyle::styleTitleRow(*companyNameRow, 22);
-    powerformstyle::styleTitleRow(*formNameRow, 20);
-    formNameRow->title =
-        formmain == QStringLiteral("2") ? QStringLiteral("送电单") : QStringLiteral("切电单");
-    systemRow->title = QStringLiteral("系统名称");
-    systemRow->subTitle = order.system.value_or(QString());
-    pdsnameRow->title = QStringLiteral("配  电  室");
-    pdsnameRow->subTitle = orderdevices::entryAt(order.pdsname, 0);
-    for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
-             companyNameRow.get(), formNameRow.get(), systemRow.get(), pdsnameRow.get()})
-        row->cellInstance()->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
-             formNameRow.get(), systemRow.get(), pdsnameRow.get(), jiangeRow2.get()})
-        powerformstyle::addBottomLine(*row);
+    configureHeadRows(order.system.value_or(QString()), orderdevices::entryAt(order.pdsname, 0));
+    powerformstyle::addBottomLine(*jiangeRow2);
 }
 
 QList<std::shared_ptr<formkit::RowMaker>> QiesongdianreadViewController::makeDeviceRows(int device,
@@ -213,101 +155,16 @@ QList<std::shared_ptr<formkit::RowMaker>> QiesongdianreadViewController::makeDev
     return {panel, equipment, remark, photo, note, spacer};
 }
 
-void QiesongdianreadViewController::configurePersonRow(formkit::TextFieldButtonRow& row, const QString& title,
-                                                       bool guardian) {
-    row.title = title;
-    row.rowHeight = 40;
-    row.text = QString();
-    row.configureCell([](formkit::TextFieldButtonCell* cell) {
-        cell->textField->setUserInteractionEnabled(false);
-        powerformstyle::setButtonImage(cell->leftButton, QStringLiteral("delete.png"),
-                                       QStringLiteral("清除"));
-        powerformstyle::setButtonImage(cell->rightButton, QStringLiteral("tianjiayonghu.png"),
-                                       QStringLiteral("挑选"));
-        cell->leftButton->hide();
-    });
-    row.onRightButtonClick = [this, guardian] {
-        if (guardian)
-            pickGuardian();
-        else
-            pickReviewer();
-    };
-    powerformstyle::addBottomLine(row);
-}
-
 void QiesongdianreadViewController::callDutyPhone(int device) {
-    const QStringList parts =
-        orderdevices::entryAt(qiesongdiandetailmodel.value_or(QiesongdianData{}).beizhu, device)
-            .split(QLatin1Char('-'));
-    if (parts.size() != 3) {
-        showToast(this, QStringLiteral("未检测到电话号码,无法拨号"));
-        return;
-    }
-    const QUrl address(QStringLiteral("tel://") + parts.at(2));
-    if (address.isValid() && ui::UrlOpener::canOpen(address))
-        ui::UrlOpener::open(address);
-}
-
-void QiesongdianreadViewController::pickReviewer() {
-    openPicker(false);
-}
-
-void QiesongdianreadViewController::pickGuardian() {
-    openPicker(true);
-}
-
-void QiesongdianreadViewController::openPicker(bool guardian) {
-    ui::NavigationController* stack = navigationController();
-    if (!stack)
-        return;
-    auto* picker = new FuheViewController;
-    picker->setHidesBottomBarWhenPushed(true);
-    const QiesongdianData order = qiesongdiandetailmodel.value_or(QiesongdianData{});
-    picker->fuhes = FuheViewController::candidates(guardian ? order.dyjhrdeptflow : order.zbzgdeptflow);
-    picker->pageflag = QString();
-    picker->setFuheDelegate(this);
-    picker->setDuardian = guardian;
-    stack->push(picker, true);
-}
-
-void QiesongdianreadViewController::didPickFuhe(const QString& entry, const QString& flag) {
-    if (flag != QStringLiteral("1")) {
-        setfuheRow1->text = entry;
-        setfuheRow1->update();
-    }
-    setDuardianRow->text = entry;
-    setDuardianRow->update();
+    callNumberIn(orderdevices::entryAt(qiesongdiandetailmodel.value_or(QiesongdianData{}).beizhu, device));
 }
 
 void QiesongdianreadViewController::checkAndConfirm() {
-    const QString reviewer = setfuheRow1->text.value_or(QString());
-    const QString guardian = setDuardianRow->text.value_or(QString());
-    QString failure;
-    if (reviewer.isEmpty())
-        failure = QStringLiteral("请挑选复核人员");
-    else if (guardian.isEmpty())
-        failure = QStringLiteral("请挑选监护人");
-    else if (guardian == User::shared().username().value_or(QString()))
-        failure = QStringLiteral("监护人不能为自己");
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
-    QPointer<QiesongdianreadViewController> guard(this);
-    formsubmission::confirm(this, [guard] {
-        if (guard)
-            guard->submitOrder();
-    });
-}
-
-void QiesongdianreadViewController::setSubmitEnabled(bool enabled) {
-    ui::Button* button = cundangsongqianRow->view()->button;
-    button->setEnabled(enabled);
-    button->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
+    confirmUnless(personCheck(true));
 }
 
 void QiesongdianreadViewController::submitOrder() {
-    setSubmitEnabled(false);
+    setFooterEnabled(*cundangsongqianRow, false);
     showToastActivity(this);
     const QiesongdianData order = qiesongdiandetailmodel.value_or(QiesongdianData{});
     QPointer<QiesongdianreadViewController> guard(this);
@@ -322,17 +179,10 @@ void QiesongdianreadViewController::submitOrder() {
                                        reply.frmno.value_or(QString()));
         },
         [guard](qint64 code, const QString& message) {
-            if (guard)
-                guard->submitFailed(code, message);
+            if (!guard)
+                return;
+            setFooterEnabled(*guard->cundangsongqianRow, true);
+            guard->showSubmitFailure(code, message);
         },
         this);
-}
-
-void QiesongdianreadViewController::submitFailed(qint64 code, const QString& message) {
-    hideToastActivity(this);
-    setSubmitEnabled(true);
-    if (code == kSignedInElsewhereCode)
-        workflowalerts::showSignedInElsewhere(this, workflowalerts::actionSignedInElsewhere());
-    else
-        showToast(this, message);
 }
