@@ -67,6 +67,22 @@ void submitOnce(ui::ViewController* screen,
 void showCreateFailure(ui::ViewController* screen, qint64 code, const QString& message,
                        const QString& signedInElsewhere = {});
 
+// The create reply: the new form's name and number, and where the server keeps it.
+struct CreateReply {
+    std::optional<QString> db;
+    std::optional<QString> docid;
+    std::optional<QString> frmname;
+    std::optional<QString> frmno;
+    std::optional<QString> server;
+
+    static auto fields() {
+        using M = CreateReply;
+        return std::tuple{jsonField("db", &M::db), jsonField("docid", &M::docid),
+                          jsonField("frmname", &M::frmname), jsonField("frmno", &M::frmno),
+                          jsonField("server", &M::server)};
+    }
+};
+
 // The create reply of the forms whose server may hold a form back at a limit: `sign` "0" asks
 // whether to send it beyond the limit; `msg` says why a resend was refused.
 struct LimitedCreateReply {

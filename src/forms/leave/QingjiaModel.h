@@ -5,6 +5,7 @@
 #include "core/ApiRequest.h"
 #include "core/JsonModel.h"
 #include "forms/common/Applicant.h"
+#include "forms/common/FormSubmission.h"
 
 #include <QList>
 #include <QString>
@@ -62,20 +63,7 @@ struct QingjiaData {
 };
 
 // The create reply.
-struct QingjiaReturnDataModel {
-    std::optional<QString> db;
-    std::optional<QString> docid;
-    std::optional<QString> frmname;
-    std::optional<QString> frmno;
-    std::optional<QString> server;
-
-    static auto fields() {
-        using M = QingjiaReturnDataModel;
-        return std::tuple{jsonField("db", &M::db), jsonField("docid", &M::docid),
-                          jsonField("frmname", &M::frmname), jsonField("frmno", &M::frmno),
-                          jsonField("server", &M::server)};
-    }
-};
+using QingjiaReturnDataModel = formsubmission::CreateReply;
 
 // One leave line of the hour calculation's reply.
 struct jsListDetails {

@@ -608,13 +608,10 @@ void QingjiaShenqingViewController::cundangsongqian() {
         failure = QStringLiteral("请假事由不能为空");
     if (failure.isEmpty())
         failure = reviewers.checkFailure(fuherenyuantextfield->text(), zhuguan);
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
-    cancelAbsence = xiaojiacheckbutton->isSelected() ? QStringLiteral("1") : QStringLiteral("0");
+    if (failure.isEmpty())
+        cancelAbsence = xiaojiacheckbutton->isSelected() ? QStringLiteral("1") : QStringLiteral("0");
     QPointer<QingjiaShenqingViewController> guard(this);
-    formsubmission::confirm(this, [guard] {
+    formsubmission::confirmUnless(this, failure, [guard] {
         if (guard)
             guard->submitLeaveForm();
     });
@@ -632,9 +629,7 @@ void QingjiaShenqingViewController::lockButtons(bool locked) {
     }
 }
 
-void QingjiaShenqingViewController::submitLeaveForm() {
-    lockButtons(true);
-    showToastActivity(this);
+QingjiaCreateValues QingjiaShenqingViewController::currentValues() const {
     const User& user = User::shared();
     QingjiaCreateValues values;
     values.applicant = Applicant::fromSignedInUser();
@@ -652,24 +647,28 @@ void QingjiaShenqingViewController::submitLeaveForm() {
     values.deptflow = fuherenyuantextfield->text();
     values.frm = formmain == QStringLiteral("0") ? QStringLiteral("1") : QStringLiteral("2");
     values.AgentManCompany = agentmancompany;
+    return values;
+}
+
+void QingjiaShenqingViewController::submitLeaveForm() {
     const QString path =
         formsubmission::createPath(zhuguan, kQingjiaCreatePath, kQingjiaOwnSupervisorCreatePath);
     QPointer<QingjiaShenqingViewController> guard(this);
-    requestNotescreateQJ(
-        values, path,
-        [guard](const QingjiaReturnDataModel& reply) {
-            if (!guard)
-                return;
-            hideToastActivity(guard);
-            formsubmission::showCreated(guard, text(reply.frmname), text(reply.frmno));
-        },
-        [guard](qint64 code, const QString& message) {
-            if (!guard)
-                return;
+    formsubmission::SubmissionTexts texts;
+    texts.beforeFailure = [guard] {
+        if (guard)
             guard->resignFields();
-            hideToastActivity(guard);
-            guard->lockButtons(false);
-            formsubmission::showCreateFailure(guard, code, message);
+    };
+    formsubmission::submitOnce<QingjiaReturnDataModel>(
+        this,
+        [guard, path](auto success, ApiFailure failure) {
+            if (guard)
+                requestNotescreateQJ(guard->currentValues(), path, std::move(success), std::move(failure),
+                                     guard);
         },
-        this);
+        [guard](bool enabled) {
+            if (guard)
+                guard->lockButtons(!enabled);
+        },
+        texts);
 }

@@ -119,6 +119,7 @@ private:
     // The order check of lines 1 … steppervalued; builds the line lists. With `withHours` the hours
     // fields are checked and collected too. Empty text when every line passes.
     QString checkLines(bool withHours);
+    QingjiaCreateValues currentValues() const;
     void submitLeaveForm();
     void lockButtons(bool locked);
     QList<ui::Button*> actionButtons() const;

@@ -1,15 +1,7 @@
 #pragma once
 
+#include "forms/common/PickerListViewController.h"
 #include "forms/ticket/DingpiaoModel.h"
-#include "ui/TableViewDataSource.h"
-#include "ui/TableViewDelegate.h"
-#include "ui/ViewController.h"
-
-#include <QPointer>
-
-namespace ui {
-class TableView;
-}
 
 // What the cost-centre picker hands back: the tapped cost centre (empty text when it has none)
 // and the picker's page flag.
@@ -19,13 +11,9 @@ public:
     virtual void didPickCostcenter(const QString& value, const QString& pageflag) = 0;
 };
 
-// The cost centres of the signed-in user's department, company and employee number, loaded each
-// time the screen comes into view and on a pull. A tap hands the row's cost centre to the delegate
-// and closes the picker. A failed load empties the list and shows its message (code 9: the
-// signed-in-elsewhere alert).
-class CostcenterViewController : public ui::ViewController,
-                                 public ui::TableViewDataSource,
-                                 public ui::TableViewDelegate {
+// The cost centres of the signed-in user's department, company and employee number. A tap hands
+// the row's cost centre to the delegate and closes the picker.
+class CostcenterViewController : public PickerListViewController {
     Q_OBJECT
 public:
     explicit CostcenterViewController(QWidget* parent = nullptr);
@@ -35,22 +23,13 @@ public:
     const QString CellID = QStringLiteral("CostcenterCell");
     std::optional<QList<costcenterData>> data;
 
-    ui::TableView* tableView() const { return tableView_; }
-    void loadCostcenters();
+    // The pull-to-refresh action.
+    void loadCostcenters() { load(); }
 
 protected:
-    void viewDidLoad() override;
-    void viewDidAppear() override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    int numberOfRows(ui::TableView&, int section) override;
-    ui::TableViewCell* cellForRow(ui::TableView&, const ui::IndexPath& path) override;
-    std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath&) override;
-    void didSelectRow(ui::TableView&, const ui::IndexPath& path) override;
-    void costcentersFailed(qint64 code, const QString& message);
-
-    ui::TableView* tableView_ = nullptr;
-    QWidget* view1_ = nullptr;
-    int latestLoad_ = 0;
+    void requestList(int load) override;
+    int rowCount() const override;
+    void clearRows() override;
+    void showRow(ui::TableViewCell* cell, int row) override;
+    void pickRow(int row) override;
 };

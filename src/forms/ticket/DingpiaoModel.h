@@ -4,6 +4,7 @@
 
 #include "core/ApiRequest.h"
 #include "core/JsonModel.h"
+#include "forms/common/FormSubmission.h"
 
 #include <QList>
 #include <QString>
@@ -56,20 +57,7 @@ struct dpapproveData {
 };
 
 // The create reply.
-struct DingpiaoReturnDataModel {
-    std::optional<QString> db;
-    std::optional<QString> docid;
-    std::optional<QString> frmname;
-    std::optional<QString> frmno;
-    std::optional<QString> server;
-
-    static auto fields() {
-        using M = DingpiaoReturnDataModel;
-        return std::tuple{jsonField("db", &M::db), jsonField("docid", &M::docid),
-                          jsonField("frmname", &M::frmname), jsonField("frmno", &M::frmno),
-                          jsonField("server", &M::server)};
-    }
-};
+using DingpiaoReturnDataModel = formsubmission::CreateReply;
 
 // The fifteen values of the create request, sent under these keys.
 struct DingpiaoCreateValues {

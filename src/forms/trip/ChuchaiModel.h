@@ -4,6 +4,7 @@
 
 #include "core/ApiRequest.h"
 #include "core/JsonModel.h"
+#include "forms/common/FormSubmission.h"
 
 #include <QList>
 #include <QString>
@@ -59,20 +60,7 @@ struct ChuchaiData {
 };
 
 // The reply to a filed trip form.
-struct ChuchaiReturnDataModel {
-    std::optional<QString> db;
-    std::optional<QString> docid;
-    std::optional<QString> frmname;
-    std::optional<QString> frmno;
-    std::optional<QString> server;
-
-    static auto fields() {
-        using M = ChuchaiReturnDataModel;
-        return std::tuple{jsonField("db", &M::db), jsonField("docid", &M::docid),
-                          jsonField("frmname", &M::frmname), jsonField("frmno", &M::frmno),
-                          jsonField("server", &M::server)};
-    }
-};
+using ChuchaiReturnDataModel = formsubmission::CreateReply;
 
 // The server's day count of a trip; `msg` is the reply's own message.
 struct JisuandaysData {

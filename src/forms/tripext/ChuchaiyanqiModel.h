@@ -4,6 +4,7 @@
 
 #include "core/ApiRequest.h"
 #include "core/JsonModel.h"
+#include "forms/common/FormSubmission.h"
 
 #include <QList>
 #include <QString>
@@ -199,20 +200,7 @@ struct JisuandaysData2 {
 };
 
 // The reply to a filed trip-extension form.
-struct ChuchaiyanqiReturnDataModel {
-    std::optional<QString> db;
-    std::optional<QString> docid;
-    std::optional<QString> frmname;
-    std::optional<QString> frmno;
-    std::optional<QString> server;
-
-    static auto fields() {
-        using M = ChuchaiyanqiReturnDataModel;
-        return std::tuple{jsonField("db", &M::db), jsonField("docid", &M::docid),
-                          jsonField("frmname", &M::frmname), jsonField("frmno", &M::frmno),
-                          jsonField("server", &M::server)};
-    }
-};
+using ChuchaiyanqiReturnDataModel = formsubmission::CreateReply;
 
 // The seventeen values of the create request, under their keys.
 struct ChuchaiyanqiCreateValues {

@@ -1,13 +1,7 @@
 #pragma once
 
+#include "forms/common/PickerListViewController.h"
 #include "forms/tripext/ChuchaiyanqiModel.h"
-#include "ui/TableViewDataSource.h"
-#include "ui/TableViewDelegate.h"
-#include "ui/ViewController.h"
-
-namespace ui {
-class TableView;
-}
 
 // The receiver of the earlier trip picked: its form number, total days, place and dates.
 class costcengterDelegate2 {
@@ -17,11 +11,9 @@ public:
                                        const QString& dates) = 0;
 };
 
-// The earlier business trips the server offers for an extension, loaded each time the picker
-// comes into view and when pulled down. A tap hands the trip to the delegate and closes the picker.
-class CostcenterccyqViewController : public ui::ViewController,
-                                     public ui::TableViewDataSource,
-                                     public ui::TableViewDelegate {
+// The earlier business trips the server offers for an extension. A tap hands the trip to the
+// delegate and closes the picker.
+class CostcenterccyqViewController : public PickerListViewController {
     Q_OBJECT
 public:
     explicit CostcenterccyqViewController(QWidget* parent = nullptr);
@@ -30,22 +22,13 @@ public:
     ::costcengterDelegate2* costcengterDelegate2 = nullptr;
     std::optional<QList<costcenterccyqData>> data;
 
-    ui::TableView* tableView() const { return tableView_; }
-    void loadList();
+    // The pull-to-refresh action.
+    void loadList() { load(); }
 
 protected:
-    void viewDidLoad() override;
-    void viewDidAppear() override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    int numberOfRows(ui::TableView&, int section) override;
-    ui::TableViewCell* cellForRow(ui::TableView&, const ui::IndexPath& path) override;
-    std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath&) override;
-    void didSelectRow(ui::TableView&, const ui::IndexPath& path) override;
-    void listFailed(qint64 code, const QString& message);
-
-    ui::TableView* tableView_ = nullptr;
-    QWidget* view1_ = nullptr;
-    int latestLoad_ = 0;
+    void requestList(int load) override;
+    int rowCount() const override;
+    void clearRows() override;
+    void showRow(ui::TableViewCell* cell, int row) override;
+    void pickRow(int row) override;
 };
