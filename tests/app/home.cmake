@@ -3,6 +3,7 @@ list(APPEND APP_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WorkbenchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MarqueeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageAmplificationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageNamesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebViewControllerTest.cpp
   # Walks through the app against the stand-in server: sign-in, home, workbench, a web page and
   # sign-out; the demo accounts' account screens; every screen's controls within reach. Their
