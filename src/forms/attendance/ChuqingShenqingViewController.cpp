@@ -176,24 +176,18 @@ void ChuqingShenqingViewController::openShiftPicker() {
 
 // Only the reply to the latest pick applies; a failed look-up keeps the earlier pick.
 void ChuqingShenqingViewController::didPickShift(const QString& label, const QString& shift) {
-    const int request = ++latestHours_;
-    showToastActivity(this);
-    const User& user = User::shared();
     QPointer<ChuqingShenqingViewController> guard(this);
-    requestScheduleDefineDWSAHours(
-        chuqingText(user.dept()), chuqingText(user.ou1()), chuqingText(user.jobnumber()), periodCode(label),
-        shift,
-        [guard, request, label](const ChuqingtimeData& reply) {
-            if (guard && request == guard->latestHours_)
-                guard->didGetHours(reply, label);
+    hourLookups_.start<ChuqingtimeData>(
+        this,
+        [guard, label, shift](auto success, ApiFailure failure) {
+            const User& user = User::shared();
+            if (guard)
+                requestScheduleDefineDWSAHours(chuqingText(user.dept()), chuqingText(user.ou1()),
+                                               chuqingText(user.jobnumber()), periodCode(label), shift,
+                                               std::move(success), std::move(failure), guard);
         },
-        [guard, request](qint64, const QString& message) {
-            if (!guard || request != guard->latestHours_)
-                return;
-            hideToastActivity(guard);
-            workflowalerts::showNotice(guard, message);
-        },
-        this);
+        [guard, label](const ChuqingtimeData& reply) { guard->didGetHours(reply, label); },
+        [guard](const QString& message) { workflowalerts::showNotice(guard, message); });
 }
 
 // A reply without start time leaves the form as it was, so that another shift can be picked.

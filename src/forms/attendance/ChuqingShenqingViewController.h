@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/attendance/ChuqingModel.h"
+#include "forms/common/LatestLookup.h"
 #include "forms/common/WorkflowFormViewController.h"
 
 namespace formkit {
@@ -67,5 +68,5 @@ private:
     void submitForm();
     void setSubmitEnabled(bool enabled);
 
-    int latestHours_ = 0;
+    LatestLookup hourLookups_;
 };

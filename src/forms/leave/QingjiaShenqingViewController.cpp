@@ -555,17 +555,18 @@ void QingjiaShenqingViewController::jisuanshishu() {
         return;
     }
     cancelAbsence = xiaojiacheckbutton->isSelected() ? QStringLiteral("1") : QStringLiteral("0");
-    showToastActivity(this);
-    const int calculation = ++latestCalculation_;
-    const User& user = User::shared();
     QPointer<QingjiaShenqingViewController> guard(this);
-    requestCalculateHrScheduleHours(
-        text(user.jobnumber()), text(user.dept()), text(user.ou1()), cancelAbsence, startTimeymd, endTimeymd,
-        startTime, endTime, type,
-        [guard, calculation](const JisuanshishuData& reply) {
-            if (!guard || calculation != guard->latestCalculation_)
-                return;
-            hideToastActivity(guard);
+    hourCounts_.start<JisuanshishuData>(
+        this,
+        [guard](auto success, ApiFailure failure) {
+            const User& user = User::shared();
+            if (guard)
+                requestCalculateHrScheduleHours(text(user.jobnumber()), text(user.dept()), text(user.ou1()),
+                                                guard->cancelAbsence, guard->startTimeymd, guard->endTimeymd,
+                                                guard->startTime, guard->endTime, guard->type,
+                                                std::move(success), std::move(failure), guard);
+        },
+        [guard](const JisuanshishuData& reply) {
             guard->resignFields();
             guard->jisuanshishudata = {reply};
             for (int k = 0; k < guard->steppervalued; ++k)
@@ -578,14 +579,10 @@ void QingjiaShenqingViewController::jisuanshishu() {
             if (!message.isEmpty())
                 showToast(guard, message);
         },
-        [guard, calculation](qint64, const QString& message) {
-            if (!guard || calculation != guard->latestCalculation_)
-                return;
-            hideToastActivity(guard);
+        [guard](const QString& message) {
             guard->resignFields();
             showToast(guard, message);
-        },
-        this);
+        });
 }
 
 void QingjiaShenqingViewController::resignFields() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "approvers/PickerDelegates.h"
+#include "forms/common/LatestLookup.h"
 #include "forms/common/ReviewerChain.h"
 #include "forms/leave/QingjiaModel.h"
 #include "forms/leave/TypeViewController.h"
@@ -127,6 +128,6 @@ private:
 
     QScrollArea* scrollview_ = nullptr;
     std::array<LeaveLine, kMaxLines> lines_;
-    int latestCalculation_ = 0;
+    LatestLookup hourCounts_;
     std::unique_ptr<CountedTextView> reasonText_; // a new form's reason
 };

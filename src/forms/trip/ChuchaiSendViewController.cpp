@@ -119,7 +119,7 @@ void ChuchaiSendViewController::fillDetailRows() {
 
 // A count made for other dates no longer holds.
 void ChuchaiSendViewController::clearDays() {
-    ++latestCount_;
+    dayCounts_.forget();
     daysRow->subTitle = QString();
     daysRow->update();
 }
@@ -130,28 +130,23 @@ void ChuchaiSendViewController::jisuandays() {
         showToast(this, failure);
         return;
     }
-    const int count = ++latestCount_;
-    showToastActivity(this);
-    const User& user = User::shared();
     QPointer<ChuchaiSendViewController> guard(this);
-    requestSetCCdays(
-        chuchaiText(user.jobnumber()), chuchaiText(user.dept()), chuchaiText(user.ou1()), period.startdate,
-        period.enddate, period.startTime, period.endTime,
-        [guard, count](const JisuandaysData& reply) {
-            if (!guard || count != guard->latestCount_)
-                return;
-            hideToastActivity(guard);
+    dayCounts_.start<JisuandaysData>(
+        this,
+        [guard](auto success, ApiFailure failure) {
+            const User& user = User::shared();
+            if (guard)
+                requestSetCCdays(chuchaiText(user.jobnumber()), chuchaiText(user.dept()),
+                                 chuchaiText(user.ou1()), guard->period.startdate, guard->period.enddate,
+                                 guard->period.startTime, guard->period.endTime, std::move(success),
+                                 std::move(failure), guard);
+        },
+        [guard](const JisuandaysData& reply) {
             guard->jisuandaysdata = {reply};
             guard->daysRow->subTitle = chuchaiText(reply.days);
             guard->daysRow->update();
         },
-        [guard, count](qint64, const QString& message) {
-            if (!guard || count != guard->latestCount_)
-                return;
-            hideToastActivity(guard);
-            showToast(guard, message);
-        },
-        this);
+        [guard](const QString& message) { showToast(guard, message); });
 }
 
 void ChuchaiSendViewController::openAgentPicker() {

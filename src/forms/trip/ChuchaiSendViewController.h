@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/common/LatestLookup.h"
 #include "forms/common/WorkflowFormViewController.h"
 #include "forms/trip/ChuchaiModel.h"
 #include "forms/trip/TripPeriod.h"
@@ -60,5 +61,5 @@ private:
     void submitForm();
     void setButtonsEnabled(bool enabled);
 
-    int latestCount_ = 0;
+    LatestLookup dayCounts_;
 };

@@ -147,7 +147,7 @@ void ChuchaiyanqiSendViewController::didPickCostcenterccyq(const QString& frmno,
 
 // Counts made for another trip or other dates no longer hold.
 void ChuchaiyanqiSendViewController::clearDays() {
-    ++latestCount_;
+    dayCounts_.forget();
     setLabelRow(*daysRow, QString());
     setLabelRow(*zdaysRow, QString());
 }
@@ -162,29 +162,24 @@ void ChuchaiyanqiSendViewController::jisuandays() {
         showToast(this, failure);
         return;
     }
-    const int count = ++latestCount_;
-    showToastActivity(this);
-    const User& user = User::shared();
     QPointer<ChuchaiyanqiSendViewController> guard(this);
-    requestSetCCYQdays(
-        chuchaiyanqiText(user.jobnumber()), chuchaiyanqiText(user.dept()), chuchaiyanqiText(user.ou1()),
-        period.startdate, period.enddate, period.startTime, period.endTime,
-        chuchaiyanqiText(ccdaysRow->subTitle),
-        [guard, count](const JisuandaysData2& reply) {
-            if (!guard || count != guard->latestCount_)
-                return;
-            hideToastActivity(guard);
+    dayCounts_.start<JisuandaysData2>(
+        this,
+        [guard](auto success, ApiFailure failure) {
+            const User& user = User::shared();
+            if (guard)
+                requestSetCCYQdays(chuchaiyanqiText(user.jobnumber()), chuchaiyanqiText(user.dept()),
+                                   chuchaiyanqiText(user.ou1()), guard->period.startdate,
+                                   guard->period.enddate, guard->period.startTime, guard->period.endTime,
+                                   chuchaiyanqiText(guard->ccdaysRow->subTitle), std::move(success),
+                                   std::move(failure), guard);
+        },
+        [guard](const JisuandaysData2& reply) {
             guard->jisuandaysdata2 = {reply};
             guard->setLabelRow(*guard->daysRow, chuchaiyanqiText(reply.days));
             guard->setLabelRow(*guard->zdaysRow, chuchaiyanqiText(reply.totaldays));
         },
-        [guard, count](qint64, const QString& message) {
-            if (!guard || count != guard->latestCount_)
-                return;
-            hideToastActivity(guard);
-            showToast(guard, message);
-        },
-        this);
+        [guard](const QString& message) { showToast(guard, message); });
 }
 
 // --- validation and submission ---
