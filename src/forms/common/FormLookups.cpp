@@ -3,6 +3,7 @@
 #include "core/AccountModel.h"
 #include "core/ToastHelpers.h"
 #include "core/User.h"
+#include "forms/common/FormLayout.h"
 #include "forms/common/WorkflowAlerts.h"
 #include "ui/ViewController.h"
 
@@ -94,6 +95,23 @@ void requestSupervisor(ui::ViewController* screen, std::function<void(const QStr
 
 bool isOwnSupervisor(const QString& zhuguan) {
     return !zhuguan.isEmpty() && zhuguan == User::shared().username().value_or(QString());
+}
+
+void requestSupervisorForRows(ui::ViewController* screen, QWidget* reviewerRow, QWidget* pickButton,
+                              std::function<void(const QString&)> found, std::function<void()> failed) {
+    QPointer<QWidget> row(reviewerRow);
+    QPointer<QWidget> button(pickButton);
+    requestSupervisor(
+        screen,
+        [row, button, found](const QString& name) {
+            found(name);
+            if (!isOwnSupervisor(name))
+                return;
+            formlayout::collapse(row, true);
+            if (button)
+                button->hide();
+        },
+        std::move(failed));
 }
 
 } // namespace formlookups

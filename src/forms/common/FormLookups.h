@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QWidget;
 namespace ui {
 class ViewController;
 }
@@ -32,5 +33,11 @@ void requestSupervisor(ui::ViewController* screen, std::function<void(const QStr
 
 // Whether the applicant is their own unit supervisor.
 bool isOwnSupervisor(const QString& zhuguan);
+
+// The supervisor look-up of a form laid out as rows: for an applicant who is their own supervisor
+// the reviewer row collapses and its pick button hides, after `found` has the name.
+void requestSupervisorForRows(ui::ViewController* screen, QWidget* reviewerRow, QWidget* pickButton,
+                              std::function<void(const QString& zhuguan)> found,
+                              std::function<void()> failed);
 
 } // namespace formlookups

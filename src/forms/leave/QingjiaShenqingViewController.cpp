@@ -490,16 +490,11 @@ void QingjiaShenqingViewController::requestCompanyFormName() {
 
 void QingjiaShenqingViewController::requestDeptManager() {
     QPointer<QingjiaShenqingViewController> guard(this);
-    formlookups::requestSupervisor(
-        this,
+    formlookups::requestSupervisorForRows(
+        this, setmanagerview, selectfuherenyuanbutton,
         [guard](const QString& name) {
-            if (!guard)
-                return;
-            guard->zhuguan = name;
-            if (formlookups::isOwnSupervisor(name)) {
-                formlayout::collapse(guard->setmanagerview, true);
-                guard->selectfuherenyuanbutton->hide();
-            }
+            if (guard)
+                guard->zhuguan = name;
         },
         [guard] {
             if (guard)

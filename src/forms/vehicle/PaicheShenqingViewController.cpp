@@ -330,16 +330,11 @@ void PaicheShenqingViewController::loadFormName() {
 
 void PaicheShenqingViewController::loadSupervisor() {
     QPointer<PaicheShenqingViewController> guard(this);
-    formlookups::requestSupervisor(
-        this,
+    formlookups::requestSupervisorForRows(
+        this, shedingzhuguanview, shedingzhuguan,
         [guard](const QString& name) {
-            if (!guard)
-                return;
-            guard->zhuguan = name;
-            if (formlookups::isOwnSupervisor(name)) {
-                formlayout::collapse(guard->shedingzhuguanview, true);
-                guard->shedingzhuguan->hide();
-            }
+            if (guard)
+                guard->zhuguan = name;
         },
         [guard] {
             if (guard)
