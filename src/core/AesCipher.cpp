@@ -1,6 +1,6 @@
 #include "core/AesCipher.h"
 
-#include <QLibrary>
+#include "ui/PluginLoading.h"
 
 #include <openssl/evp.h>
 
@@ -34,8 +34,7 @@ private:
         static QLibrary library(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
         static Crypto calls;
         auto resolve = [](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-            return function != nullptr;
+            return ui::resolveCall(library, function, name);
         };
         const bool complete =
             resolve(calls.contextNew, "EVP_CIPHER_CTX_new") &&

@@ -7,6 +7,7 @@
 
 #include "ui/SecureStore.h"
 
+#include "ui/PluginLoading.h"
 #include "ui/RunLoop.h"
 
 #include <QCoreApplication>
@@ -120,8 +121,7 @@ struct SecretLibrary {
 
 private:
     template <class F> static bool resolve(F& function, const char* name) {
-        function = reinterpret_cast<F>(library().resolve(name));
-        return function != nullptr;
+        return resolveCall(library(), function, name);
     }
     static QLibrary& library() {
         static QLibrary library(QStringLiteral("secret-1"), 0);
