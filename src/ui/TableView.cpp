@@ -95,12 +95,14 @@ TableView::TableView(Style style, QWidget* parent)
 }
 
 TableView::~TableView() {
-    // Cells and views that callers keep go back to them instead of dying with the viewport.
-    for (const auto& view : adopted_) {
-        if (view && view->parentWidget() == viewport()) {
-            view->hide();
-            view->setParent(nullptr);
-        }
+    // Cells and views go back to whoever held them instead of dying with the viewport; a view
+    // whose former parent is gone dies with the viewport.
+    for (const Adopted& adopted : adopted_) {
+        QWidget* view = adopted.view;
+        if (!view || view->parentWidget() != viewport() || (adopted.hadParent && !adopted.formerParent))
+            continue;
+        view->hide();
+        view->setParent(adopted.formerParent);
     }
 }
 
@@ -410,12 +412,13 @@ void TableView::adopt(QWidget* view) {
     if (view->parentWidget() == viewport())
         return;
     const bool hidden = explicitlyHidden(view);
+    QWidget* formerParent = view->parentWidget();
     addToViewport(view, viewport());
     if (!hidden)
         view->show();
     if (adopted_.size() > 64)
-        std::erase_if(adopted_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    adopted_.push_back(view);
+        std::erase_if(adopted_, [](const Adopted& a) { return a.view.isNull(); });
+    adopted_.push_back({view, formerParent, formerParent != nullptr});
 }
 
 TableViewCell* TableView::requestCell(const IndexPath& path) {

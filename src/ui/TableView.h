@@ -276,7 +276,14 @@ private:
     QHash<QString, std::vector<QPointer<QWidget>>> viewPool_;
     std::map<IndexPath, QPointer<TableViewCell>> shownCells_;
     std::map<SupplementaryKey, QPointer<QWidget>> shownViews_;
-    std::vector<QPointer<QWidget>> adopted_;
+    // Each view shown in the viewport and who held it before: a view made with a parent goes back
+    // to that parent with the table, one made without goes back to the caller that keeps it.
+    struct Adopted {
+        QPointer<QWidget> view;
+        QPointer<QWidget> formerParent;
+        bool hadParent = false;
+    };
+    std::vector<Adopted> adopted_;
     QPointer<QWidget> tableHeader_;
     QPointer<QWidget> tableFooter_;
 

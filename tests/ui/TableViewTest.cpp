@@ -127,7 +127,37 @@ TEST_F(TableFixture, OwnedCellsAreHandedOutAgainAndSurviveTheTable) {
     TableViewCell* adopted = other->cellForRow({0, 0});
     delete other;
     EXPECT_EQ(adopted, (rows.owned[IndexPath{0, 0}].get())); // still alive, given back
-    EXPECT_EQ(adopted->parentWidget(), nullptr);
+    EXPECT_EQ(adopted->parentWidget(), table.viewport());    // to the table that showed it before
+
+    Rows kept;
+    kept.ownedCells = true;
+    kept.sections = {numbered(1)};
+    other = new TableView;
+    other->setDataSource(&kept);
+    other->reloadData();
+    delete other;
+    const TableViewCell* keptCell = kept.owned[IndexPath{0, 0}].get();
+    ASSERT_NE(keptCell, nullptr);
+    EXPECT_EQ(keptCell->parentWidget(), nullptr); // to the caller that keeps it
+}
+
+TEST_F(TableFixture, AViewMadeWithAParentGoesBackToItWithTheTable) {
+    struct Footers : Rows {
+        QWidget screen;
+        QPointer<QWidget> footer = new QWidget(&screen);
+        std::optional<double> heightForFooter(TableView&, int) override { return 20; }
+        QWidget* viewForFooter(TableView&, int) override { return footer; }
+    } footers;
+    footers.sections = {numbered(3)};
+    auto* other = new TableView;
+    other->resize(375, 812);
+    other->setDataSource(&footers);
+    other->setDelegate(&footers);
+    other->reloadData();
+    ASSERT_NE(footers.footer->parentWidget(), &footers.screen); // shown by the table
+    delete other;
+    ASSERT_FALSE(footers.footer.isNull());
+    EXPECT_EQ(footers.footer->parentWidget(), &footers.screen); // owned again, not leaked
 }
 
 TEST_F(TableFixture, ReusedCellShowsOnlyTheNewRow) {
