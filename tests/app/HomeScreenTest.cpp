@@ -7,7 +7,6 @@
 #include "app/home/HomeVipHeaderView.h"
 #include "app/home/VipCategoryCell.h"
 #include "app/web/WebViewController.h"
-#include "app/workbench/ModulePlaceholders.h"
 #include "info/GongaoViewController.h"
 #include "info/NoticeModel.h"
 #include "support/Driver.h"

@@ -1,7 +1,6 @@
 #include "HomeFixture.h"
 
 #include "app/workbench/GongzuoViewController.h"
-#include "app/workbench/ModulePlaceholders.h"
 #include "app/workbench/MyTableViewCell.h"
 #include "approvers/ContactViewController.h"
 #include "info/GongaoViewController.h"

@@ -1,6 +1,5 @@
 #include "app/workbench/ModuleRoutes.h"
 
-#include "app/workbench/ModulePlaceholders.h"
 #include "approvers/AgentKYPViewController.h"
 #include "approvers/AllhremployeeViewController.h"
 #include "approvers/ChangyongagentViewController.h"
