@@ -1,5 +1,6 @@
 #include "power/FuheCell.h"
 
+#include "ui/Hairline.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 
@@ -12,11 +13,7 @@ void FuheCell::setupViews() {
     type = new ui::Label(QString(), this);
     type->setFont(ui::Style::font(QStringLiteral("PingFangSC-Light"), 18));
     type->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    view1 = new QWidget(this);
-    view1->setAutoFillBackground(true);
-    QPalette palette = view1->palette();
-    palette.setColor(QPalette::Window, ui::Style::systemGray());
-    view1->setPalette(palette);
+    view1 = ui::Hairline::addBottom(this, ui::Style::systemGray());
 }
 
 void FuheCell::resizeEvent(QResizeEvent* event) {
@@ -24,6 +21,5 @@ void FuheCell::resizeEvent(QResizeEvent* event) {
     constexpr int side = 16;
     constexpr int line = 22;
     type->setGeometry(side, (height() - line) / 2, std::max(0, width() - 2 * side), line);
-    view1->setGeometry(0, height() - 1, width(), 1);
     view1->raise();
 }

@@ -1,6 +1,7 @@
 #include "power/QiesongdianCell.h"
 
 #include "power/OrderDevices.h"
+#include "ui/Hairline.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 
@@ -34,11 +35,7 @@ void QiesongdianCell::setupViews() {
     h21 = makeQsdCellLabel(this, ui::Style::fontSize15, true);
     h31 = makeQsdCellLabel(this, ui::Style::fontSize15, true);
     h41 = makeQsdCellLabel(this, ui::Style::fontSize15, true);
-    view1 = new QWidget(this);
-    view1->setAutoFillBackground(true);
-    QPalette palette = view1->palette();
-    palette.setColor(QPalette::Window, ui::Style::systemGray());
-    view1->setPalette(palette);
+    view1 = ui::Hairline::addBottom(this, ui::Style::systemGray());
     layoutViews();
 }
 
@@ -90,6 +87,5 @@ void QiesongdianCell::layoutViews() {
         top += kCellLine + kCellGap;
         label->setGeometry(kCellSide, top, wide, kCellLine);
     }
-    view1->setGeometry(0, height() - 1, w, 1);
     view1->raise();
 }
