@@ -42,4 +42,5 @@ list(APPEND FORMKIT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LabelFormablePer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LabelRowMaker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RowLooks.cpp
 )

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formkit/RowLooks.h"
+
 #include <QColor>
 #include <QString>
 
@@ -16,12 +18,10 @@ class ViewController;
 // What the two power order forms share in their looks and results.
 namespace powerformstyle {
 
-// The company and form-name lines: bold, centred, blue, no highlight.
-void styleTitleRow(formkit::LabelTitleRow& row, double size);
-// The image by its name, or the title in blue where the app has no such image.
-void setButtonImage(ui::Button* button, const QString& image, const QString& title);
-// A light grey line along the bottom of the row's cell.
-void addBottomLine(formkit::RowMaker& row);
+using formkit::rowlooks::addBottomLine;
+using formkit::rowlooks::setButtonImage;
+using formkit::rowlooks::styleTitleRow;
+
 void setViewBackground(formkit::BaseHeaderFooterView* view, const QColor& color);
 // The result alert: `frmname` + "送签成功", "单号为：" + `frmno`; "确定" closes the screen.
 void showSentOn(ui::ViewController* screen, const QString& frmname, const QString& frmno);

@@ -5,7 +5,6 @@
 #include "formkit/LabelTitleRow.h"
 #include "ui/Alert.h"
 #include "ui/Dates.h"
-#include "ui/Hairline.h"
 #include "ui/RunLoop.h"
 #include "ui/Style.h"
 #include "ui/ViewController.h"
@@ -49,19 +48,6 @@ void whiteBackground(QWidget* screen) {
     QPalette palette = screen->palette();
     palette.setColor(QPalette::Window, Qt::white);
     screen->setPalette(palette);
-}
-
-void styleTitleRow(formkit::LabelTitleRow& row, double size) {
-    row.configureCell([size](formkit::LabelTitleCell* cell) {
-        cell->titleLabel->setFont(ui::Style::boldSystemFont(size));
-        cell->titleLabel->setAlignment(Qt::AlignCenter);
-        cell->titleLabel->setTextColor(ui::Style::systemBlue());
-        cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    });
-}
-
-void addBottomLine(formkit::RowMaker& row) {
-    ui::Hairline::addBottom(row.cellInstance(), ui::Style::lightGray());
 }
 
 void noHighlight(formkit::RowMaker& row) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formkit/RowLooks.h"
+
 // What the pallet and sample record forms share: the company-name look-up that opens them, the
 // look of their title lines, separator lines and footer buttons, and their result alerts.
 
@@ -22,6 +24,9 @@ class QWidget;
 
 namespace recordforms {
 
+using formkit::rowlooks::addBottomLine;
+using formkit::rowlooks::styleTitleRow;
+
 // "/common/getfromName" with the user's jobnumber, dept and ou1 and the form's table name, without
 // a busy indicator. A failure, or a reply without a company name, shows a "提示" alert whose "确定"
 // closes the screen; otherwise `found` gets the reply.
@@ -30,11 +35,6 @@ void requestFormHeader(ui::ViewController* screen, const QString& tableName,
 
 // A white screen background (a palette, so the screen's views keep their own colours).
 void whiteBackground(QWidget* screen);
-// The company line (22 points) and the form-name line (20 points): bold, centred, blue, no
-// highlight.
-void styleTitleRow(formkit::LabelTitleRow& row, double size);
-// A light-grey line along the row's bottom edge, without side margins.
-void addBottomLine(formkit::RowMaker& row);
 void noHighlight(formkit::RowMaker& row);
 // A 60-point footer on the grey background with a blue button titled `title`.
 void styleFooter(formkit::ButtonFooter& footer, const QString& title);

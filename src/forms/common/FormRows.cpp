@@ -7,8 +7,6 @@
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
 #include "ui/Button.h"
-#include "ui/Hairline.h"
-#include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
@@ -32,29 +30,6 @@ ui::TableView* makeFormTable(ui::ViewController* screen) {
     table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     table->setBackgroundColor(Qt::white);
     return table;
-}
-
-void styleTitleRow(formkit::LabelTitleRow& row, double size) {
-    row.configureCell([size](formkit::LabelTitleCell* cell) {
-        cell->titleLabel->setFont(ui::Style::boldSystemFont(size));
-        cell->titleLabel->setAlignment(Qt::AlignCenter);
-        cell->titleLabel->setTextColor(ui::Style::systemBlue());
-        cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    });
-}
-
-void setButtonImage(ui::Button* button, const QString& image, const QString& title) {
-    const QPixmap pixmap = ui::ImageView::imageNamed(image);
-    if (!pixmap.isNull()) {
-        button->setImage(pixmap);
-        return;
-    }
-    button->setTitle(title);
-    button->setTitleColor(ui::Style::systemBlue());
-}
-
-void addBottomLine(formkit::RowMaker& row) {
-    ui::Hairline::addBottom(row.cellInstance(), ui::Style::lightGray());
 }
 
 void setupPersonRow(formkit::TextFieldButtonRow& row, const QString& title, const QString& addImage,

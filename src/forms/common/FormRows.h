@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formkit/RowLooks.h"
+
 #include <QString>
 
 #include <functional>
@@ -22,17 +24,12 @@ class ViewController;
 // The looks and set-ups the workflow fill-in forms give their form-kit rows.
 namespace formrows {
 
+using formkit::rowlooks::addBottomLine;
+using formkit::rowlooks::setButtonImage;
+using formkit::rowlooks::styleTitleRow;
+
 // A white screen with the form's plain white table, without separators.
 ui::TableView* makeFormTable(ui::ViewController* screen);
-
-// The company (22) and form name (20) lines: bold, centred, blue, not highlighted on a tap.
-void styleTitleRow(formkit::LabelTitleRow& row, double size);
-
-// The image by its name, or the title in blue where the app has no such image.
-void setButtonImage(ui::Button* button, const QString& image, const QString& title);
-
-// A light grey line along the row's bottom edge.
-void addBottomLine(formkit::RowMaker& row);
 
 // A person row (reviewers, deputy): a text field nobody types into, "delete.png" on the left
 // (hidden until someone is picked) and `addImage` on the right.
