@@ -81,26 +81,27 @@ void Alert::buildBox() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* texts = new QVBoxLayout;
-    texts->setContentsMargins(16, 18, 16, 14);
-    texts->setSpacing(4);
-    if (!title_.isEmpty()) {
-        auto* label = plainLabel(title_, style_ == Style::Alert ? 17 : 13, style_ == Style::Alert, box_);
-        label->setObjectName(QStringLiteral("alertTitle"));
-        texts->addWidget(label);
-    }
-    if (!message_.isEmpty()) {
-        auto* label = plainLabel(message_, 13, false, box_);
-        label->setObjectName(QStringLiteral("alertMessage"));
-        texts->addWidget(label);
-    }
     fieldsLayout_ = new QVBoxLayout;
     fieldsLayout_->setSpacing(4);
-    texts->addLayout(fieldsLayout_);
-    if (!title_.isEmpty() || !message_.isEmpty())
-        layout->addLayout(texts);
-    else
+    if (title_.isEmpty() && message_.isEmpty()) {
         layout->addLayout(fieldsLayout_);
+    } else {
+        auto* texts = new QVBoxLayout;
+        layout->addLayout(texts);
+        texts->setContentsMargins(16, 18, 16, 14);
+        texts->setSpacing(4);
+        if (!title_.isEmpty()) {
+            auto* label = plainLabel(title_, style_ == Style::Alert ? 17 : 13, style_ == Style::Alert, box_);
+            label->setObjectName(QStringLiteral("alertTitle"));
+            texts->addWidget(label);
+        }
+        if (!message_.isEmpty()) {
+            auto* label = plainLabel(message_, 13, false, box_);
+            label->setObjectName(QStringLiteral("alertMessage"));
+            texts->addWidget(label);
+        }
+        texts->addLayout(fieldsLayout_);
+    }
     buttonsArea_ = new QWidget(box_);
     layout->addWidget(buttonsArea_);
 }

@@ -2,6 +2,7 @@
 
 #include "app/workbench/GongzuoViewController.h"
 #include "app/workbench/ModuleRoutes.h"
+#include "ui/Http.h"
 
 #include <QToolButton>
 
@@ -59,7 +60,9 @@ TEST_F(ReachabilityTest, EveryScreenKeepsItsControlsWithinReach) {
     ASSERT_TRUE(waitUntil([&] { return tabs() != nullptr; }))
         << test::Driver::toasts().join(";").toStdString();
     ui::TabBarController* tabBar = tabs();
-    waitUntil([] { return false; }, 300); // the home lists arrive
+    // The home lists arrive and the tab bar has come in whole, however slow the machine.
+    ASSERT_TRUE(waitUntil(
+        [&] { return ui::Http::unsettledCount() == 0 && test::Driver::reachable(tabBar->tabButton(0)); }));
     for (int i = 0; i < tabBar->viewControllers().size(); ++i) {
         ASSERT_TRUE(driver.tap(tabBar->tabButton(i)));
         expectReachable(QStringLiteral("TabbarViewController-") + tabBar->tabButton(i)->text());

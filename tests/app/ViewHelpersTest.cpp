@@ -16,7 +16,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QWidget>
+
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -82,7 +84,8 @@ TEST(ViewBorder, ViewBackedBorderFollowsResizeAndFixedOneDoesNot) {
     view.resize(100, 40);
     QWidget* fixed = addBorder(&view, ViewSide::bottom, Qt::red, 1);
     QWidget* following = addViewBackedBorder(&view, ViewSide::bottom, Qt::red, 1);
-    EXPECT_EQ(createBorder(&view, ViewSide::top, Qt::red, 1)->parent(), nullptr);
+    std::unique_ptr<QWidget> loose(createBorder(&view, ViewSide::top, Qt::red, 1));
+    EXPECT_EQ(loose->parent(), nullptr);
     view.show();
     view.resize(200, 60);
     QCoreApplication::processEvents();

@@ -176,6 +176,18 @@ TEST_F(AlertTest, TextFieldsAreReadInTheHandlerAndADismissedAlertComesBackAsLeft
     EXPECT_EQ(dialog->textFields().at(1)->text(), "李");
 }
 
+TEST_F(AlertTest, FieldsOfAnAlertWithoutTextsAreLaidOutInTheBox) {
+    auto* bare = new Alert("", "");
+    auto* field = bare->addTextField("备注");
+    bare->addAction("确定", Alert::ActionStyle::Default);
+    bare->present(root);
+    settle();
+    ASSERT_TRUE(field->isVisible());
+    const QRect box = field->parentWidget()->rect();
+    EXPECT_TRUE(box.contains(field->geometry())) << "the field sits inside the alert's box";
+    EXPECT_GT(field->width(), box.width() / 2) << "the box's layout sized the field";
+}
+
 TEST_F(AlertTest, AnAlertWithoutActionsIsClosedByCode) {
     auto* waiting = new Alert("", "正在开锁…");
     waiting->present(root);

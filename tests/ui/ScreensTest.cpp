@@ -118,7 +118,8 @@ TEST_F(ScreensTest, StackOperations) {
 
     nav->popTo(b, false);
     EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, b}));
-    nav->popTo(screen("not on the stack"), false);
+    std::unique_ptr<ScreenRecorder> stranger(screen("not on the stack"));
+    nav->popTo(stranger.get(), false);
     EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, b}));
 
     nav->popToRoot(false);
