@@ -193,8 +193,10 @@ TEST_F(SampleScreensTest, TwoCodesInOneScanOpenOneForm) {
     settleReplies();
     const auto sent = server.requests(api(kSampleCodePath));
     ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent[0].param("frmnob"), QStringLiteral("QY1"));
-    EXPECT_EQ(sent[1].param("frmnob"), QStringLiteral("QY2"));
+    // Both look-ups are in flight at once, so they may reach the server in either order.
+    QStringList asked{sent[0].param("frmnob"), sent[1].param("frmnob")};
+    asked.sort();
+    EXPECT_EQ(asked, QStringList({"QY1", "QY2"}));
     EXPECT_EQ(stack->viewControllers().size(), 3);
 }
 

@@ -2,14 +2,32 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// Looks for leaks once the application is gone but before the statics go. A static's destructor
+// can end a helper thread (the keyring worker's), and a thread that ends while the leak checker
+// has stopped the process can crash the checker.
+static void checkForLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // One installed font for every test, so measured text sizes repeat from machine to machine.
-    QFont font("Noto Sans CJK SC");
-    font.setPixelSize(17);
-    QApplication::setFont(font);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        // One installed font for every test, so measured text sizes repeat from machine to machine.
+        QFont font("Noto Sans CJK SC");
+        font.setPixelSize(17);
+        QApplication::setFont(font);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    checkForLeaks();
+    return result;
 }
