@@ -2,7 +2,6 @@
 
 #include "core/SharedScreens.h"
 #include "formkit/LabelRow.h"
-#include "formkit/LabelTitleRow.h"
 #include "hr/TrainingRecordsDetail.h"
 #include "hr/TrainingRecordsTableViewCell.h"
 #include "ui/Button.h"

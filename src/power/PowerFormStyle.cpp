@@ -1,7 +1,6 @@
 #include "power/PowerFormStyle.h"
 
 #include "formkit/BaseHeaderFooterView.h"
-#include "formkit/LabelTitleRow.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/Label.h"

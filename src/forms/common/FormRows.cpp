@@ -2,7 +2,6 @@
 
 #include "core/ToastHelpers.h"
 #include "formkit/ButtonFooter.h"
-#include "formkit/LabelTitleRow.h"
 #include "formkit/SectionMaker.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
