@@ -14,12 +14,7 @@
 using recordforms::textOf;
 
 centerViewController::centerViewController(QWidget* parent)
-    : SampleFormViewController(QStringLiteral("样品确认"), parent) {
-    itemNameRow = std::make_shared<formkit::LabelRow>();
-    tsamplingLocationRow = std::make_shared<formkit::LabelRow>();
-    samplingDateRow = std::make_shared<formkit::LabelRow>();
-    samplingOperatorRow = std::make_shared<formkit::LabelRow>();
-    accompanyFlowRow = std::make_shared<formkit::LabelRow>();
+    : SampledFormViewController(QStringLiteral("样品确认"), parent) {
     imageRow = std::make_shared<formkit::ImageRow>();
     plasticBinderIDviewRow = std::make_shared<formkit::LabelRow>();
     jiangeRow = std::make_shared<formkit::LabelRow>();
@@ -33,26 +28,11 @@ QString centerViewController::imageurl() const {
 }
 
 void centerViewController::buildForm() {
-    const std::pair<formkit::LabelRow*, QString> labels[] = {
-        {itemNameRow.get(), QStringLiteral("物料名称")},
-        {tsamplingLocationRow.get(), QStringLiteral("取样位置")},
-        {samplingDateRow.get(), QStringLiteral("取样时间")},
-        {samplingOperatorRow.get(), QStringLiteral("取样人员")},
-        {accompanyFlowRow.get(), QStringLiteral("陪同人员")},
-        {plasticBinderIDviewRow.get(), QStringLiteral("封  签  号")},
-        {jiangeRow.get(), QString()}};
-    for (const auto& [row, title] : labels) {
-        row->title = title;
-        row->subTitle = QString();
-    }
-    for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
-             itemNameRow.get(), tsamplingLocationRow.get(), samplingDateRow.get(), samplingOperatorRow.get(),
-             jiangeRow.get()})
-        recordforms::noHighlight(*row);
-    for (formkit::RowMaker* row : std::initializer_list<formkit::RowMaker*>{
-             itemNameRow.get(), tsamplingLocationRow.get(), samplingDateRow.get(), samplingOperatorRow.get(),
-             accompanyFlowRow.get(), imageRow.get(), plasticBinderIDviewRow.get()})
-        recordforms::addBottomLine(*row);
+    setupSampledRows();
+    plasticBinderIDviewRow->title = QStringLiteral("封  签  号");
+    recordforms::addBottomLine(*imageRow);
+    recordforms::addBottomLine(*plasticBinderIDviewRow);
+    recordforms::noHighlight(*jiangeRow);
 
     imageRow->title = QStringLiteral("取样图片");
     imageRow->rowHeight = 60;
@@ -68,9 +48,8 @@ void centerViewController::buildForm() {
     };
     fillRowsFromRecord();
 
-    auto rows = formkit::SectionMaker::make({companyNameRow, formNameRow, itemNameRow, tsamplingLocationRow,
-                                             samplingDateRow, samplingOperatorRow, accompanyFlowRow, imageRow,
-                                             plasticBinderIDviewRow, jiangeRow});
+    auto rows = formkit::SectionMaker::make({companyNameRow, formNameRow});
+    rows->append(sampledRows()).append({imageRow, plasticBinderIDviewRow, jiangeRow});
     auto upload = formkit::SectionMaker::make();
     upload->setFooterViewMaker(upimageRow);
     auto confirm = formkit::SectionMaker::make();
@@ -95,11 +74,7 @@ void centerViewController::fillRowsFromRecord() {
     const auto record = firstRecord();
     if (!record)
         return;
-    itemNameRow->subTitle = textOf(record->itemname);
-    tsamplingLocationRow->subTitle = textOf(record->samplinglocation);
-    samplingDateRow->subTitle = textOf(record->samplingdate);
-    samplingOperatorRow->subTitle = textOf(record->samplingoperator);
-    accompanyFlowRow->subTitle = textOf(record->accompanyflow);
+    fillSampledRows(*record);
     plasticBinderIDviewRow->subTitle = textOf(record->plasticbinderid);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/SampleFormViewController.h"
+#include "scan/SampledFormViewController.h"
 
 namespace formkit {
 class ImageRow;
@@ -10,7 +10,7 @@ class PhotoUploader;
 
 // Confirmation at the sample centre ("样品确认", stage "2"): the sample's record with its sampling
 // photo, and a confirmation photo that is taken and uploaded before the save.
-class centerViewController : public SampleFormViewController {
+class centerViewController : public SampledFormViewController {
     Q_OBJECT
 public:
     explicit centerViewController(QWidget* parent = nullptr);
@@ -18,11 +18,6 @@ public:
 
     std::optional<QList<SampleData>> centerdetailmodel;
 
-    std::shared_ptr<formkit::LabelRow> itemNameRow;
-    std::shared_ptr<formkit::LabelRow> tsamplingLocationRow;
-    std::shared_ptr<formkit::LabelRow> samplingDateRow;
-    std::shared_ptr<formkit::LabelRow> samplingOperatorRow;
-    std::shared_ptr<formkit::LabelRow> accompanyFlowRow;
     std::shared_ptr<formkit::ImageRow> imageRow;
     std::shared_ptr<formkit::LabelRow> plasticBinderIDviewRow;
     std::shared_ptr<formkit::LabelRow> jiangeRow;

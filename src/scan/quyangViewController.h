@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/SampleFormViewController.h"
+#include "scan/SampledFormViewController.h"
 
 namespace formkit {
 class LabelRow;
@@ -8,7 +8,7 @@ class TextViewScanRow;
 } // namespace formkit
 
 // Sampling ("取样记录", stage "1"): the sample's record and the seal number, typed or scanned.
-class quyangViewController : public SampleFormViewController {
+class quyangViewController : public SampledFormViewController {
     Q_OBJECT
 public:
     explicit quyangViewController(QWidget* parent = nullptr);
@@ -17,11 +17,6 @@ public:
     std::optional<QList<SampleData>> quyangdetailmodel;
     QString imageurl; // the record's photo address, sent back unchanged
 
-    std::shared_ptr<formkit::LabelRow> itemNameRow;
-    std::shared_ptr<formkit::LabelRow> tsamplingLocationRow;
-    std::shared_ptr<formkit::LabelRow> samplingDateRow;
-    std::shared_ptr<formkit::LabelRow> samplingOperatorRow;
-    std::shared_ptr<formkit::LabelRow> accompanyFlowRow;
     std::shared_ptr<formkit::TextViewScanRow> plasticBinderIDviewRow;
     std::shared_ptr<formkit::LabelRow> jiangeRow;
 
