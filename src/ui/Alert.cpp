@@ -1,6 +1,8 @@
 #include "ui/Alert.h"
+#include "ui/Keyboard.h"
 
 #include "ui/RunLoop.h"
+#include "ui/Style.h"
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
@@ -9,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -62,6 +66,10 @@ Alert::Alert(const QString& title, const QString& message, Style style)
     setStyleSheet(QStringLiteral("#alert{background:rgba(0,0,0,102);}"));
     buildBox();
     hide();
+    connect(Keyboard::instance(), &Keyboard::willChangeFrame, this, [this] {
+        if (state_ == State::Showing)
+            layoutBox();
+    });
 }
 
 Alert::~Alert() {
@@ -171,9 +179,16 @@ void Alert::layoutBox() {
     box_->adjustSize();
     const int height = box_->sizeHint().height();
     if (style_ == Style::Alert)
-        box_->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+        box_->setGeometry((this->width() - width) / 2, alertTop(height), width, height);
     else
         box_->setGeometry(sheetMargin, this->height() - height - 34, width, height);
+}
+
+// Centred in the room the keyboard leaves, and never under the status bar.
+int Alert::alertTop(int boxHeight) const {
+    const Keyboard* keyboard = Keyboard::instance();
+    const int bottom = keyboard->isVisible() ? std::min(height(), int(keyboard->frame().top())) : height();
+    return std::max(int(ui::Style::safeAreaInsets().top()), (bottom - boxHeight) / 2);
 }
 
 void Alert::present(ViewController* presenter, std::function<void()> completion) {

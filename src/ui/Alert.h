@@ -76,6 +76,7 @@ private:
     void buildBox();
     void buildButtons();
     void layoutBox();
+    int alertTop(int boxHeight) const;
     void showNow(Window* window);
     void finishClose();
     void releaseUnlessShownAgain();

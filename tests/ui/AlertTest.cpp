@@ -1,6 +1,7 @@
 #include "ScreenRecorder.h"
 
 #include "ui/Alert.h"
+#include "ui/Keyboard.h"
 #include "ui/NavigationController.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -186,6 +188,32 @@ TEST_F(AlertTest, FieldsOfAnAlertWithoutTextsAreLaidOutInTheBox) {
     const QRect box = field->parentWidget()->rect();
     EXPECT_TRUE(box.contains(field->geometry())) << "the field sits inside the alert's box";
     EXPECT_GT(field->width(), box.width() / 2) << "the box's layout sized the field";
+}
+
+TEST_F(AlertTest, AnAlertRisesAboveTheKeyboardAndComesBackWhenItGoes) {
+    auto* dialog = new Alert("新增家庭成员/社会关系");
+    for (int i = 0; i < 9; ++i)
+        dialog->addTextField(QStringLiteral("第%1项").arg(i));
+    dialog->addAction("确认", Alert::ActionStyle::Default);
+    dialog->present(root);
+    settle();
+    const auto lowestButtonEdge = [&] {
+        int bottom = 0;
+        for (auto* button : dialog->findChildren<QPushButton*>(QStringLiteral("alertAction")))
+            bottom = std::max(bottom, button->mapTo(window.get(), button->rect().bottomLeft()).y());
+        return bottom;
+    };
+    const int centredBottom = lowestButtonEdge();
+    const double keyboardTop = window->height() - 264;
+
+    ui::Keyboard::inject(QRectF(0, keyboardTop, window->width(), 264), 0);
+    settle();
+    EXPECT_LE(lowestButtonEdge(), keyboardTop) << "the actions stay above the keyboard";
+    EXPECT_GE(dialog->findChild<QWidget*>(QStringLiteral("alertBox"))->y(), 0);
+
+    ui::Keyboard::inject(QRectF(0, window->height(), window->width(), 264), 0);
+    settle();
+    EXPECT_EQ(lowestButtonEdge(), centredBottom);
 }
 
 TEST_F(AlertTest, AnAlertWithoutActionsIsClosedByCode) {
