@@ -184,9 +184,13 @@ void NavigationBar::placeTitle() {
     const int status = height() - rowHeight;
     row_->setGeometry(0, status, width(), rowHeight);
     row_->layout()->activate();
-    // An empty side takes no room; its zero-width container would otherwise read as the full width.
-    const int leftWidth = !left_->isEmpty() ? left_->geometry().right() : 0;
-    const int rightWidth = !right_->isEmpty() ? width() - right_->geometry().left() : 0;
+    // Each side's room comes from what its items ask for: the laid-out geometry lags behind while
+    // the bar is not yet shown, and an empty side's zero-width container would read as the full width.
+    const auto sideRoom = [](const QHBoxLayout* side) {
+        return side->isEmpty() ? 0 : sideMargin + side->sizeHint().width();
+    };
+    const int leftWidth = sideRoom(left_);
+    const int rightWidth = sideRoom(right_);
     const int sideWidth = std::max(leftWidth, rightWidth) + itemSpacing;
     const int titleWidth = std::max(0, width() - 2 * std::max(sideWidth, 60));
     title_->setGeometry((width() - titleWidth) / 2, status, titleWidth, rowHeight);

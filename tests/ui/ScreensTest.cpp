@@ -143,6 +143,28 @@ TEST_F(ScreensTest, TitleHasRoomWithAndWithoutBarItems) {
     EXPECT_LT(title->geometry().right(), nav->width() - 40);
 }
 
+// A list screen that dresses its bar as it loads, the way the record lists do.
+class TitledOnLoad : public ui::ViewController {
+protected:
+    void viewDidLoad() override {
+        setTitle("栈板管理");
+        auto* button = new ui::Button;
+        button->setTitle("填单");
+        button->resize(50, 30);
+        navigationItem()->setRightItem(ui::BarButtonItem::custom(button));
+    }
+};
+
+TEST_F(ScreensTest, TitleHasRoomBesideACustomItemSetAsTheRootLoads) {
+    auto* nav = new NavigationController(new TitledOnLoad);
+    window->setRootViewController(nav);
+    settle();
+    auto* title = nav->navigationBar()->findChild<QLabel*>("navigationTitle");
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance("栈板管理"));
+    EXPECT_NEAR(title->geometry().center().x(), nav->width() / 2, 1);
+}
+
 TEST_F(ScreensTest, BackButtonShowsTheLowerScreensBackTitleAndPops) {
     auto* a = screen("A");
     auto* nav = stackWithRoot(a);
