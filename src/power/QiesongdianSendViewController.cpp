@@ -69,8 +69,14 @@ void QiesongdianSendViewController::viewDidLoad() {
 
     configureRows();
     auto first = formkit::SectionMaker::make({companyNameRow, formNameRow, systemRow, pdsnameRow, pnameRow,
-                                              sbnameRow, beizhuRow, descriptiontextviewRow, lockgsButtonRow,
-                                              imageRow, setfuheRow1, setDuardianRow, jiangeRow});
+                                              sbnameRow, beizhuRow, descriptiontextviewRow});
+    // Rows the device does not need stay out of the form instead of leaving a blank gap.
+    if (lockout == QStringLiteral("2"))
+        first->append(lockgsButtonRow);
+    first->append(imageRow);
+    if (islastsb)
+        first->append({setfuheRow1, setDuardianRow});
+    first->append(jiangeRow);
     auto upload = formkit::SectionMaker::make();
     upload->setFooterViewMaker(upimageRow);
     auto submit = formkit::SectionMaker::make();

@@ -76,7 +76,10 @@ void QiesongdianreadViewController::viewDidLoad() {
     const bool hidden = hidesSending(order);
     setfuheRow1->cellInstance()->setVisible(!hidden);
     setDuardianRow->cellInstance()->setVisible(!hidden);
-    first->append({setfuheRow1, setDuardianRow, jiangeRow});
+    // Hidden rows stay out of the form instead of leaving a blank gap.
+    if (!hidden)
+        first->append({setfuheRow1, setDuardianRow});
+    first->append(jiangeRow);
 
     auto second = formkit::SectionMaker::make();
     second->setFooterViewMaker(cundangsongqianRow);

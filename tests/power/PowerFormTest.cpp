@@ -174,6 +174,12 @@ TEST_F(PowerFormTest, ACutOrderDeviceWithoutPadlockHidesWhatItDoesNotNeed) {
     EXPECT_FALSE(form->beizhuRow->cell()->rightButton->isVisible());
     EXPECT_FALSE(form->lockgsButtonRow->cell()->isVisible());
     EXPECT_FALSE(form->setfuheRow1->cell()->isVisible());
+    const auto top = [form](QWidget* cell) { return cell->mapTo(form, QPoint(0, 0)).y(); };
+    EXPECT_EQ(top(form->imageRow->cell()),
+              top(form->descriptiontextviewRow->cell()) + form->descriptiontextviewRow->cell()->height())
+        << "no gap where the padlock row would be";
+    EXPECT_EQ(top(form->jiangeRow->cell()), top(form->imageRow->cell()) + form->imageRow->cell()->height())
+        << "no gap where the reviewer and guardian rows would be";
     ASSERT_TRUE(driver.tap(form->imageRow->cell()->rightButton)); // no call needed
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->title(), "拍照记录");
