@@ -314,7 +314,9 @@ TEST_F(SampleScreensTest, ConfirmationNeedsAnUploadedPhotoOfItsOwn) {
     auto* form = new centerViewController;
     form->centerdetailmodel = QList<SampleData>{first};
     push(form);
-    ASSERT_TRUE(waitUntil([&] { return !form->imageRow->cell()->coverImageView->image().isNull(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return !form->imageRow->cell()->coverImageView->image().isNull() && !form->companyname.isEmpty();
+    }));
     EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("FQ1"));
     driver.screenshot(QStringLiteral("sample-confirmation-form"));
     EXPECT_TRUE(driver.everyControlReachable());
