@@ -110,22 +110,6 @@ public:
 
     ui::Config savedConfig;
 
-    void pickDateAndTime(ui::Button* button, const QString& date, const QString& hour,
-                         const QString& minute) {
-        ASSERT_TRUE(driver.tap(button));
-        settle();
-        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
-        ASSERT_NE(dates, nullptr);
-        dates->setSelectedValue(date);
-        dates->confirm();
-        settle();
-        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
-        ASSERT_NE(times, nullptr);
-        times->selectValues({hour, minute});
-        times->confirm();
-        settle();
-    }
-
     std::pair<ui::ViewController*, ui::Button*> fillLeave() {
         auto* form = new QingjiaShenqingViewController;
         form->formmain = QStringLiteral("0");
@@ -194,33 +178,16 @@ public:
         return {form, form->cundangsongqianRow->view()->button};
     }
 
-    // The day in the date picker the row opens, then the hour and minute.
-    void pickRowDateTime(formkit::LabelRow& row, const QString& day, const QString& hour,
-                         const QString& minute) {
-        ASSERT_TRUE(driver.tap(row.cellInstance()));
-        settle();
-        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
-        ASSERT_NE(dates, nullptr);
-        dates->setSelectedValue(day);
-        dates->confirm();
-        settle();
-        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
-        ASSERT_NE(times, nullptr);
-        times->selectValues({hour, minute});
-        times->confirm();
-        settle();
-    }
-
     std::pair<ui::ViewController*, ui::Button*> fillTrip() {
         auto* form = new ChuchaiSendViewController;
         push(form);
         waitFor(QStringLiteral("/common/getDeptManager"), 1);
         typeReason(form->reasontextviewRow.get(), QStringLiteral("客户审核"));
         typeReason(form->addresstextviewRow.get(), QStringLiteral("上海"));
-        pickRowDateTime(*form->startdatetimeRow, QStringLiteral("2026/03/17"), QStringLiteral("08"),
-                        QStringLiteral("30"));
-        pickRowDateTime(*form->enddatetimeRow, QStringLiteral("2026/03/19"), QStringLiteral("17"),
-                        QStringLiteral("00"));
+        pickDateAndTime(form->startdatetimeRow->cellInstance(), QStringLiteral("2026/03/17"),
+                        QStringLiteral("08"), QStringLiteral("30"));
+        pickDateAndTime(form->enddatetimeRow->cellInstance(), QStringLiteral("2026/03/19"),
+                        QStringLiteral("17"), QStringLiteral("00"));
         reply(QStringLiteral("/notesccd/setCCdays"), ok({{"days", "3"}}));
         EXPECT_TRUE(driver.tap(form->jisuandaysRow->view()->button));
         waitFor(QStringLiteral("/notesccd/setCCdays"), 1);
@@ -240,10 +207,10 @@ public:
                                     QStringLiteral("2026/03/05-2026/03/07"));
         settle();
         typeReason(form->reasontextviewRow.get(), QStringLiteral("客户追加审核"));
-        pickRowDateTime(*form->startdatetimeRow, QStringLiteral("2026/03/18"), QStringLiteral("08"),
-                        QStringLiteral("00"));
-        pickRowDateTime(*form->enddatetimeRow, QStringLiteral("2026/03/19"), QStringLiteral("17"),
-                        QStringLiteral("00"));
+        pickDateAndTime(form->startdatetimeRow->cellInstance(), QStringLiteral("2026/03/18"),
+                        QStringLiteral("08"), QStringLiteral("00"));
+        pickDateAndTime(form->enddatetimeRow->cellInstance(), QStringLiteral("2026/03/19"),
+                        QStringLiteral("17"), QStringLiteral("00"));
         reply(QStringLiteral("/notesccyq/setCCYQdays"), ok({{"days", "2"}, {"totaldays", "5"}}));
         EXPECT_TRUE(driver.tap(form->jisuandaysRow->view()->button));
         waitFor(QStringLiteral("/notesccyq/setCCYQdays"), 1);

@@ -6,7 +6,9 @@
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"
+#include "ui/DatePicker.h"
 #include "ui/NavigationController.h"
+#include "ui/OptionPicker.h"
 #include "ui/PickerSheet.h"
 #include "ui/Preferences.h"
 #include "ui/RunLoop.h"
@@ -87,6 +89,25 @@ protected:
     }
     void push(ui::ViewController* screen) {
         stack->push(screen, false);
+        settle();
+    }
+    // Taps `opener`, then picks as `pickShownDateAndTime` does, as a person would.
+    void pickDateAndTime(QWidget* opener, const QString& date, const QString& hour, const QString& minute) {
+        ASSERT_TRUE(driver.tap(opener));
+        settle();
+        pickShownDateAndTime(date, hour, minute);
+    }
+    // The date picker on show takes `date`, then the time picker after it `hour` and `minute`.
+    void pickShownDateAndTime(const QString& date, const QString& hour, const QString& minute) {
+        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
+        ASSERT_NE(dates, nullptr);
+        dates->setSelectedValue(date);
+        dates->confirm();
+        settle();
+        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
+        ASSERT_NE(times, nullptr);
+        times->selectValues({hour, minute});
+        times->confirm();
         settle();
     }
     ui::Alert* alert() const { return ui::Alert::current(window.get()); }

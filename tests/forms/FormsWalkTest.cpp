@@ -82,34 +82,6 @@ protected:
         }
         return numbers;
     }
-    void pick(ui::Button* button, const QString& date, const QString& hour, const QString& minute) {
-        ASSERT_TRUE(driver.tap(button));
-        settle();
-        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
-        ASSERT_NE(dates, nullptr);
-        dates->setSelectedValue(date);
-        dates->confirm();
-        settle();
-        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
-        ASSERT_NE(times, nullptr);
-        times->selectValues({hour, minute});
-        times->confirm();
-        settle();
-    }
-
-    // The date picker on show takes `day`, then the time picker `hour` and `minute`.
-    void pickDayAndTime(const QString& day, const QString& hour, const QString& minute) {
-        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
-        ASSERT_NE(dates, nullptr);
-        dates->setSelectedValue(day);
-        dates->confirm();
-        settle();
-        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
-        ASSERT_NE(times, nullptr);
-        times->selectValues({hour, minute});
-        times->confirm();
-        settle();
-    }
     // Taps "确定" on the confirmation and waits for the result alert; answers the form number.
     QString confirmAndFile() {
         if (!tapAlert(QStringLiteral("确定")))
@@ -197,10 +169,10 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !form->zhuguan.isEmpty() && !form->companyname.isEmpty(); }));
     form->didPickChangyongagent({QStringLiteral("李娜"), QStringLiteral("华东制造")});
-    pick(form->line(0).starttimebutton, QStringLiteral("2026/03/17"), QStringLiteral("08"),
-         QStringLiteral("00"));
-    pick(form->line(0).endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("17"),
-         QStringLiteral("00"));
+    pickDateAndTime(form->line(0).starttimebutton, QStringLiteral("2026/03/17"), QStringLiteral("08"),
+                    QStringLiteral("00"));
+    pickDateAndTime(form->line(0).endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("17"),
+                    QStringLiteral("00"));
     ASSERT_TRUE(driver.tap(form->line(0).selectqingjiatypebutton));
     settle();
     auto* types = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
@@ -336,10 +308,10 @@ TEST_F(FormsWalkTest, FileATripAndAnExtensionOfItSeeThemInSigningAndVoidReturned
     ASSERT_TRUE(driver.type(trip->addresstextviewRow->cell()->textView, QStringLiteral("苏州")));
     ASSERT_TRUE(driver.tap(trip->startdatetimeRow->cellInstance()));
     settle();
-    pickDayAndTime(QStringLiteral("2026/04/20"), QStringLiteral("08"), QStringLiteral("30"));
+    pickShownDateAndTime(QStringLiteral("2026/04/20"), QStringLiteral("08"), QStringLiteral("30"));
     ASSERT_TRUE(driver.tap(trip->enddatetimeRow->cellInstance()));
     settle();
-    pickDayAndTime(QStringLiteral("2026/04/22"), QStringLiteral("17"), QStringLiteral("00"));
+    pickShownDateAndTime(QStringLiteral("2026/04/22"), QStringLiteral("17"), QStringLiteral("00"));
     EXPECT_EQ(trip->enddatetimeRow->subTitle, QStringLiteral("2026/04/22 17:00"));
     ASSERT_TRUE(driver.tap(trip->jisuandaysRow->view()->button));
     ASSERT_TRUE(waitUntil([&] { return !trip->daysRow->subTitle.value_or(QString()).isEmpty(); }));
@@ -384,10 +356,10 @@ TEST_F(FormsWalkTest, FileATripAndAnExtensionOfItSeeThemInSigningAndVoidReturned
     ASSERT_TRUE(driver.type(extension->reasontextviewRow->cell()->textView, QStringLiteral("客户追加验收")));
     ASSERT_TRUE(driver.tap(extension->startdatetimeRow->cellInstance()));
     settle();
-    pickDayAndTime(QStringLiteral("2026/04/27"), QStringLiteral("08"), QStringLiteral("00"));
+    pickShownDateAndTime(QStringLiteral("2026/04/27"), QStringLiteral("08"), QStringLiteral("00"));
     ASSERT_TRUE(driver.tap(extension->enddatetimeRow->cellInstance()));
     settle();
-    pickDayAndTime(QStringLiteral("2026/04/28"), QStringLiteral("12"), QStringLiteral("00"));
+    pickShownDateAndTime(QStringLiteral("2026/04/28"), QStringLiteral("12"), QStringLiteral("00"));
     ASSERT_TRUE(driver.tap(extension->jisuandaysRow->view()->button));
     ASSERT_TRUE(waitUntil([&] { return !extension->zdaysRow->subTitle.value_or(QString()).isEmpty(); }));
     EXPECT_EQ(extension->daysRow->subTitle, QStringLiteral("1.5"));

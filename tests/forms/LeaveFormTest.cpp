@@ -32,21 +32,6 @@ protected:
         push(form);
         return form;
     }
-    // Picks a start or end through the date picker and then the time picker, as a person would.
-    void pickTime(ui::Button* button, const QString& date, const QString& hour, const QString& minute) {
-        ASSERT_TRUE(driver.tap(button));
-        settle();
-        auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
-        ASSERT_NE(dates, nullptr);
-        dates->setSelectedValue(date);
-        dates->confirm();
-        settle();
-        auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
-        ASSERT_NE(times, nullptr);
-        times->selectValues({hour, minute});
-        times->confirm();
-        settle();
-    }
     void pickType(int index, const QString& type, QingjiaShenqingViewController* form) {
         ASSERT_TRUE(driver.tap(form->line(index).selectqingjiatypebutton));
         settle();
@@ -59,8 +44,8 @@ protected:
     void fillLine(QingjiaShenqingViewController* form, int index, const QString& date, const QString& from,
                   const QString& to, const QString& type) {
         const auto& line = form->line(index);
-        pickTime(line.starttimebutton, date, from, QStringLiteral("00"));
-        pickTime(line.endtimebutton, date, to, QStringLiteral("30"));
+        pickDateAndTime(line.starttimebutton, date, from, QStringLiteral("00"));
+        pickDateAndTime(line.endtimebutton, date, to, QStringLiteral("30"));
         if (!type.isEmpty())
             pickType(index, type, form);
     }
@@ -165,12 +150,16 @@ TEST_F(LeaveFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {
               QStringLiteral("李娜"));
     EXPECT_EQ(submitToast(), QStringLiteral("第一行请假起始时间不能为空"));
     const auto& line = form->line(0);
-    pickTime(line.starttimebutton, QStringLiteral("2026/03/17"), QStringLiteral("09"), QStringLiteral("00"));
-    pickTime(line.endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("09"), QStringLiteral("00"));
+    pickDateAndTime(line.starttimebutton, QStringLiteral("2026/03/17"), QStringLiteral("09"),
+                    QStringLiteral("00"));
+    pickDateAndTime(line.endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("09"),
+                    QStringLiteral("00"));
     EXPECT_EQ(submitToast(), QStringLiteral("第一行开始时间必须小于结束时间"));
-    pickTime(line.endtimebutton, QStringLiteral("2026/03/18"), QStringLiteral("10"), QStringLiteral("00"));
+    pickDateAndTime(line.endtimebutton, QStringLiteral("2026/03/18"), QStringLiteral("10"),
+                    QStringLiteral("00"));
     EXPECT_EQ(submitToast(), QStringLiteral("日期不可以跨天"));
-    pickTime(line.endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("10"), QStringLiteral("00"));
+    pickDateAndTime(line.endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("10"),
+                    QStringLiteral("00"));
     EXPECT_EQ(submitToast(), QStringLiteral("第一行请假时数不能为空，请点击计算时数"));
     ASSERT_TRUE(driver.tap(form->addstepqjbutton));
     EXPECT_EQ(submitToast(), QStringLiteral("第一行请假时数不能为空，请点击计算时数"));
