@@ -20,7 +20,7 @@ protected:
                          &User::setOu1, &User::setOu2, &User::setDept})
             (user.*set)(std::nullopt);
         ASSERT_GT(demo.port, 0);
-        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
+        setBaseURL(demo.apiBase());
     }
 
     // Waits in real time (replies travel over loopback) while the virtual clock moves on.

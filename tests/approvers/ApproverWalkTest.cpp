@@ -36,7 +36,7 @@ protected:
         for (auto set : {&User::setMobile, &User::setToken, &User::setUsername, &User::setOu1})
             (User::shared().*set)(std::nullopt);
         ASSERT_GT(demo.port, 0);
-        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
+        setBaseURL(demo.apiBase());
     }
     void TearDown() override {
         HomeFixture::TearDown();

@@ -15,8 +15,6 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
-#include <QJsonDocument>
-
 #include <thread>
 
 using test::Driver;
@@ -26,16 +24,10 @@ protected:
     void SetUp() override {
         test::ModuleScreenFixture::SetUp();
         ASSERT_GT(demo.port, 0);
-        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
-        // Signs the demo employee in and keeps the token the stand-in server issued.
-        devserver::ApiRequest request;
-        request.method = "POST";
-        request.path = "/main/MobileLogin";
-        request.params = {{"mobile", "13800138001"}, {"password", "Demo@2026"}};
-        const devserver::DemoReply reply = demo.server.handle("/NotesAPI/main/MobileLogin", request);
-        const QJsonObject info = QJsonDocument::fromJson(reply.body).object().value("userinfo").toObject();
-        ASSERT_FALSE(info.value("token").toString().isEmpty());
-        User::shared().setToken(info.value("token").toString());
+        setBaseURL(demo.apiBase());
+        const QString token = demo.signInDemoEmployee();
+        ASSERT_FALSE(token.isEmpty());
+        User::shared().setToken(token);
     }
 
     // Real time passes for loopback replies while the virtual clock moves on.

@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         PowerFixture::SetUp();
         ASSERT_GT(demo.port, 0);
-        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
+        setBaseURL(demo.apiBase());
         bool signedIn = false;
         requestLogin(
             QStringLiteral("zhangwei"), QStringLiteral("Demo@2026"), [&](User&) { signedIn = true; },

@@ -12,7 +12,6 @@
 #include "ui/DeviceLibrary.h"
 
 #include <QDir>
-#include <QJsonDocument>
 
 using test::Driver;
 
@@ -29,15 +28,10 @@ protected:
     void SetUp() override {
         SampleFixture::SetUp();
         ASSERT_GT(demo.port, 0);
-        setBaseURL(QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(demo.port));
-        devserver::ApiRequest request;
-        request.method = "POST";
-        request.path = "/main/MobileLogin";
-        request.params = {{"mobile", "13800138001"}, {"password", "Demo@2026"}};
-        const devserver::DemoReply reply = demo.server.handle("/NotesAPI/main/MobileLogin", request);
-        const QJsonObject info = QJsonDocument::fromJson(reply.body).object().value("userinfo").toObject();
-        ASSERT_FALSE(info.value("token").toString().isEmpty());
-        User::shared().setToken(info.value("token").toString());
+        setBaseURL(demo.apiBase());
+        const QString token = demo.signInDemoEmployee();
+        ASSERT_FALSE(token.isEmpty());
+        User::shared().setToken(token);
     }
 
     // The camera shows `picture`; the scanner on top reads it.
