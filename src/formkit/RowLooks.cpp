@@ -5,6 +5,7 @@
 #include "ui/Hairline.h"
 #include "ui/ImageView.h"
 #include "ui/Style.h"
+#include "ui/TableView.h"
 
 namespace formkit::rowlooks {
 
@@ -29,6 +30,13 @@ void setButtonImage(ui::Button* button, const QString& image, const QString& tit
 
 void addBottomLine(RowMaker& row) {
     ui::Hairline::addBottom(row.cellInstance(), ui::Style::lightGray());
+}
+
+ui::TableView* makeFormTable(QWidget* screen) {
+    auto* table = new ui::TableView(ui::TableView::Style::Plain, screen);
+    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    table->setBackgroundColor(Qt::white);
+    return table;
 }
 
 } // namespace formkit::rowlooks

@@ -8,7 +8,9 @@ class RowMaker;
 } // namespace formkit
 namespace ui {
 class Button;
+class TableView;
 } // namespace ui
+class QWidget;
 
 // Looks the fill-in forms of every module give their rows.
 namespace formkit::rowlooks {
@@ -21,5 +23,8 @@ void setButtonImage(ui::Button* button, const QString& image, const QString& tit
 
 // A light grey line along the row's bottom edge.
 void addBottomLine(RowMaker& row);
+
+// The form's plain white table, without separators, on `screen` (screens are white already).
+ui::TableView* makeFormTable(QWidget* screen);
 
 } // namespace formkit::rowlooks

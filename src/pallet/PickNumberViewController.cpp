@@ -1,7 +1,6 @@
 #include "pallet/PickNumberViewController.h"
 
 #include "pallet/ProvinceCollectionViewCell.h"
-#include "scan/RecordForms.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -53,7 +52,6 @@ void PickNumberViewController::settextFieldBorder(ui::TextField* box, const QCol
 
 void PickNumberViewController::viewDidLoad() {
     setTitle(QStringLiteral("车牌号码"));
-    recordforms::whiteBackground(this);
     isProvince = true;
     index = 0;
 

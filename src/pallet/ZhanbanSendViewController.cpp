@@ -3,7 +3,6 @@
 #include "core/SharedScreens.h"
 #include "pallet/ZhanbanCell.h"
 #include "pallet/ZhanbanShenqingViewController.h"
-#include "scan/RecordForms.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/NavigationController.h"
@@ -15,7 +14,6 @@ ZhanbanSendViewController::ZhanbanSendViewController(QWidget* parent) : ui::View
 void ZhanbanSendViewController::viewDidLoad() {
     setTitle(QStringLiteral("栈板管理"));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
-    recordforms::whiteBackground(this);
 
     tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
     tableView_->setDataSource(this);

@@ -76,10 +76,7 @@ void ZhanbanShenqingViewController::makeRows() {
 }
 
 void ZhanbanShenqingViewController::viewDidLoad() {
-    recordforms::whiteBackground(this);
-    tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    tableView_->setBackgroundColor(Qt::white);
+    tableView_ = recordforms::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 
     setTitle(zhanbandetailmodel && zhanbandetailmodel->frmno ? *zhanbandetailmodel->frmno

@@ -19,6 +19,7 @@ class ViewController;
 namespace powerformstyle {
 
 using formkit::rowlooks::addBottomLine;
+using formkit::rowlooks::makeFormTable;
 using formkit::rowlooks::setButtonImage;
 using formkit::rowlooks::styleTitleRow;
 

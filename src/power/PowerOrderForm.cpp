@@ -39,14 +39,8 @@ QString PowerOrderForm::frmno() const {
 void PowerOrderForm::setUpForm() {
     setTitle(frmno());
     navigationItem()->setBackTitle(QStringLiteral("返回"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
 
-    tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    tableView_->setBackgroundColor(Qt::white);
+    tableView_ = powerformstyle::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 
     QPointer<PowerOrderForm> guard(this);

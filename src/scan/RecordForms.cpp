@@ -43,13 +43,6 @@ void requestFormHeader(ui::ViewController* screen, const QString& tableName,
         screen);
 }
 
-void whiteBackground(QWidget* screen) {
-    screen->setAutoFillBackground(true);
-    QPalette palette = screen->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    screen->setPalette(palette);
-}
-
 void noHighlight(formkit::RowMaker& row) {
     row.cellInstance()->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
 }

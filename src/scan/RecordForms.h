@@ -25,6 +25,7 @@ class QWidget;
 namespace recordforms {
 
 using formkit::rowlooks::addBottomLine;
+using formkit::rowlooks::makeFormTable;
 using formkit::rowlooks::styleTitleRow;
 
 // "/common/getfromName" with the user's jobnumber, dept and ou1 and the form's table name, without
@@ -33,8 +34,6 @@ using formkit::rowlooks::styleTitleRow;
 void requestFormHeader(ui::ViewController* screen, const QString& tableName,
                        std::function<void(const CompanyFormNameModel&)> found);
 
-// A white screen background (a palette, so the screen's views keep their own colours).
-void whiteBackground(QWidget* screen);
 void noHighlight(formkit::RowMaker& row);
 // A 60-point footer on the grey background with a blue button titled `title`.
 void styleFooter(formkit::ButtonFooter& footer, const QString& title);

@@ -33,10 +33,7 @@ SampleBatchViewController::~SampleBatchViewController() = default;
 void SampleBatchViewController::viewDidLoad() {
     setTitle(title_);
     navigationItem()->setBackTitle(QStringLiteral("返回"));
-    recordforms::whiteBackground(this);
-    tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    tableView_->setBackgroundColor(Qt::white);
+    tableView_ = recordforms::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 
     scanButton_ = new ui::Button;

@@ -50,10 +50,7 @@ void SampleFormViewController::viewDidLoad() {
     loader.setTimeout(60);
     setTitle(QStringLiteral("填写取样记录"));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
-    recordforms::whiteBackground(this);
-    tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    tableView_->setBackgroundColor(Qt::white);
+    tableView_ = recordforms::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 
     requestFormHeader();

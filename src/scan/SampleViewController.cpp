@@ -22,10 +22,7 @@ SampleViewController::~SampleViewController() = default;
 void SampleViewController::viewDidLoad() {
     setTitle(QStringLiteral("取样记录"));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
-    recordforms::whiteBackground(this);
-    tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    tableView_->setBackgroundColor(Qt::white);
+    tableView_ = recordforms::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 
     QPointer<SampleViewController> guard(this);

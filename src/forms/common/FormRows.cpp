@@ -20,17 +20,6 @@
 
 namespace formrows {
 
-ui::TableView* makeFormTable(ui::ViewController* screen) {
-    screen->setAutoFillBackground(true);
-    QPalette palette = screen->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    screen->setPalette(palette);
-    auto* table = new ui::TableView(ui::TableView::Style::Plain, screen);
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setBackgroundColor(Qt::white);
-    return table;
-}
-
 void setupPersonRow(formkit::TextFieldButtonRow& row, const QString& title, const QString& addImage,
                     std::function<void()> clear, std::function<void()> add) {
     row.title = title;

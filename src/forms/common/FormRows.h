@@ -25,11 +25,9 @@ class ViewController;
 namespace formrows {
 
 using formkit::rowlooks::addBottomLine;
+using formkit::rowlooks::makeFormTable;
 using formkit::rowlooks::setButtonImage;
 using formkit::rowlooks::styleTitleRow;
-
-// A white screen with the form's plain white table, without separators.
-ui::TableView* makeFormTable(ui::ViewController* screen);
 
 // A person row (reviewers, deputy): a text field nobody types into, "delete.png" on the left
 // (hidden until someone is picked) and `addImage` on the right.
