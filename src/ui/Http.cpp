@@ -174,10 +174,6 @@ QByteArray quotedParameter(const QString& value) {
     return '"' + out + '"';
 }
 
-} // namespace
-
-namespace {
-
 void attachCache(Shared& s) {
     QDir().mkpath(s.cacheDirectory);
     auto* cache = new QNetworkDiskCache;

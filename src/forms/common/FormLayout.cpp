@@ -91,7 +91,6 @@ ui::Label* titleLine(QWidget* parent, int fontSize, int height) {
 } // namespace
 
 ScrollingForm scrollingForm(ui::ViewController* screen) {
-    paintWhite(screen);
     ScrollingForm form;
     form.scrollArea = new QScrollArea(screen);
     form.scrollArea->setFrameShape(QFrame::NoFrame);
