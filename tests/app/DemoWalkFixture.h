@@ -25,12 +25,7 @@ protected:
 
     // Waits in real time (replies travel over loopback) while the virtual clock moves on.
     static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-        return test::spinUntil(
-            [&] {
-                ui::RunLoop::advance(0.05);
-                return done();
-            },
-            timeoutMs);
+        return test::spinWithClock(done, timeoutMs);
     }
 
     // The screen on top of everything the window shows.

@@ -43,12 +43,7 @@ protected:
         ui::Files::setDocumentsPath({});
     }
     static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-        return test::spinUntil(
-            [&] {
-                ui::RunLoop::advance(0.05);
-                return done();
-            },
-            timeoutMs);
+        return test::spinWithClock(done, timeoutMs);
     }
     template <class T> T* topAs() const { return qobject_cast<T*>(settingsStack->topViewController()); }
     void tapRow(ui::TableView* table, const ui::IndexPath& path) {

@@ -60,12 +60,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return signedIn; }));
     }
     static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-        return test::spinUntil(
-            [&] {
-                ui::RunLoop::advance(0.05);
-                return done();
-            },
-            timeoutMs);
+        return test::spinWithClock(done, timeoutMs);
     }
     static StateListViewController* tab(WorkflowEntryViewController* entry, int index) {
         entry->pagedTabView()->tapTitle(index);

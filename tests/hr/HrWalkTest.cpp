@@ -30,17 +30,6 @@ protected:
         User::shared().setToken(token);
     }
 
-    // Real time passes for loopback replies while the virtual clock moves on.
-    static bool waitUntil(const std::function<bool()>& done) {
-        return test::spinUntil(
-            [&] {
-                ui::RunLoop::advance(0.05);
-                QCoreApplication::processEvents();
-                return done();
-            },
-            10000);
-    }
-
     void open(ui::ViewController* screen) {
         stack->push(screen, false);
         Driver::settle();

@@ -59,22 +59,6 @@ protected:
         return form;
     }
 
-    static bool waitUntil(const std::function<bool()>& done) {
-        return test::spinUntil(
-            [&] {
-                ui::RunLoop::advance(0.05);
-                QCoreApplication::processEvents();
-                return done();
-            },
-            10000);
-    }
-
-    // Taps past the repeat-tap guard of the last tap.
-    ::testing::AssertionResult tapLater(QWidget* widget) {
-        test::Driver::advance(3.1);
-        return driver.tap(widget);
-    }
-
     void takePhoto(ZhanbanShenqingViewController* form) {
         ASSERT_TRUE(tapLater(form->imageRow->cell()->rightButton));
         ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照")));

@@ -55,12 +55,7 @@ protected:
         PowerFixture::TearDown();
     }
     static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-        return test::spinUntil(
-            [&] {
-                ui::RunLoop::advance(0.05);
-                return done();
-            },
-            timeoutMs);
+        return test::spinWithClock(done, timeoutMs);
     }
     void tapAfterGuard(QWidget* widget) {
         Driver::advance(3.1);

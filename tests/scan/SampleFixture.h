@@ -44,23 +44,10 @@ protected:
         return screen;
     }
 
-    static bool waitUntil(const std::function<bool()>& done) {
-        return test::spinUntil(
-            [&] {
-                ui::RunLoop::advance(0.05);
-                QCoreApplication::processEvents();
-                return done();
-            },
-            10000);
-    }
     // Lets replies that have arrived be handled.
     static void settleReplies() {
         test::spinUntil([] { return false; }, 100);
         test::Driver::advance(1);
-    }
-    ::testing::AssertionResult tapLater(QWidget* widget) {
-        test::Driver::advance(3.1);
-        return driver.tap(widget);
     }
     // "确认", then "确定" of "确定保存吗？".
     ::testing::AssertionResult confirmSave(formkit::ButtonFooter& footer) {

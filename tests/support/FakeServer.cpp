@@ -1,6 +1,7 @@
 #include "support/FakeServer.h"
 
 #include "ui/Http.h"
+#include "ui/RunLoop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -155,6 +156,15 @@ bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
         QThread::msleep(1);
     }
     return true;
+}
+
+bool spinWithClock(const std::function<bool()>& done, int timeoutMs) {
+    return spinUntil(
+        [&] {
+            ui::RunLoop::advance(0.05);
+            return done();
+        },
+        timeoutMs);
 }
 
 struct HeldRequest {

@@ -107,6 +107,9 @@ private:
 
 // Processes Qt events until `done()` is true or `timeoutMs` of real time have passed.
 bool spinUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// The same while the virtual clock moves on 50 ms each turn: loopback replies arrive in real time
+// while the screens' timers and animations run on.
+bool spinWithClock(const std::function<bool()>& done, int timeoutMs = 10000);
 
 // Decodes an application/x-www-form-urlencoded text ("+" is a blank, %XX bytes are UTF-8).
 QList<QPair<QString, QString>> decodeForm(const QByteArray& text);

@@ -81,6 +81,15 @@ protected:
     }
     ui::ViewController* top() const { return stack ? stack->topViewController() : nullptr; }
 
+    // Taps past the repeat-tap guard of the last tap.
+    ::testing::AssertionResult tapLater(QWidget* widget) {
+        Driver::advance(3.1);
+        return driver.tap(widget);
+    }
+    // Waits in real time for loopback replies while the virtual clock moves on.
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+        return spinWithClock(done, timeoutMs);
+    }
     // Waits (real time) until `count` requests in all have been answered and handled.
     void waitForReplies(int count) {
         ASSERT_TRUE(spinUntil([&] { return server.repliesSent() >= count; }))
