@@ -955,6 +955,7 @@ void TableView::setContentOffset(const QPointF& offset, bool animated) {
         return;
     }
     const double from = offsetY_;
+    offsetAnimationTarget_ = target;
     offsetAnimation_ = animate(
         kScrollAnimation, [this, from, target](double p) { applyOffset(from + (target - from) * p); },
         [this] { offsetAnimation_ = 0; }, this);
@@ -1126,10 +1127,10 @@ void TableView::finishPull() {
 void TableView::refreshStateChanged() {
     if (dragging_)
         return;
-    // Show the refreshing control at the top, or put it away once refreshing ends.
-    if (refreshControl_->isRefreshing())
-        setContentOffset({0, minOffset()}, true);
-    else if (offsetY_ < minOffset())
+    // Show the refreshing control at the top, or put it away once refreshing ends. A list that
+    // loads fast ends the refresh while the control is still sliding in: that slide is turned back.
+    const bool slidingAboveTop = offsetAnimation_ && offsetAnimationTarget_ < minOffset();
+    if (refreshControl_->isRefreshing() || offsetY_ < minOffset() || slidingAboveTop)
         setContentOffset({0, minOffset()}, true);
     else
         layoutContent();

@@ -296,6 +296,7 @@ private:
 
     double offsetY_ = 0;
     quint64 offsetAnimation_ = 0;
+    double offsetAnimationTarget_ = 0;
     QMarginsF contentInset_;
     QMarginsF safeAreaInsets_;
     QMarginsF indicatorInsets_;

@@ -57,6 +57,19 @@ TEST_F(RefreshFixture, BeginFromCodeShowsTheStateThenRunsTheActionOnce) {
     EXPECT_DOUBLE_EQ(table.contentOffset().y(), 0);
 }
 
+// A list that loads fast ends the refresh before the header has slid into view: the header still
+// goes away and the hint shows no release text.
+TEST_F(RefreshFixture, AnEndBeforeTheHeaderHasSlidInPutsItAway) {
+    for (double slid : {0.0, 0.05, 0.1}) {
+        control->beginRefreshing();
+        ui::RunLoop::advance(slid);
+        control->endRefreshing();
+        ui::RunLoop::advance(1);
+        EXPECT_DOUBLE_EQ(table.contentOffset().y(), 0) << "ended after " << slid << " s";
+        EXPECT_EQ(control->stateText(), "下拉可以刷新");
+    }
+}
+
 TEST_F(RefreshFixture, ThePullRunsTheActionOnlyPastTheThreshold) {
     drag(table, {100, 200}, {100, 200 + RefreshControl::kTriggerDistance / 2});
     ui::RunLoop::advance(1);
