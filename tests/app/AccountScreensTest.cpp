@@ -108,6 +108,7 @@ TEST_F(AccountScreenTest, FailedCodeRequestStartsNoCountDown) {
 }
 
 TEST_F(AccountScreenTest, UnlockShowsBothAnswersAndReturnsToAWaitingSignIn) {
+    signInAs("13900139002", "王芳"); // the last user on this device is someone else
     reply("/main/appusername", kName);
     reply("/main/verifyRegistReCode", ok());
     reply("/main/NotesAppUnlock", refused(0, "App解锁失败"));
@@ -137,6 +138,7 @@ TEST_F(AccountScreenTest, UnlockShowsBothAnswersAndReturnsToAWaitingSignIn) {
     settle();
     ASSERT_NE(presentedLogin(), nullptr);
     EXPECT_EQ(find(presentedLogin(), "submitButton")->currentTitle(), "等待120秒后登录");
+    EXPECT_EQ(find<ui::TextField>(presentedLogin(), "mobileTextFiled")->text(), "13800138001");
 }
 
 TEST_F(AccountScreenTest, BackShowsASignInScreenWithoutWait) {
@@ -172,7 +174,7 @@ TEST_F(AccountScreenTest, PasswordResetChecksInOrder) {
 }
 
 TEST_F(AccountScreenTest, PasswordResetEndsTheSessionBeforeConfirmation) {
-    signInAs("13800138001", "张伟");
+    signInAs("13900139002", "王芳"); // the last user on this device is someone else
     reply("/main/appusername", kName);
     reply("/main/verifyRegistReCode", ok());
     reply("/main/NotesChangePassword", ok());
@@ -193,13 +195,15 @@ TEST_F(AccountScreenTest, PasswordResetEndsTheSessionBeforeConfirmation) {
     EXPECT_FALSE(request->hasParam("password"));
     EXPECT_FALSE(User::shared().token().has_value());
     EXPECT_EQ(User::shared().islogin(), "false");
-    EXPECT_EQ(User::shared().mobile(), "13800138001");
+    EXPECT_EQ(User::shared().mobile(), "13900139002");
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->message(), "密码修改成功，请稍等2分钟登录！");
     alert()->trigger("确认");
     settle();
     ASSERT_NE(presentedLogin(), nullptr);
     EXPECT_FALSE(find(presentedLogin(), "submitButton")->isEnabled());
+    EXPECT_EQ(find<ui::TextField>(presentedLogin(), "mobileTextFiled")->text(), "13800138001")
+        << "the account just reset, not the last one signed in";
 }
 
 TEST_F(AccountScreenTest, PhoneBindingSignsInAgainFiveSecondsLater) {
@@ -229,6 +233,27 @@ TEST_F(AccountScreenTest, PhoneBindingSignsInAgainFiveSecondsLater) {
     EXPECT_EQ(User::shared().islogin(), "true");
     EXPECT_EQ(User::shared().token(), "new");
     EXPECT_EQ(window->topViewController()->objectName(), "TabbarViewController");
+}
+
+TEST_F(AccountScreenTest, PhoneBindingCountDownKeepsItsColoursAndTakesNoTaps) {
+    reply("/main/verifyRegistCode", ok());
+    auto* screen = show(new BDMobilePhone);
+    auto* sms = find(screen, "smsButton");
+    const QImage before = sms->grab().toImage();
+    type(screen, "mobileText", "13800138009");
+    tap(screen, "smsButton");
+    waitFor("/main/verifyRegistCode");
+    ASSERT_EQ(sms->currentTitle(), "60s");
+
+    EXPECT_EQ(sms->currentTitleColor(), sms->titleColor(ui::Button::State::Normal));
+    const QImage counting = sms->grab().toImage();
+    const QPoint inside(8, counting.height() / 2); // background, clear of the corner and the title
+    EXPECT_EQ(counting.pixelColor(inside), before.pixelColor(inside));
+    ui::RunLoop::advance(5);
+    tap(screen, "smsButton");
+    settle();
+    EXPECT_EQ(server.requestCount(api("/main/verifyRegistCode")), 1) << "no second code while counting";
+    EXPECT_TRUE(sms->currentTitle().endsWith('s')) << sms->currentTitle().toStdString();
 }
 
 TEST_F(AccountScreenTest, LeavingPhoneBindingCancelsTheDelayedSignIn) {

@@ -90,6 +90,9 @@ TEST_F(AccountWalkTest, EachRefusedDemoAccountCompletesItsScreenAndThenSignsIn) 
             ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
             settle(1);
             ASSERT_NE(top<LoginViewController>(), nullptr);
+            // The sign-in screen offers the account just unlocked or reset, not the last one signed in.
+            EXPECT_EQ(driver.byName<ui::TextField>(QStringLiteral("mobileTextFiled"))->text(),
+                      QString::fromUtf8(c.mobile));
             test::Driver::advance(121); // the wait before the next sign-in
             driver.screenshot(prefix + "3-sign-in-again");
         }

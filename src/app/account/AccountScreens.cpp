@@ -11,12 +11,14 @@
 
 #include <QPointer>
 
-void presentLoginScreen(ui::ViewController* from, bool wait) {
+void presentLoginScreen(ui::ViewController* from, bool wait, const QString& account) {
     auto* login = mainStoryboard().instantiateAs<LoginViewController>(QStringLiteral("LoginViewController"));
     if (!login)
         return;
     if (wait)
         login->setBdphoneback(true);
+    if (!account.isEmpty())
+        login->setAccount(account);
     from->present(login, ui::PresentationStyle::FullScreen, true);
 }
 

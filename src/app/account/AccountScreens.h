@@ -13,8 +13,10 @@ class ViewController;
 // Steps shared by the account screens.
 
 // Presents a new sign-in screen full screen over `from`; with `wait` its sign-in button is held
-// back for 120 seconds. Nothing when the scene is missing or of another class.
-void presentLoginScreen(ui::ViewController* from, bool wait = false);
+// back for 120 seconds. A non-empty `account` is shown in its account field in place of the stored
+// mobile number (the account an unlock or reset was just made for). Nothing when the scene is
+// missing or of another class.
+void presentLoginScreen(ui::ViewController* from, bool wait = false, const QString& account = {});
 
 // After a sign-in: once per run, when the sign-in cannot be kept for the next start (no Secret
 // Service, or the stores refused it), a toast on `shown` says that the next start asks again.

@@ -72,14 +72,14 @@ void ForgetPasswordViewController::onSubmit() {
     showToastActivity(this);
     requestNotesChangePassword(
         code, mobile, username, repassword,
-        [this](const AppResponse&) {
+        [this, mobile](const AppResponse&) {
             hideToastActivity(this);
             User::shared().setToken(std::nullopt);
             User::shared().setIslogin(QStringLiteral("false"));
             auto* alert = new ui::Alert(QStringLiteral("密码修改成功"),
                                         QStringLiteral("密码修改成功，请稍等2分钟登录！"));
             alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default,
-                             [this] { presentLoginScreen(this, true); });
+                             [this, mobile] { presentLoginScreen(this, true, mobile); });
             alert->present(this);
         },
         [this](qint64, const QString& message) { showRequestFailure(this, message); }, this);

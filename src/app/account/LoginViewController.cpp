@@ -116,7 +116,7 @@ void LoginViewController::resizeEvent(QResizeEvent* event) {
 void LoginViewController::viewDidLoad() {
     buildViews();
     submitButton->setCornerRadius(5);
-    mobileTextFiled->setText(User::shared().mobile().value_or(QString()));
+    mobileTextFiled->setText(initialAccount ? *initialAccount : User::shared().mobile().value_or(QString()));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
     layoutViews();
     if (bdphoneback.value_or(false))

@@ -26,6 +26,8 @@ public:
 
     // Set before the screen is shown.
     void setBdphoneback(bool wait) { bdphoneback = wait; }
+    // The account shown at first, in place of the stored mobile number.
+    void setAccount(const QString& account) { initialAccount = account; }
     const std::optional<QList<Version>>& latestVersions() const { return versions; }
 
 protected:
@@ -56,6 +58,7 @@ private:
     ui::RunLoop::TimerId time = 0;
     int count = loginWaitSeconds;
     std::optional<bool> bdphoneback;
+    std::optional<QString> initialAccount;
     std::optional<QList<Version>> versions;
 
     ui::ImageView* logoimage = nullptr;

@@ -58,12 +58,12 @@ void UnlockAppViewController::onSubmit() {
     showToastActivity(this);
     requestNotesUnlock(
         code, username, mobile,
-        [this](const AppResponse&) {
+        [this, mobile](const AppResponse&) {
             hideToastActivity(this);
             auto* alert = new ui::Alert(QStringLiteral("解锁请求"),
                                         QStringLiteral("解锁请求已发送，请稍等2分钟登录！"));
             alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default,
-                             [this] { presentLoginScreen(this, true); });
+                             [this, mobile] { presentLoginScreen(this, true, mobile); });
             alert->present(this);
         },
         failed, this);
