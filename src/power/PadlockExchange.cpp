@@ -1,6 +1,5 @@
 #include "power/PadlockExchange.h"
 
-#include "core/HexUtil.h"
 #include "core/ToastHelpers.h"
 #include "ui/Alert.h"
 #include "ui/BlePeripheral.h"
@@ -25,6 +24,7 @@ PadlockExchange::PadlockExchange(Host host, QObject* parent) : QObject(parent), 
 }
 
 PadlockExchange::~PadlockExchange() {
+    closeWaitingAlert();
     stopRssi();
     if (failureTimer_)
         ui::RunLoop::cancel(failureTimer_);
@@ -207,15 +207,11 @@ void PadlockExchange::didUpdateValue(ui::ble::Peripheral* peripheral, ui::ble::C
             myCentralManager_->cancelPeripheralConnection(myPeripheral_);
         }
         qCDebug(lcPadlock) << "等待结束了！";
-        running_ = false;
-        closeWaitingAlert();
+        endWithFailure();
         return;
     }
     if (peripheral != myPeripheral_ || characteristic->uuidText() != reportCharacteristic)
         return;
-    const QString hex = HexUtil::toHex(characteristic->value());
-    if (hex != QStringLiteral("00"))
-        result += hex;
     readLockReport(characteristic->value());
 }
 
@@ -267,12 +263,18 @@ void PadlockExchange::finishLockOperation(int exchange) {
         host_.reported();
     disconnectPeripheral();
     closeWaitingAlert();
+    showToast(host_.screen, isOpenLock ? QStringLiteral("开锁成功") : QStringLiteral("关锁成功"));
 }
 
+// The exchange goes on for 15 seconds from the first failure: a report the padlock sends meanwhile
+// is reported again.
 void PadlockExchange::reportLockRecordFailure(int exchange, const QString& message) {
     if (exchange != exchange_)
         return;
+    report_ = Report::Waiting;
     showToast(host_.screen, message);
+    if (failureTimer_)
+        return;
     QPointer<PadlockExchange> guard(this);
     failureTimer_ = ui::RunLoop::after(
         failedReportWait,
@@ -287,12 +289,20 @@ void PadlockExchange::endFailedLockOperation(int exchange) {
     failureTimer_ = 0;
     if (exchange != exchange_)
         return;
-    report_ = Report::Done;
-    running_ = false;
     if (myPeripheral_)
         qCDebug(lcPadlock) << "断开连接！";
     disconnectPeripheral();
     qCDebug(lcPadlock) << "等待结束了！";
+    endWithFailure();
+}
+
+void PadlockExchange::endWithFailure() {
+    ++exchange_;
+    report_ = Report::Done;
+    running_ = false;
+    if (failureTimer_)
+        ui::RunLoop::cancel(failureTimer_);
+    failureTimer_ = 0;
     closeWaitingAlert();
     showToast(host_.screen, isOpenLock ? QStringLiteral("开锁失败") : QStringLiteral("关锁失败"));
 }

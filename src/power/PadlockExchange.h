@@ -19,9 +19,11 @@ class ViewController;
 
 // The handling form's side of the Bluetooth padlock: it finds the padlock of `currentLockdata` by
 // the address in its advertisement, connects, subscribes to its reports and, when opening, writes
-// one enciphered open command. Only reports whose tag verifies count. The first report of the
-// state the exchange waits for is reported to the lock server once; then the connection ends and
-// the waiting alert closes. A failed report ends the exchange 15 seconds later.
+// one enciphered open command. Only reports whose tag verifies count. A report of the state the
+// exchange waits for goes to the lock server, one at a time; once the server takes it the connection
+// ends, the waiting alert closes and a toast says the padlock opened or closed. After a failed report
+// the exchange waits 15 seconds for the padlock to report again, then ends with a failure toast.
+// The waiting alert goes with the exchange.
 class PadlockExchange : public QObject,
                         public ui::ble::CentralManagerDelegate,
                         public ui::ble::PeripheralDelegate {
@@ -55,7 +57,6 @@ public:
     int reply_lock_state = 100; // 1 open, 0 closed, 100 no report yet
     int reply_lock_power = 100;
     QByteArray inputlock;
-    QString result; // the reports received, in hexadecimal (not logged)
 
     ui::ble::CentralManager* centralManager() const { return myCentralManager_; }
     ui::ble::Peripheral* peripheral() const { return myPeripheral_; }
@@ -92,6 +93,8 @@ private:
     void finishLockOperation(int exchange);
     void reportLockRecordFailure(int exchange, const QString& message);
     void endFailedLockOperation(int exchange);
+    // Closes the waiting alert and says the operation failed.
+    void endWithFailure();
     void closeWaitingAlert();
     void stopRssi();
     void disconnectPeripheral();

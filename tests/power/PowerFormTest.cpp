@@ -347,6 +347,8 @@ TEST_F(PowerFormTest, OpeningWritesOneCommandAndClosingOnlyListens) {
                            {"equipmentNo", "S1"},
                            {"workOrder", "QSD-1"}}));
     EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(Driver::lastToast(), "开锁成功");
+    driver.screenshot("power-padlock-opened");
     EXPECT_FALSE(lock->device()->isConnected());
 
     Driver::advance(3.1);
@@ -377,6 +379,7 @@ TEST_F(PowerFormTest, OpeningWritesOneCommandAndClosingOnlyListens) {
     EXPECT_EQ(lock->device()->writes().size(), 1); // closing writes nothing
     EXPECT_EQ(form->replyLockState(), 0);
     EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(Driver::lastToast(), "关锁成功");
 }
 
 TEST_F(PowerFormTest, OnlyThePadlockScannerTheFormPushedShowsOrHidesItsButtons) {
@@ -411,6 +414,57 @@ TEST_F(PowerFormTest, AFailedLockReportEndsTheExchangeFifteenSecondsLater) {
     EXPECT_EQ(Driver::lastToast(), "开锁失败");
     EXPECT_FALSE(lock->device()->isConnected());
     EXPECT_TRUE(form->islocksan); // nothing was reported
+}
+
+TEST_F(PowerFormTest, AReportThePadlockRepeatsAfterAFailedLockReportIsReportedAgain) {
+    auto* form = openForm("1", "2", true);
+    DemoPadlock* lock = addPadlock();
+    server.replyOnce(lockPath("lockRecordReport"),
+                     FakeReply::json(QJsonObject{{"code", 500}, {"msg", "服务器忙"}}));
+    server.replyJson(lockPath("lockRecordReport"), {{"code", 200}});
+    scanPadlock(form, "0");
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap(form->lockgsButtonRow->cell()->midnoeButton));
+    waitForRecordReports(1);
+    EXPECT_EQ(Driver::lastToast(), "服务器忙");
+    ASSERT_NE(driver.alert(), nullptr);
+
+    Driver::advance(5);
+    lock->sendReport(); // the padlock says it is open once more
+    waitForRecordReports(2);
+    EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(Driver::lastToast(), "开锁成功");
+    EXPECT_FALSE(form->islocksan);
+    EXPECT_FALSE(lock->device()->isConnected());
+    Driver::advance(15);
+    EXPECT_EQ(Driver::lastToast(), "开锁成功");
+    EXPECT_EQ(recordReports(), 2);
+}
+
+TEST_F(PowerFormTest, AReportErrorEndsTheExchangeAsFailedAndTheWaitGoesWithTheForm) {
+    auto* form = openForm("1", "2", true);
+    DemoPadlock* lock = addPadlock();
+    scanPadlock(form, "1");
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap(form->lockgsButtonRow->cell()->midtwoButton));
+    ASSERT_TRUE(test::spinUntil([&] {
+        Driver::advance(0.1);
+        return lock->device()->isSubscribed(DemoPadlock::reportUuid);
+    }));
+    lock->device()->notifyError(DemoPadlock::reportUuid, QStringLiteral("broken"));
+    Driver::advance(1);
+    EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(Driver::lastToast(), "关锁失败");
+    EXPECT_FALSE(lock->device()->isConnected());
+    EXPECT_EQ(recordReports(), 0);
+
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap(form->lockgsButtonRow->cell()->midtwoButton));
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->title(), "关锁中");
+    stack->pop(false);
+    Driver::advance(1);
+    EXPECT_EQ(driver.alert(), nullptr);
 }
 
 TEST_F(PowerFormTest, OnlyThePadlockOfTheLockRecordIsUsedAndTheWaitCanBeCancelled) {
