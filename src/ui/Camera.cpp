@@ -4,6 +4,8 @@
 #include "ui/ImageView.h"
 #include "ui/RunLoop.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace ui {
@@ -21,14 +23,61 @@ TestState& testState() {
     return state;
 }
 
-// The picture the settings name for machines without a camera ("[camera] stand_in_image").
-QImage configuredStandIn() {
-    const QString path = Config::shared().value(QStringLiteral("camera/stand_in_image"));
-    if (path.isEmpty())
+// How many cameras have taken a configured stand-in picture: the next one takes the next picture.
+qsizetype& standInTurn() {
+    static qsizetype turn = 0;
+    return turn;
+}
+
+QStringList picturesIn(const QString& folder) {
+    QStringList filters;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        filters.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(filters, QDir::Files | QDir::Readable, QDir::Name))
+        paths.append(dir.filePath(name));
+    return paths;
+}
+
+// The pictures the settings name for machines without a camera ("[camera] stand_in_image"): one
+// picture, several separated by commas (in that order), or a folder (its pictures in name order).
+QStringList configuredStandInPaths() {
+    const QString value = Config::shared().value(QStringLiteral("camera/stand_in_image")).trimmed();
+    if (value.isEmpty())
         return {};
+    const QStringList entries = QFileInfo::exists(value) ? QStringList{value} : value.split(QLatin1Char(','));
+    QStringList paths;
+    for (const QString& entry : entries) {
+        const QString path = entry.trimmed();
+        if (QFileInfo(path).isDir())
+            paths.append(picturesIn(path));
+        else if (!path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}
+
+QImage readStandIn(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(false);
     return reader.read();
+}
+
+// The next configured picture that can be read, taken (`take`) or only looked at; each camera takes
+// the next one, wrapping around after the last.
+QImage nextConfiguredStandIn(bool take) {
+    const QStringList paths = configuredStandInPaths();
+    for (qsizetype tried = 0; tried < paths.size(); ++tried) {
+        const qsizetype turn = standInTurn() + tried;
+        const QImage picture = readStandIn(paths.at(turn % paths.size()));
+        if (picture.isNull())
+            continue;
+        if (take)
+            standInTurn() = (turn + 1) % paths.size();
+        return picture;
+    }
+    return {};
 }
 
 bool hasRealCamera() {
@@ -43,7 +92,7 @@ bool Camera::isAvailable() {
         return *testState().available;
     if (!testState().standIn.isNull())
         return true;
-    return hasRealCamera() || !configuredStandIn().isNull();
+    return hasRealCamera() || !nextConfiguredStandIn(false).isNull();
 }
 
 void Camera::setAvailabilityForTesting(std::optional<bool> available) {
@@ -57,6 +106,7 @@ void Camera::setStandInForTesting(const QImage& image, ImageOrientation orientat
 
 void Camera::resetForTesting() {
     testState() = TestState{};
+    standInTurn() = 0;
 }
 
 Camera::Camera(QObject* parent) : QObject(parent) {
@@ -64,7 +114,7 @@ Camera::Camera(QObject* parent) : QObject(parent) {
         standIn_ = testState().standIn;
         standInOrientation_ = testState().orientation;
     } else if (!testState().available && !hasRealCamera()) {
-        standIn_ = configuredStandIn();
+        standIn_ = nextConfiguredStandIn(true);
     }
 }
 

@@ -15,9 +15,10 @@ namespace ui {
 class ImageView;
 
 // The default camera: preview, frames, stills and torch. Where no camera exists a still picture
-// can stand in for it (the demo's sample photo, or an image a test gives): the preview shows it,
-// every frame and every still is that picture. The real camera lives in the device library, loaded
-// when a camera is first asked for, never at launch.
+// can stand in for it (an image a test gives, or one the settings name): the preview shows it,
+// every frame and every still is that picture. The settings may name several pictures or a folder;
+// then each camera made shows the next one, wrapping around after the last. The real camera lives in the
+// device library, loaded when a camera is first asked for, never at launch.
 class Camera : public QObject {
     Q_OBJECT
 public:

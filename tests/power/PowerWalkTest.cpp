@@ -25,16 +25,11 @@
 #include "ui/TableView.h"
 #include "ui/TextView.h"
 
-#include <QImageReader>
+#include <QImage>
 
 using test::Driver;
 
 namespace {
-
-// The demo's device and padlock labels, as the camera sees them.
-QImage demoLabel(const char* name) {
-    return QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/resources/images/demo/") + QLatin1String(name));
-}
 
 class PowerWalkTest : public test::PowerFixture {
 protected:
@@ -62,18 +57,11 @@ protected:
         ASSERT_TRUE(driver.tap(widget));
         Driver::settle();
     }
-    // The camera of the scanner on top sees `label` until it reads a code.
-    template <class T> void scan(const char* label) {
-        auto* scanner = qobject_cast<T*>(top());
-        ASSERT_NE(scanner, nullptr);
-        const QImage frame = demoLabel(label);
-        ASSERT_FALSE(frame.isNull()) << label;
-        ASSERT_TRUE(waitUntil([&] {
-            if (top() != scanner)
-                return true;
-            scanner->feedFrame(frame);
-            return false;
-        }));
+    // Waits while a scanner of kind T reads what its camera shows (the next picture of the committed
+    // settings) and goes.
+    template <class T> void scan() {
+        ASSERT_TRUE(waitUntil([&] { return !qobject_cast<T*>(top()); }));
+        Driver::advance(1);
     }
     QiesongdianCell* orderCard(QiedianViewController* list, const QString& frmno) {
         list->tableView()->layoutIfNeeded();
@@ -124,10 +112,12 @@ protected:
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(driver.tap(picker->shutterButton()));
         Driver::advance(1);
+        photos.append(form->imageRow->cell()->coverImageView->image().toImage());
         Driver::clearToasts();
         tapAfterGuard(form->upimageRow->view()->button);
         ASSERT_TRUE(waitUntil([] { return !Driver::toasts().isEmpty(); }));
         EXPECT_EQ(Driver::lastToast(), "图片上传成功!");
+        driver.screenshot("power-walk-uploaded");
         Driver::advance(3); // the toast is gone
         ui::TextView* note = form->descriptiontextviewRow->cell()->textView;
         ASSERT_TRUE(driver.tap(form->descriptiontextviewRow->cell())); // the row starts editing
@@ -141,10 +131,14 @@ protected:
     }
 
     test::DemoServerThread demo;
+    QList<QImage> photos;
     std::unique_ptr<DemoPadlock> padlock;
 };
 
+// The camera shows the committed settings' pictures, one per opening: each device's label, the
+// padlock's label and the photos, as someone running the demo by hand sees them.
 TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSignedOn) {
+    ui::Camera::resetForTesting();
     auto* container = show(new QieSongdianViewController);
     auto* cuts = qobject_cast<QiedianViewController*>(container->viewControllers().at(0));
     ASSERT_TRUE(waitUntil([&] { return orderCard(cuts, "QSD-2026-1201") != nullptr; }));
@@ -152,8 +146,7 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
 
     // Device 1: scanned, padlock scanned, opened and closed, photographed, filed.
     openFromCard(cuts, "编辑切电单");
-    driver.screenshot("power-walk-2-device-scan");
-    scan<ScanqiesongViewController>("power_device_1001.png");
+    scan<ScanqiesongViewController>();
     Driver::advance(1);
     auto* form = qobject_cast<QiesongdianSendViewController*>(top());
     ASSERT_NE(form, nullptr);
@@ -162,7 +155,7 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     ASSERT_TRUE(waitUntil([&] { return !form->companyname.isEmpty(); }));
     tapAfterGuard(form->lockgsButtonRow->cell()->rightButton);
     Driver::advance(1);
-    scan<ScanlockViewController>("power_padlock_0001.png");
+    scan<ScanlockViewController>();
     ASSERT_TRUE(waitUntil([&] { return top() == form; }));
     ASSERT_TRUE(currentLockdata());
     EXPECT_EQ(currentLockdata()->lockId, "LK-0001");
@@ -171,14 +164,17 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     tapAfterGuard(form->lockgsButtonRow->cell()->midnoeButton);
     ASSERT_TRUE(waitUntil([&] { return form->replyLockState() == 1 && !driver.alert(); }));
     EXPECT_TRUE(padlock->isOpen());
+    EXPECT_EQ(Driver::lastToast(), "开锁成功");
     tapAfterGuard(form->lockgsButtonRow->cell()->midtwoButton);
     ASSERT_TRUE(waitUntil([&] { return padlock->device()->isSubscribed(DemoPadlock::reportUuid); }));
     padlock->pressLockHead();
     ASSERT_TRUE(waitUntil([&] { return form->replyLockState() == 0 && !driver.alert(); }));
+    EXPECT_EQ(Driver::lastToast(), "关锁成功");
     photoAndNote(form);
     driver.screenshot("power-walk-3-handling");
     submit(form);
     EXPECT_EQ(driver.alert()->title(), "切电单送签成功");
+    driver.screenshot("power-walk-sent");
     ASSERT_TRUE(driver.tapAlertAction("确定"));
     Driver::advance(1);
     EXPECT_EQ(top(), container);
@@ -186,13 +182,16 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     // Device 2, the last open one: no padlock, a reviewer and a guardian.
     waitForDevices(cuts, "1&#0");
     openFromCard(cuts, "编辑切电单");
-    scan<ScanqiesongViewController>("power_device_1002.png");
+    scan<ScanqiesongViewController>();
     Driver::advance(1);
     form = qobject_cast<QiesongdianSendViewController*>(top());
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->islastsb);
     EXPECT_FALSE(form->lockgsButtonRow->cell()->isVisible());
     photoAndNote(form);
+    const QImage samplePhoto(QStringLiteral(BRISVANE_SOURCE_DIR "/resources/images/demo/sample_photo.jpg"));
+    for (const QImage& photo : photos)
+        EXPECT_EQ(photo.size(), samplePhoto.size());
     pick(form->setfuheRow1->cell()->rightButton, "李娜");
     pick(form->setDuardianRow->cell()->rightButton, "王强");
     submit(form);

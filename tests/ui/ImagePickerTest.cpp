@@ -3,7 +3,11 @@
 #include "support/TestHome.h"
 #include "ui/Button.h"
 #include "ui/Camera.h"
+#include "ui/Config.h"
 #include "ui/Window.h"
+
+#include <QDir>
+#include <QPointer>
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -24,6 +28,7 @@ protected:
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::Camera::resetForTesting();
+        ui::Config::shared() = savedConfig;
     }
     // Presents a picker whose callbacks record what they get and dismiss it.
     ui::ImagePicker* presentPicker(ui::ImagePicker::SourceType source) {
@@ -41,11 +46,28 @@ protected:
         return picker;
     }
 
+    // Opens the camera, takes a picture and answers the colour of its first pixel.
+    QColor takePicture() {
+        QPointer<ui::ImagePicker> picker = presentPicker(ui::ImagePicker::SourceType::camera);
+        if (!picker || !test::Driver(window.get()).tap(picker->shutterButton()))
+            return {};
+        test::Driver::advance(1);
+        return picked.isEmpty() ? QColor() : picked.takeLast().originalImage.pixelColor(0, 0);
+    }
+    QString savePicture(const QString& name, const QColor& colour) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = home.root() + "/" + name;
+        QDir().mkpath(QFileInfo(path).path());
+        return picture.save(path) ? path : QString();
+    }
+
     test::TestHome home;
     std::unique_ptr<ui::Window> window;
     ui::ViewController* screen = nullptr;
     QList<ui::ImagePicker::MediaInfo> picked;
     int cancels = 0;
+    ui::Config savedConfig = ui::Config::shared();
 };
 
 TEST_F(ImagePickerTest, CameraAvailabilityFollowsTheTestHooks) {
@@ -112,6 +134,41 @@ TEST_F(ImagePickerTest, TheLibraryDeliversAChosenImageFile) {
     ASSERT_EQ(picked.size(), 1);
     EXPECT_EQ(picked[0].originalImage.size(), QSize(60, 40));
     EXPECT_EQ(picked[0].orientation, ui::ImageOrientation::up);
+}
+
+TEST_F(ImagePickerTest, EachOpeningOfTheCameraShowsTheNextConfiguredPictureAndWrapsAround) {
+    const QString red = savePicture("list/red.png", Qt::red);
+    const QString green = savePicture("list/green.png", Qt::green);
+    savePicture("folder/b.png", Qt::blue);
+    savePicture("folder/a.png", Qt::yellow);
+    QFile notes(home.root() + "/folder/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
+    const QString missing = home.root() + "/list/missing.png";
+
+    struct Case {
+        QString setting;
+        QList<QColor> seen;
+    };
+    const QList<Case> cases{
+        {red, {Qt::red, Qt::red}},
+        {green + ", " + red + "," + missing, {Qt::green, Qt::red, Qt::green}},
+        {home.root() + "/folder", {Qt::yellow, Qt::blue, Qt::yellow}},
+        {home.root() + "/folder/," + red, {Qt::yellow, Qt::blue, Qt::red, Qt::yellow}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        ui::Camera::resetForTesting();
+        ui::Config::shared().setValue(QStringLiteral("camera/stand_in_image"), c.setting);
+        EXPECT_TRUE(ui::ImagePicker::isSourceTypeAvailable(ui::ImagePicker::SourceType::camera));
+        for (const QColor& colour : c.seen)
+            EXPECT_EQ(takePicture(), colour);
+    }
+
+    ui::Camera::resetForTesting();
+    ui::Config::shared().setValue(QStringLiteral("camera/stand_in_image"), missing);
+    EXPECT_FALSE(ui::ImagePicker::isSourceTypeAvailable(ui::ImagePicker::SourceType::camera));
 }
 
 } // namespace
