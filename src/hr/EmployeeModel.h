@@ -57,7 +57,7 @@ struct EmployeeData {
     QList<EmployeeDetail> details;
     QString msg;
     static auto fields() {
-        return std::tuple{jsonField("code", &EmployeeData::code),
+        return std::tuple{jsonField("code", &EmployeeData::code, readReplyCode),
                           jsonField("details", &EmployeeData::details), jsonField("msg", &EmployeeData::msg)};
     }
 };

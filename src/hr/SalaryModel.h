@@ -66,7 +66,8 @@ struct QuerySalary {
     QString empno;
     QString msg;
     static auto fields() {
-        return std::tuple{jsonField("details", &QuerySalary::details), jsonField("code", &QuerySalary::code),
+        return std::tuple{jsonField("details", &QuerySalary::details),
+                          jsonField("code", &QuerySalary::code, readReplyCode),
                           jsonField("empno", &QuerySalary::empno), jsonField("msg", &QuerySalary::msg)};
     }
 };

@@ -66,7 +66,8 @@ struct TrainingRecordsDataModel {
     std::optional<QString> pernr;
     static auto fields() {
         using T = TrainingRecordsDataModel;
-        return std::tuple{jsonField("code", &T::code), jsonField("alltimetotal", &T::alltimetotal),
+        return std::tuple{jsonField("code", &T::code, readReplyCode),
+                          jsonField("alltimetotal", &T::alltimetotal),
                           jsonField("details", &T::details, readLenientList<Detailone>),
                           jsonField("msg", &T::msg), jsonField("pernr", &T::pernr)};
     }

@@ -33,7 +33,8 @@ TEST(HrRecordsTest, EmployeeRecordConvertsOnlyAsAWhole) {
         {R"({"code":1,"msg":"ok","details":[{"title":"t","data":"","subproject":[{"sname":null}]}]})", true},
         {R"({"code":1,"details":[]})", false},
         {R"({"code":1,"msg":null,"details":[]})", false},
-        {R"({"code":"1","msg":"ok","details":[]})", false},
+        {R"({"code":"1","msg":"ok","details":[]})", true},
+        {R"({"code":"x","msg":"ok","details":[]})", false},
         {R"({"code":1,"msg":"ok","details":[{"title":"t","subproject":[]}]})", false},
         {R"({"code":1,"msg":"ok","details":[{"title":"t","data":"","subproject":[{"icnum":12}]}]})", false},
     };
@@ -42,7 +43,7 @@ TEST(HrRecordsTest, EmployeeRecordConvertsOnlyAsAWhole) {
 
     std::optional<std::pair<qint64, QString>> failure;
     parseEmployeeData(
-        json(R"({"code":"1","msg":"ok","details":[]})"),
+        json(R"({"code":1,"msg":"ok"})"),
         [&](qint64 code, const QString& message) {
             failure = {{code, message}};
         },
@@ -50,6 +51,41 @@ TEST(HrRecordsTest, EmployeeRecordConvertsOnlyAsAWhole) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->first, -1);
     EXPECT_EQ(failure->second, QStringLiteral("数据错误!!!"));
+}
+
+// The dispatcher takes a "code" of 1 as a number or as decimal text; every HR record reads it the
+// same way, so a reply it calls a success is never turned into "数据错误!!!".
+TEST(HrRecordsTest, EveryRecordReadsTheCodeAsTheDispatcherDoes) {
+    for (const char* code : {"1", "\"1\""}) {
+        const QString codeText = QString::fromLatin1(code);
+        const auto with = [&](const char* rest) {
+            return json(QStringLiteral(R"({"code":%1,%2})")
+                            .arg(codeText, QString::fromUtf8(rest))
+                            .toUtf8()
+                            .constData());
+        };
+        const auto employee = convertJSONToModel<EmployeeData>(with(R"("msg":"ok","details":[])"));
+        ASSERT_TRUE(employee) << code;
+        EXPECT_EQ(employee->code, 1);
+        const auto modify = convertJSONToModel<EmployeeModifyData>(with(R"("msg":"ok")"), JsonMode::Lenient);
+        ASSERT_TRUE(modify) << code;
+        EXPECT_EQ(modify->code, 1);
+        const auto family = convertJSONToModel<FamilyinfoModify>(with(R"("msg":"ok")"), JsonMode::Lenient);
+        ASSERT_TRUE(family) << code;
+        EXPECT_EQ(family->code, 1);
+        const auto bonus = convertJSONToModel<QuerySalary>(with(R"("empno":"A1","msg":"","details":[])"));
+        ASSERT_TRUE(bonus) << code;
+        EXPECT_EQ(bonus->code, 1);
+        const auto training = convertJSONToModel<TrainingRecordsDataModel>(with(R"("alltimetotal":"8")"));
+        ASSERT_TRUE(training) << code;
+        EXPECT_EQ(training->code, 1);
+        // Salary and attendance records carry no code: the reply's own is left to the dispatcher.
+        EXPECT_TRUE(convertJSONToModel<SalaryDetail>(with(R"("details":[])"))) << code;
+        EXPECT_TRUE(convertJSONToModel<KaoqingDetail>(with(R"("details":[])"))) << code;
+    }
+    // A code that is neither a number nor decimal text still fails the records that read it.
+    EXPECT_FALSE(converts<QuerySalary>(R"({"code":"one","empno":"A1","msg":"","details":[]})"));
+    EXPECT_FALSE(converts<TrainingRecordsDataModel>(R"({"code":true})"));
 }
 
 TEST(HrRecordsTest, ChangeRepliesNeverTurnASavedChangeIntoAFailure) {
@@ -77,7 +113,7 @@ TEST(HrRecordsTest, StatementsAttendanceAndScheduleReplies) {
 
     const Case bonus[] = {
         {R"({"code":1,"empno":"A1","msg":"","details":[]})", true},
-        {R"({"code":"1","empno":"A1","msg":"","details":[]})", false},
+
         {R"({"code":1,"msg":"","details":[]})", false},
         {R"({"code":1,"empno":"A1","details":[]})", false},
         {R"({"code":1,"empno":"A1","msg":"","details":[{"title":"a"}]})", false},
@@ -115,7 +151,6 @@ TEST(HrRecordsTest, TrainingSkipsOnlyTheEntriesThatDoNotConvert) {
     EXPECT_FALSE(record->details->at(1).subproject);
 
     EXPECT_TRUE(converts<TrainingRecordsDataModel>(R"({"code":1})"));
-    EXPECT_FALSE(converts<TrainingRecordsDataModel>(R"({"code":"1"})"));
     EXPECT_FALSE(converts<TrainingRecordsDataModel>(R"({"alltimetotal":12})"));
 }
 
