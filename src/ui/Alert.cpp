@@ -123,6 +123,11 @@ TextField* Alert::addTextField(const QString& placeholder, const QString& text) 
     field->setPlaceholder(placeholder);
     field->setText(text);
     field->setObjectName(QStringLiteral("alertTextField"));
+    // A framed white box with an inner margin, so the field reads as a field on the grey alert.
+    field->setBackgroundColor(Qt::white);
+    field->setBorder(1, ui::Style::lightGray());
+    field->setCornerRadius(4);
+    field->setTextMargins(4, 2, 4, 2);
     fieldsLayout_->addWidget(field);
     fields_.append(field);
     return field;
