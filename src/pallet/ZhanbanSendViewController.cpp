@@ -115,5 +115,17 @@ void ZhanbanSendViewController::rightBarButtonClick() {
         return;
     auto* form = new ZhanbanShenqingViewController;
     form->formType = ZhanbanShenqingViewController::FormType::create;
+    // The list shows the new record as soon as it is filed.
+    QPointer<ZhanbanSendViewController> self(this);
+    form->recordFiled = [self] {
+        if (!self || !self->tableView_)
+            return;
+        // A load already under way may have been answered without the new record: ask again.
+        ui::RefreshControl* refresh = self->tableView_->refreshControl();
+        if (refresh->isRefreshing())
+            self->reloadRecords();
+        else
+            refresh->beginRefreshing();
+    };
     stack->push(form, true);
 }

@@ -173,6 +173,10 @@ void ZhanbanShenqingViewController::setupRows() {
 }
 
 void ZhanbanShenqingViewController::setupDetailMode() {
+    // The filed quantities read as values, black like the other rows, not as grey hints.
+    for (formkit::TextFieldRow* row :
+         {useCountRow.get(), qualifiedCountRow.get(), damagedCountRow.get(), rejectedCountRow.get()})
+        row->textColor = QColor(Qt::black);
     fillRowsFromRecord();
     photo_->recordHasPhoto = zhanbandetailmodel && !textOf(zhanbandetailmodel->attachedimage).isEmpty();
     imageRow->cell()->rightButton->hide();
@@ -253,7 +257,8 @@ void ZhanbanShenqingViewController::requestFormHeader() {
 
 void ZhanbanShenqingViewController::inputCustomerCode() {
     auto* alert = new ui::Alert(QStringLiteral("输入客户代码"));
-    alert->addTextField(QStringLiteral("请输入客户代码"), textOf(customerCodeRow->subTitle));
+    ui::TextField* field =
+        alert->addTextField(QStringLiteral("请输入客户代码"), textOf(customerCodeRow->subTitle));
     alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Cancel);
     QPointer<ui::Alert> dialog(alert);
     QPointer<ZhanbanShenqingViewController> guard(this);
@@ -264,7 +269,12 @@ void ZhanbanShenqingViewController::inputCustomerCode() {
         if (!code.isEmpty())
             guard->lookUpCustomer(code);
     });
-    alert->present(this);
+    // The code shown is offered selected, so the code typed replaces it.
+    QPointer<ui::TextField> codeField(field);
+    alert->present(this, [codeField] {
+        if (codeField)
+            codeField->selectAll();
+    });
 }
 
 // Only the reply to the latest look-up is applied.
@@ -414,6 +424,8 @@ void ZhanbanShenqingViewController::submitRecord() {
             if (!guard)
                 return;
             hideToastActivity(guard);
+            if (guard->recordFiled)
+                guard->recordFiled();
             recordforms::showResultThenClose(guard, textOf(reply.frmname) + QStringLiteral("开立成功"),
                                              QStringLiteral("单号为：") + textOf(reply.frmno));
         },

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,9 @@ public:
     std::shared_ptr<formkit::LabelRow> jiangeRow;
     std::shared_ptr<formkit::ButtonFooter> upimageRow;
     std::shared_ptr<formkit::ButtonFooter> cundangsongqianRow;
+
+    // Runs once the server has filed the new record, before its number is shown.
+    std::function<void()> recordFiled;
 
     ui::TableView* tableView() const { return tableView_; }
     PhotoUploader* photo() const { return photo_; }

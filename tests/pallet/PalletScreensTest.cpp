@@ -36,6 +36,17 @@ QJsonObject recordJson(const QString& frmno) {
             {"vehiclenumber", "沪A12345"}};
 }
 
+// The darkest grey level shown where the widget lies in its window: its text, on a plain field.
+int darkestGray(QWidget* widget) {
+    const QImage image = widget->window()->grab().toImage();
+    const QRect area(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
 class PalletScreensTest : public PalletFixture {
 protected:
     void fillValid(ZhanbanShenqingViewController* form) {
@@ -159,15 +170,27 @@ TEST_F(PalletScreensTest, TheCustomerIsLookedUpByTheTypedCode) {
     EXPECT_EQ(form->customerCodeRow->cell()->subTitleLabel->text(), QStringLiteral(" C1001"));
     EXPECT_EQ(form->customerNameRow->cell()->subTitleLabel->text(), QStringLiteral("宏达物流"));
 
-    // The next look-up offers the code shown; a failure empties the name, even a code 9.
+    // The next look-up offers the code shown, framed and selected: the code typed replaces it.
+    // A failure empties the name, even a code 9.
     replyOnce(QStringLiteral("/notesPallet/ZBAPI_GET_CUSTOMER_DATA"),
               {{"code", 9}, {"msg", QStringLiteral("账号在其他设备登录，请重新登录！")}});
     ASSERT_TRUE(tapLater(form->customerCodeRow->cell()));
-    EXPECT_EQ(driver.alert()->textFields().value(0)->text(), QStringLiteral(" C1001"));
+    Driver::settle();
+    ui::TextField* field = driver.alert()->textFields().value(0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral(" C1001"));
+    const QImage shown = window->grab().toImage();
+    const QPoint edge = field->mapTo(window.get(), QPoint(0, field->height() / 2));
+    EXPECT_LT(qGray(shown.pixel(edge)), 200) << "the field has no visible frame";
+    ASSERT_TRUE(driver.type(field, QStringLiteral("C9999")));
+    EXPECT_EQ(field->text(), QStringLiteral("C9999"));
+    driver.screenshot(QStringLiteral("pallet-customer-code"));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil([&] { return form->customerNameRow->subTitle.value_or(QString()).isEmpty(); }));
     Driver::advance(0.5);
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("账号在其他设备登录，请重新登录！"));
+    EXPECT_EQ(server.lastRequest(path)->param("custno"), QStringLiteral("C9999"));
+    EXPECT_EQ(form->customerCodeRow->cell()->subTitleLabel->text(), QStringLiteral("C9999"));
     EXPECT_EQ(ui::Alert::current(), nullptr);
     EXPECT_EQ(form->checkFailure(), QStringLiteral("客户名称不可为空"));
 
@@ -393,8 +416,15 @@ TEST_F(PalletScreensTest, AFiledRecordIsShownReadOnly) {
     EXPECT_EQ(form->entryPersonRow->cell()->subTitleLabel->text(), QStringLiteral("李娜"));
     EXPECT_EQ(form->entryDateRow->cell()->subTitleLabel->text(), QStringLiteral("2026/12/01"));
     EXPECT_EQ(form->damagedCountRow->cell()->textField->text(), QStringLiteral("2"));
-    EXPECT_FALSE(form->damagedCountRow->cell()->textField->isEnabled());
     EXPECT_EQ(form->damagedCountRow->cell()->textField->placeholder(), QString());
+    // The filed quantities are values: black, like the labels above them, and not editable.
+    for (formkit::TextFieldRow* row : {form->useCountRow.get(), form->qualifiedCountRow.get(),
+                                       form->damagedCountRow.get(), form->rejectedCountRow.get()}) {
+        ui::TextField* quantity = row->cell()->textField;
+        EXPECT_LT(darkestGray(quantity), 60) << row->title->toStdString();
+        ASSERT_TRUE(driver.tap(row->cell()));
+        EXPECT_FALSE(quantity->hasFocus());
+    }
     EXPECT_FALSE(form->imageRow->cell()->rightButton->isVisible());
     ASSERT_TRUE(waitUntil([&] { return !form->imageRow->cell()->coverImageView->image().isNull(); }));
     driver.screenshot(QStringLiteral("pallet-form-detail"));
@@ -470,6 +500,43 @@ TEST_F(PalletScreensTest, TheListShowsTheRecordsAndOpensThem) {
     Driver::advance(0.5);
     EXPECT_EQ(list->tableView()->numberOfRows(0), 0);
     EXPECT_EQ(driver.alert()->title(), QStringLiteral("异地登录提醒"));
+}
+
+TEST_F(PalletScreensTest, AFiledRecordIsListedWithoutAPull) {
+    const QString listPath = QStringLiteral("/notesPallet/checkPalletMForDutyMan");
+    reply(listPath,
+          {{"code", 1}, {"msg", ""}, {"checkitems", QJsonArray{recordJson(QStringLiteral("ZB1"))}}});
+    auto* list = show(new ZhanbanSendViewController);
+    ASSERT_TRUE(waitUntil([&] { return list->data() && list->data()->size() == 1; }));
+    Driver::advance(0.5);
+
+    ASSERT_TRUE(driver.tap(list->rightBarButton()));
+    Driver::advance(1);
+    auto* form = qobject_cast<ZhanbanShenqingViewController*>(top());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !form->companyname.isEmpty(); }));
+    fillValid(form);
+    reply(QStringLiteral("/notesPallet/notescreatePallet"),
+          {{"code", 1}, {"msg", ""}, {"frmname", QStringLiteral("栈板管理单")}, {"frmno", "ZB2"}});
+    reply(listPath,
+          {{"code", 1},
+           {"msg", ""},
+           {"checkitems", QJsonArray{recordJson(QStringLiteral("ZB2")), recordJson(QStringLiteral("ZB1"))}}});
+    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([] {
+        return ui::Alert::current() && ui::Alert::current()->title() == QStringLiteral("栈板管理单开立成功");
+    }));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    Driver::advance(1);
+    ASSERT_EQ(top(), list);
+    ASSERT_TRUE(waitUntil([&] { return list->data() && list->data()->size() == 2; }));
+    Driver::advance(0.5);
+    EXPECT_EQ(list->tableView()->numberOfRows(0), 2);
+    auto* first = qobject_cast<ZhanbanCell*>(list->tableView()->cellForRow({0, 0}));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->formnoValueLabel->text(), QStringLiteral("ZB2"));
+    EXPECT_FALSE(list->tableView()->refreshControl()->isRefreshing());
 }
 
 TEST_F(PalletScreensTest, AnEmptyListIsLoadedAgainOnComingBack) {

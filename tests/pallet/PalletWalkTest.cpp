@@ -84,7 +84,7 @@ TEST_F(PalletWalkTest, ADamagedDeliveryIsRecordedWithPlateAndPhoto) {
     Driver::advance(1);
     ASSERT_EQ(top(), list);
 
-    list->tableView()->refreshControl()->beginRefreshing();
+    // The new record is listed without a pull.
     ASSERT_TRUE(waitUntil([&] { return list->data() && int(list->data()->size()) == before + 1; }));
     Driver::advance(0.5);
     const ZhanbanData& filed = list->data()->first();
