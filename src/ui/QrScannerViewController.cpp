@@ -1,15 +1,18 @@
 #include "ui/QrScannerViewController.h"
 
+#include "ui/Alert.h"
 #include "ui/Camera.h"
 #include "ui/ImagePicker.h"
 #include "ui/Label.h"
 #include "ui/ScanWindowView.h"
 #include "ui/Style.h"
 #include "ui/Toast.h"
+#include "ui/Window.h"
 
 #include <QPalette>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <thread>
 
 namespace ui {
@@ -82,6 +85,8 @@ void QrScannerViewController::setTorchOn(bool on) {
 }
 
 void QrScannerViewController::viewDidAppear() {
+    if (!handledCode_.isNull())
+        returnedSinceHandled_ = true;
     startScan();
 }
 
@@ -167,8 +172,53 @@ void QrScannerViewController::injectResults(const QList<ScanCodeResult>& results
 void QrScannerViewController::deliver(const QList<ScanCodeResult>& results) {
     if (!scanning_)
         return;
+    const QList<ScanCodeResult> fresh = withoutCodeHandledBeforeReturning(results);
+    if (fresh.isEmpty())
+        return; // only what was handled before: keep looking
     stopScan();
-    scanResultWithArray(results);
+    handOver(fresh);
+}
+
+QList<ScanCodeResult>
+QrScannerViewController::withoutCodeHandledBeforeReturning(const QList<ScanCodeResult>& results) const {
+    if (!returnedSinceHandled_)
+        return results;
+    QList<ScanCodeResult> fresh;
+    for (const ScanCodeResult& result : results) {
+        if (!result.text || *result.text != handledCode_)
+            fresh.append(result);
+    }
+    return fresh;
+}
+
+void QrScannerViewController::handOver(const QList<ScanCodeResult>& results) {
+    QList<ScanCodeResult> readable;
+    for (const ScanCodeResult& result : results) {
+        if (result.text)
+            readable.append(result);
+    }
+    if (readable.isEmpty()) {
+        scanResultWithArray(results);
+        return;
+    }
+    QPointer<QrScannerViewController> self(this);
+    for (const ScanCodeResult& code : std::as_const(readable)) {
+        handledCode_ = *code.text;
+        returnedSinceHandled_ = false;
+        scanResultWithArray({code});
+        if (!self || !isAppeared() || hasAlertUp())
+            return;
+    }
+}
+
+bool QrScannerViewController::hasAlertUp() const {
+    Window* window = viewWindow();
+    if (!window)
+        return false;
+    const auto alerts = window->findChildren<Alert*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(alerts.begin(), alerts.end(), [this](const Alert* alert) {
+        return alert->presenter() == this && (alert->isShowing() || alert->isQueued());
+    });
 }
 
 void QrScannerViewController::scanResultWithArray(const QList<ScanCodeResult>&) {}
@@ -201,7 +251,7 @@ void QrScannerViewController::readAlbumImage(const QImage& image) {
                 return;
             }
             self->stopScan();
-            self->scanResultWithArray(results);
+            self->handOver(results);
         });
     }).detach();
 }

@@ -17,9 +17,15 @@ class ScanWindowView;
 // with a sweeping line, a torch switch, a photo-album action, and a result hook.
 //
 // Scanning starts in the appear step and stops when the screen disappears. Frames are decoded on a
-// worker thread (newest frame only). The first frame that holds a code stops the scan and its codes
-// go, in order, to scanResultWithArray(); a subclass that wants more calls startScan() again. A
-// picture picked from the album is read the same way; one without a code shows "未识别到二维码".
+// worker thread (newest frame only). The first frame that holds a code stops the scan; its codes
+// that carry text go to scanResultWithArray() one at a time, in order, until one of them takes the
+// screen away (it opened or closed a screen) or puts up an alert: the codes after it are dropped.
+// A frame whose codes carry no text goes to the hook as it is. A subclass that wants more calls
+// startScan() again. A picture picked from the album is read the same way; one without a code
+// shows "未识别到二维码".
+//
+// Coming back to the screen does not take the code handled last once more (the camera would still
+// see it): scanning goes on past it until another code is handled.
 class QrScannerViewController : public ViewController {
     Q_OBJECT
 public:
@@ -62,6 +68,9 @@ protected:
 private:
     void layoutViews();
     void deliver(const QList<ScanCodeResult>& results);
+    void handOver(const QList<ScanCodeResult>& results);
+    QList<ScanCodeResult> withoutCodeHandledBeforeReturning(const QList<ScanCodeResult>& results) const;
+    bool hasAlertUp() const;
     void readAlbumImage(const QImage& image);
     void ensureCamera();
 
@@ -75,6 +84,8 @@ private:
     bool scanning_ = false;
     bool readingAlbum_ = false;
     RunLoop::TimerId standInFeed_ = 0;
+    QString handledCode_;
+    bool returnedSinceHandled_ = false;
 };
 
 } // namespace ui

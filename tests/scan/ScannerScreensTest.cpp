@@ -154,6 +154,7 @@ TEST_F(ScannerScreensTest, AFormCodeOpensItsPageAndOtherCodesAskFirst) {
     nav->pop(false);
     test::Driver::advance(1);
     EXPECT_TRUE(scanner->isScanning());
+    // The question is the last of its scan: the second code waits for another scan.
     scanner->injectResults({code("http://example.com/q"), code("[1,2]")});
     test::Driver::advance(1);
     test::Driver driver(window.get());
@@ -162,14 +163,29 @@ TEST_F(ScannerScreensTest, AFormCodeOpensItsPageAndOtherCodesAskFirst) {
     EXPECT_EQ(alert->title(), "提示");
     EXPECT_EQ(alert->message(), "点击确定直接跳转");
     EXPECT_EQ(alert->actionTitles(), QStringList{"确认"});
+    EXPECT_EQ(ui::Alert::queueLength(), 0);
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     test::Driver::advance(1);
     EXPECT_EQ(openedPage(),
               "http://example.com/q?username=%E5%BC%A0%E4%BC%9F&ou1=A%26B%20%E5%85%AC%E5%8F%B8&ou2=");
-    // The second code's alert waits its turn; "[1,2]" is no web address it may open.
+    EXPECT_EQ(driver.alert(), nullptr);
+
+    // Back from the page the camera still sees that code: no question again, scanning goes on.
+    nav->pop(false);
+    test::Driver::advance(1);
+    scanner->injectResults({code("http://example.com/q")});
+    test::Driver::advance(1);
+    EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(nav->topViewController(), scanner);
+    EXPECT_TRUE(scanner->isScanning());
+
+    // "[1,2]" is no web address it may open.
+    scanner->injectResults({code("[1,2]")});
+    test::Driver::advance(1);
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     test::Driver::advance(1);
     EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址");
+    EXPECT_EQ(nav->topViewController(), scanner);
 }
 
 TEST_F(ScannerScreensTest, ASealScannerHandsBackTheFirstTextAndCloses) {

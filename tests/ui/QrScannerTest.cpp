@@ -1,6 +1,7 @@
 #include "support/Driver.h"
 #include "support/QrImages.h"
 #include "support/TestHome.h"
+#include "ui/Alert.h"
 #include "ui/Camera.h"
 #include "ui/ImagePicker.h"
 #include "ui/NavigationController.h"
@@ -18,14 +19,30 @@
 
 namespace {
 
-// A scanner that keeps every result list it is handed.
+// A scanner that keeps every result list it is handed, and does what `onCode` says with each text.
 class RecordingScanner : public ui::QrScannerViewController {
 public:
     QList<QList<ui::ScanCodeResult>> scans;
+    std::function<void(RecordingScanner*, const QString&)> onCode;
 
 protected:
-    void scanResultWithArray(const QList<ui::ScanCodeResult>& results) override { scans.append(results); }
+    void scanResultWithArray(const QList<ui::ScanCodeResult>& results) override {
+        scans.append(results);
+        for (const auto& result : results)
+            if (result.text && onCode)
+                onCode(this, *result.text);
+    }
 };
+
+void openScreen(RecordingScanner* scanner, const QString&) {
+    scanner->navigationController()->push(new ui::ViewController, true);
+}
+
+void askUser(RecordingScanner* scanner, const QString& text) {
+    auto* alert = new ui::Alert(QStringLiteral("提示"), text);
+    alert->addAction(QStringLiteral("确认"));
+    alert->present(scanner);
+}
 
 QStringList textsOf(const QList<ui::ScanCodeResult>& results) {
     QStringList texts;
@@ -129,13 +146,85 @@ TEST_F(QrScannerTest, InjectedResultsArriveInOrderOnceAndStopTheScan) {
         {{QString("a"), {}, "QRCode"}, {std::nullopt, {}, "QRCode"}, {QString("b"), {}, "QRCode"}});
     scanner->injectResults({{QString("c"), {}, "QRCode"}});
     test::Driver::advance(1);
-    ASSERT_EQ(scanner->scans.size(), 1);
-    EXPECT_EQ(textsOf(scanner->scans[0]), (QStringList{"a", "<none>", "b"}));
+    ASSERT_EQ(scanner->scans.size(), 2); // one code at a time; the second list came after the stop
+    EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"a"});
+    EXPECT_EQ(textsOf(scanner->scans[1]), QStringList{"b"});
     EXPECT_FALSE(scanner->isScanning());
+    scanner->scans.clear();
+    scanner->startScan();
+    scanner->injectResults({{std::nullopt, {}, "QRCode"}});
+    test::Driver::advance(1);
+    ASSERT_EQ(scanner->scans.size(), 1); // nothing readable: the screen decides what comes next
+    EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"<none>"});
+    scanner->scans.clear();
     scanner->startScan();
     scanner->injectResults({{QString("c"), {}, "QRCode"}});
     test::Driver::advance(1);
-    EXPECT_EQ(scanner->scans.size(), 2);
+    EXPECT_EQ(scanner->scans.size(), 1);
+}
+
+// A code that opened a screen, or asked the user something, is the last of its scan: nothing the
+// camera saw beside it shows up over the new screen or behind the question.
+TEST_F(QrScannerTest, ACodeThatOpensAScreenOrAsksTheUserEndsItsScan) {
+    const struct {
+        const char* name;
+        std::function<void(RecordingScanner*, const QString&)> onCode;
+    } cases[] = {{"opens a screen", openScreen}, {"asks the user", askUser}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* second = new RecordingScanner;
+        second->onCode = c.onCode;
+        nav->push(second, false);
+        test::Driver::advance(1);
+        second->injectResults({{QString("device"), {}, "QRCode"}, {QString("other"), {}, "QRCode"}});
+        test::Driver::advance(1);
+        ASSERT_EQ(second->scans.size(), 1);
+        EXPECT_EQ(textsOf(second->scans[0]), QStringList{"device"});
+        EXPECT_FALSE(second->isScanning());
+        test::Driver driver(window.get());
+        if (driver.alert()) {
+            EXPECT_EQ(driver.alert()->message(), "device");
+            EXPECT_EQ(ui::Alert::queueLength(), 0);
+            ASSERT_TRUE(driver.tapAlertAction("确认"));
+        }
+        nav->popToRoot(false);
+        test::Driver::advance(1);
+    }
+}
+
+// The camera still sees the code when the user comes back from the screen it opened.
+TEST_F(QrScannerTest, ComingBackDoesNotTakeTheSameCodeAgain) {
+    nav->pop(false);
+    test::Driver::advance(1);
+    ui::Camera::resetForTesting();
+    ui::Camera::setStandInForTesting(test::cameraFrame(test::qrImage("page code", 8), {400, 200}));
+    auto* second = new RecordingScanner;
+    second->onCode = openScreen;
+    nav->push(second, false);
+    test::Driver::advance(1);
+    ASSERT_TRUE(waitFor([&] { return !second->scans.isEmpty(); }));
+    test::Driver::advance(1);
+    ASSERT_NE(nav->topViewController(), second);
+
+    nav->pop(false);
+    test::Driver::advance(1);
+    const int before = second->decodeWorker()->decodedCount();
+    for (int frame = 1; frame <= 3; ++frame) { // the stand-in picture is offered again and again
+        ASSERT_TRUE(waitFor([&] { return second->decodeWorker()->decodedCount() >= before + frame; }));
+        test::Driver::advance(0.6);
+    }
+    EXPECT_EQ(second->scans.size(), 1);
+    EXPECT_EQ(nav->topViewController(), second);
+    EXPECT_TRUE(second->isScanning());
+
+    // Another code is taken, and after it the first one again.
+    second->injectResults({{QString("other"), {}, "QRCode"}});
+    test::Driver::advance(1);
+    ASSERT_EQ(second->scans.size(), 2);
+    nav->pop(false);
+    test::Driver::advance(1);
+    ASSERT_TRUE(waitFor([&] { return second->scans.size() == 3; }));
+    EXPECT_EQ(textsOf(second->scans[2]), QStringList{"page code"});
 }
 
 TEST_F(QrScannerTest, ACameraSizedFrameIsReadByTheWorker) {
