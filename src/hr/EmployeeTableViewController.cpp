@@ -4,6 +4,7 @@
 #include "core/User.h"
 #include "hr/BasicInfoCell.h"
 #include "hr/ContactInfoCell.h"
+#include "hr/DismissKeyboardTap.h"
 #include "hr/EducationInfoCell.h"
 #include "hr/FamilyInfoCell.h"
 #include "hr/IdentityInfoCell.h"
@@ -12,6 +13,7 @@
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/DateWheel.h"
+#include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/LockOverlay.h"
 #include "ui/PickerWheel.h"
@@ -60,6 +62,7 @@ void EmployeeTableViewController::viewDidLoad() {
     tableView_->setDelegate(this);
     fillSafeArea(tableView_);
     tableView_->show();
+    new DismissKeyboardTap(this, [this] { dismissKeyboard(); });
     loadEmployeeData();
     editButton_ = ui::BarButtonItem::text(QStringLiteral("编辑"), [this] { toggleEdit(); });
     navigationItem()->setRightItem(editButton_);
@@ -76,6 +79,10 @@ void EmployeeTableViewController::loadEmployeeData() {
             tableView_->reloadData();
         },
         [this](qint64 code, const QString& message) { showReplyFailure(this, code, message); }, this);
+}
+
+void EmployeeTableViewController::dismissKeyboard() {
+    ui::Keyboard::endEditing(this, true);
 }
 
 QString EmployeeTableViewController::titleOf(int section) const {

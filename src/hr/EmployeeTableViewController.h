@@ -52,6 +52,8 @@ public:
     void toggleEdit();
     void addFamilyMember();
     void setScreenLocked(bool locked);
+    // Ends the editing in the screen, which closes a cell's keyboard or marital-status wheel.
+    void dismissKeyboard();
 
     int numberOfSections(ui::TableView&) override;
     int numberOfRows(ui::TableView&, int section) override;

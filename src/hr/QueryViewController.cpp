@@ -1,10 +1,12 @@
 #include "hr/QueryViewController.h"
 
 #include "core/User.h"
+#include "hr/DismissKeyboardTap.h"
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/ImageView.h"
+#include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 #include "ui/TextField.h"
@@ -70,11 +72,12 @@ void QueryViewController::viewDidLoad() {
         auto* button = new ui::Button(types);
         button->setTitle(title);
         button->setTitleColor(Qt::black);
-        button->setImage(ui::ImageView::imageNamed(QStringLiteral("unchecked"))
-                             .scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        button->setImage(ui::ImageView::imageNamed(QStringLiteral("checked"))
-                             .scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                         ui::Button::State::Selected);
+        // The circle at its own 18-point size, the title beside it: the whole button takes the tap.
+        button->setImage(ui::ImageView::imageNamed(QStringLiteral("unchecked")));
+        button->setImage(ui::ImageView::imageNamed(QStringLiteral("checked")), ui::Button::State::Selected);
+        button->setImageInsets(QMarginsF(0, 0, 4, 0));
+        button->setTitleInsets(QMarginsF(4, 0, 0, 0));
+        button->setContentInsets(QMarginsF(2, 0, 2, 0));
         button->setFont(ui::Style::systemFont(14));
         button->setRepeatTapGuardExempt(true);
         button->setFixedHeight(int(panelRowHeight) - 8);
@@ -97,6 +100,8 @@ void QueryViewController::viewDidLoad() {
     salaryQuery_->addAction(this, QStringLiteral("submit"), [this] { submit(); });
     panelLayout_->addWidget(salaryQuery_);
 
+    new DismissKeyboardTap(this, [this] { dismissKeyboard(); });
+
     resultView_ = makeResultView();
     resultView_->setParent(this);
     panel_->show();
@@ -117,6 +122,7 @@ QWidget* QueryViewController::addFieldRow(const QString& caption, ui::TextField*
     field->setFont(ui::Style::systemFont16());
     field->setBorder(1, ui::Style::lightGray());
     field->setCornerRadius(4);
+    field->setTextMargins(6, 0, 6, 0);
     field->setFixedHeight(36);
     layout->addWidget(label);
     layout->addWidget(field, 1);
@@ -150,6 +156,10 @@ void QueryViewController::safeAreaInsetsDidChange() {
 void QueryViewController::touchesBegan(QWidget* hit, const QPoint& pos, int tapCount) {
     ui::ViewController::touchesBegan(hit, pos, tapCount);
     resignFields();
+}
+
+void QueryViewController::dismissKeyboard() {
+    ui::Keyboard::endEditing(this, true);
 }
 
 void QueryViewController::makeDateField(ui::TextField* field, std::function<void()> open) {

@@ -42,6 +42,8 @@ public:
     // The actions of the type buttons and the query button.
     virtual void onRadioButton(ui::Button* button);
     virtual void submit() = 0;
+    // Ends the editing in the screen: the keyboard of the employee number closes.
+    void dismissKeyboard();
 
     // Today's year and month, and the month before (for January, December of the year before).
     static int currentYear();

@@ -164,6 +164,30 @@ TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReload
     EXPECT_FALSE(contact->emailTextView->isEditable());
 }
 
+TEST_F(EmployeeRecordTest, ATapBesideTheFieldsClosesTheWheelAndTheKeyboard) {
+    toggle();
+    auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
+    Driver::settle();
+    ASSERT_TRUE(basic->maritalStatusTextField->isEditing());
+    ASSERT_TRUE(basic->maritalStatusPicker->isVisible());
+    // A tap on a row, which the table takes for itself.
+    ASSERT_TRUE(driver.tap(basic));
+    Driver::advance(0.5);
+    EXPECT_FALSE(basic->maritalStatusTextField->isEditing());
+    EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
+
+    auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    ASSERT_NE(contact, nullptr);
+    ASSERT_TRUE(driver.type(contact->addressTextView, QStringLiteral("路")));
+    ASSERT_TRUE(contact->addressTextView->isEditing());
+    ASSERT_TRUE(driver.tap(screen->tableView()->headerView(2)));
+    Driver::advance(0.5);
+    EXPECT_FALSE(contact->addressTextView->isEditing());
+    EXPECT_EQ(contact->addressTextView->text(), QStringLiteral("上海路"));
+}
+
 TEST_F(EmployeeRecordTest, SaveChecksRunInOrderOnTheValuesShown) {
     toggle();
     auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));

@@ -1,9 +1,11 @@
 #include "support/ModuleScreenFixture.h"
 
+#include "hr/DateViewController.h"
 #include "hr/ExpandableCell2.h"
 #include "hr/KaoqingViewController.h"
 #include "hr/KaoqingableCell2.h"
 #include "hr/SalaryInfoViewController.h"
+#include "hr/SalaryViewController.h"
 #include "hr/ScheduleCollectionViewCell.h"
 #include "hr/ScheduleViewController.h"
 #include "hr/TextContentCell.h"
@@ -12,6 +14,7 @@
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
+#include "ui/DateWheel.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
@@ -358,4 +361,122 @@ TEST_F(QueryScreensTest, ScheduleGridForMonthsStartingOnEachWeekday) {
     EXPECT_EQ(screen->currentdate()->text(), QStringLiteral("2021年1月"));
     EXPECT_TRUE(test::spinUntil([&] { return askedSince(mark, "202101"); }));
     EXPECT_TRUE(server.waitUntilHandled());
+}
+
+TEST_F(QueryScreensTest, TypeButtonsTakeATapOnTheirTitleAndATapOutsideTheFieldsEndsTyping) {
+    auto* screen = show(new KaoqingViewController);
+    screen->tableView()->layoutIfNeeded();
+    driver.screenshot(QStringLiteral("hr-attendance-types"));
+    for (const QString& title :
+         {QStringLiteral("月度查询"), QStringLiteral("年度查询"), QStringLiteral("打卡查询")}) {
+        ui::Button* button = screen->typeButton(title);
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->width(), 30) << title.toStdString();
+        EXPECT_GE(button->height(), 30) << title.toStdString();
+        EXPECT_GE(button->currentImage().deviceIndependentSize().width(), 18) << title.toStdString();
+        // The centre of the button lies on its title, right of the circle.
+        EXPECT_GT(button->width() / 2, 20) << title.toStdString();
+        ASSERT_TRUE(driver.tap(button));
+        Driver::settle();
+        EXPECT_TRUE(button->isSelected()) << title.toStdString();
+        EXPECT_EQ(screen->RText(), title);
+    }
+
+    // A tap on a result row, which takes its own touches, still closes the keyboard.
+    tapType(screen, QStringLiteral("月度查询"));
+    reply("/sapKQCX/ZPERSONAL_KQCX",
+          {{"code", 1},
+           {"details", QJsonArray{QJsonObject{{"subtitle", "出勤"}, {"subdata", "21"}},
+                                  QJsonObject{{"subtitle", "加班"}, {"subdata", "3"}}}}});
+    ASSERT_TRUE(driver.tap(screen->salaryQuery()));
+    waitForReplies(1);
+    screen->tableView()->layoutIfNeeded();
+    ASSERT_NE(screen->tableView()->cellForRow({0, 1}), nullptr);
+    ASSERT_TRUE(driver.type(screen->empnotext(), QStringLiteral("9")));
+    EXPECT_TRUE(screen->empnotext()->isEditing());
+    ASSERT_TRUE(driver.tap(screen->tableView()->cellForRow({0, 1})));
+    Driver::settle();
+    EXPECT_FALSE(screen->empnotext()->isEditing());
+    // A tap on the field itself keeps it editing.
+    ASSERT_TRUE(driver.tap(screen->empnotext()));
+    Driver::settle();
+    EXPECT_TRUE(screen->empnotext()->isEditing());
+}
+
+TEST_F(QueryScreensTest, OlderSalaryScreenPicksTheMonthOrTheYearAndKeepsTheNameAfterAFailure) {
+    auto* screen = show(new SalaryViewController);
+    EXPECT_EQ(screen->title(), QStringLiteral("薪资查询"));
+    EXPECT_EQ(screen->empnotext()->text(), "A10023");
+    const auto pick = [&](std::optional<QDate> month) {
+        EXPECT_TRUE(driver.tap(screen->selectdateym()));
+        Driver::advance(0.5);
+        auto* picker = qobject_cast<DateViewController*>(screen->presentedViewController());
+        EXPECT_NE(picker, nullptr);
+        if (!picker)
+            return;
+        if (month) {
+            picker->datePicker()->setDateTime(QDateTime(*month, QTime(0, 0), ui::RunLoop::timeZone()));
+            EXPECT_TRUE(driver.tap(picker->confirmButton()));
+        } else {
+            EXPECT_TRUE(driver.tap(picker->cancelButton()));
+        }
+        Driver::advance(0.5);
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+    };
+
+    // Each type says what was chosen and empties the date.
+    const std::pair<QString, QString> types[] = {
+        {QStringLiteral("年终奖金"), QStringLiteral("选择了年终奖金")},
+        {QStringLiteral("奖励金"), QStringLiteral("选择了奖励")},
+        {QStringLiteral("投产奖金"), QStringLiteral("选择了投产奖金")},
+        {QStringLiteral("薪资"), QStringLiteral("选择了薪资")}};
+    for (const auto& [title, toast] : types) {
+        screen->selectdateym()->setText(QStringLiteral("2019"));
+        tapType(screen, title);
+        EXPECT_EQ(Driver::lastToast(), toast);
+        EXPECT_EQ(screen->selectdateym()->text(), QString()) << title.toStdString();
+    }
+
+    // Salary: the year and month as picked, sent as "year" without a type.
+    reply("/sap/ZPERSONAL_BONUSNEW",
+          {{"code", 1}, {"empno", "A10023"}, {"msg", ""}, {"details", QJsonArray{}}});
+    pick(QDate(2020, 3, 1));
+    EXPECT_EQ(screen->selectdateym()->text(), "202003");
+    ASSERT_TRUE(driver.tap(screen->salaryQuery()));
+    waitForReplies(1);
+    EXPECT_EQ(lastParam("/sap/ZPERSONAL_BONUSNEW", "year"), "202003");
+    EXPECT_FALSE(server.lastRequest(api("/sap/ZPERSONAL_BONUSNEW"))->hasParam("BType"));
+    EXPECT_EQ(screen->querySalary().size(), 1);
+
+    // A bonus kind keeps only the year of the month picked.
+    tapType(screen, QStringLiteral("年终奖金"));
+    pick(QDate(2020, 3, 1));
+    EXPECT_EQ(screen->selectdateym()->text(), "2020");
+    ASSERT_TRUE(tapLater(screen->salaryQuery()));
+    waitForReplies(2);
+    EXPECT_EQ(lastParam("/sap/ZPERSONAL_BONUSNEW", "year"), "2020");
+    EXPECT_EQ(lastParam("/sap/ZPERSONAL_BONUSNEW", "BType"), "7003");
+
+    // 取消 empties the field, so the next query stops at its check.
+    pick(std::nullopt);
+    EXPECT_EQ(screen->selectdateym()->text(), QString());
+    Driver::clearToasts();
+    ASSERT_TRUE(tapLater(screen->salaryQuery()));
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("请选择年/月"));
+    EXPECT_EQ(server.requestCount(), 2);
+
+    // A failure, code 9 too, is a toast; the name stays and the six amounts become blank.
+    screen->valueLabel(QStringLiteral("username"))->setText(QStringLiteral("张伟"));
+    screen->valueLabel(QStringLiteral("sfhjlabel"))->setText(QStringLiteral("8000"));
+    reply("/sap/ZPERSONAL_BONUSNEW",
+          {{"code", 9}, {"msg", QStringLiteral("账号在其他设备登录，请重新登录！")}});
+    pick(QDate(2021, 1, 1));
+    ASSERT_TRUE(tapLater(screen->salaryQuery()));
+    waitForReplies(3);
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("账号在其他设备登录，请重新登录！"));
+    EXPECT_EQ(ui::Alert::current(), nullptr);
+    EXPECT_EQ(screen->querySalary().size(), 1); // the last statement stays
+    EXPECT_EQ(screen->valueLabel(QStringLiteral("username"))->text(), QStringLiteral("张伟"));
+    for (const char* name : {"company", "yfhjlabel", "ykhjlabel", "zxkchjlabel", "sfhjlabel", "jjjelabel"})
+        EXPECT_EQ(screen->valueLabel(QString::fromLatin1(name))->text(), QStringLiteral(" ")) << name;
 }
