@@ -29,6 +29,8 @@ void BasicInfoCell::configure(const std::optional<Subproject>& item, bool editab
     maritalStatusTextField->setUserInteractionEnabled(editable);
     maritalStatusTextField->setBorder(editable ? 1 : 0,
                                       editable ? QColor(Qt::black) : QColor(Qt::transparent));
+    // Inside its edit frame the value keeps off the line, as the contact texts do.
+    maritalStatusTextField->setTextMargins(editable ? 6 : 0, 0, editable ? 6 : 0, 0);
     const Subproject shown = item.value_or(Subproject{});
     setFieldTexts({{nameTextField, shown.sname},
                    {genderTextField, shown.zgesch},

@@ -37,7 +37,10 @@ ContactInfoCell::ContactInfoCell(QWidget* parent)
         view->setScrollEnabled(false);
         view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setTextInsets(QMarginsF(0, 8, 0, 8));
+        // An inner margin at the sides keeps the text off the edit frame; a line too long for the
+        // view wraps, even inside a run of digits or letters, so its start is never scrolled away.
+        view->setTextInsets(QMarginsF(6, 8, 6, 8));
+        view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout->addWidget(label, 0, Qt::AlignVCenter);
         layout->addWidget(view, 1, Qt::AlignVCenter);
         stack->addWidget(row);
@@ -57,7 +60,7 @@ ContactInfoCell::ContactInfoCell(QWidget* parent)
     sosnamePlaceholderLabel = new ui::Label(QStringLiteral("(姓名+关系+电话)"), sosnameTextView);
     sosnamePlaceholderLabel->setFont(ui::Style::systemFont16());
     sosnamePlaceholderLabel->setTextColor(ui::Style::lightGray());
-    sosnamePlaceholderLabel->setGeometry(5, 8, 220, 22);
+    sosnamePlaceholderLabel->setGeometry(10, 8, 220, 22); // in line with the text, inside the margin
     sosnamePlaceholderLabel->setUserInteractionEnabled(false);
 }
 

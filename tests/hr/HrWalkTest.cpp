@@ -15,6 +15,8 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
+#include <QScrollBar>
+
 #include <thread>
 
 using test::Driver;
@@ -54,6 +56,9 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
     contact->addressTextView->selectAll();
     ASSERT_TRUE(driver.type(contact->addressTextView, QStringLiteral("上海市浦东新区张江路99号")));
     driver.screenshot(QStringLiteral("hr-walk-2-editing"));
+    // Long addresses wrap inside their frame: their start is never scrolled off to the side.
+    for (ui::TextView* view : {contact->cityTextView, contact->addressTextView})
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0) << view->text().toStdString();
     record->editButton()->trigger();
     Driver::advance(0.5);
     ASSERT_TRUE(waitUntil([&] { return ui::Alert::current() != nullptr; }));
