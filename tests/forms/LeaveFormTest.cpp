@@ -1,6 +1,7 @@
 #include "FormsFixture.h"
 
 #include "forms/leave/QingjiaShenqingViewController.h"
+#include "ui/BusyIndicator.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/Label.h"
@@ -132,6 +133,44 @@ TEST_F(LeaveFormTest, CalculationSendsTheLinesInOrderAndOnlyTheLatestReplyWrites
     server.releaseAll();
     waitFor(kCalc, 3);
     EXPECT_EQ(form->hourstotal->text(), QStringLiteral("7"));
+}
+
+// A count under way when its line changes was asked for the old line: its answer is dropped with
+// its busy indicator, and the form is not filed with those hours.
+TEST_F(LeaveFormTest, ALineChangedWhileItsHoursAreCountedDropsThatCount) {
+    QingjiaShenqingViewController* form = open();
+    form->didPickChangyongagent({QStringLiteral("李娜"), QStringLiteral("华东制造")});
+    fillLine(form, 0, QStringLiteral("2026/03/17"), QStringLiteral("08"), QStringLiteral("11"),
+             QStringLiteral("事假"));
+    const auto& line = form->line(0);
+    const std::function<void()> changes[] = {
+        [&] { pickType(0, QStringLiteral("病假"), form); },
+        [&] {
+            pickDateAndTime(line.endtimebutton, QStringLiteral("2026/03/17"), QStringLiteral("12"),
+                            QStringLiteral("00"));
+        },
+    };
+    int counts = 0;
+    for (const auto& change : changes) {
+        server.replyOnce(api(kCalc),
+                         test::FakeReply::json(
+                             ok({{"details", QJsonArray{QJsonObject{{"hours", "3"}}}}, {"totalhours", "3"}}))
+                             .held());
+        ASSERT_TRUE(driver.tap(form->jisuanshishuqjbutton));
+        ASSERT_TRUE(server.waitForHeld(api(kCalc), 1));
+        settle();
+        EXPECT_TRUE(ui::BusyIndicator::isShowing(form));
+        change();
+        EXPECT_FALSE(ui::BusyIndicator::isShowing(form));
+        server.releaseAll();
+        waitFor(kCalc, ++counts);
+        EXPECT_EQ(line.hourstextfield->text(), QString());
+        EXPECT_EQ(form->hourstotal->text(), QString());
+        test::Driver::clearToasts();
+        form->cundangsongqian();
+        EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("第一行请假时数不能为空，请点击计算时数"));
+        settle(3); // past the calculate button's repeat-tap guard
+    }
 }
 
 TEST_F(LeaveFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {

@@ -302,11 +302,11 @@ void QingjiaShenqingViewController::changetimelineAction(ui::Button* sender) {
                                         last.qingjiatypetextfield.data(), last.hourstextfield.data()})
                 edit->setText({});
             --steppervalued;
-            hourstotal->setText({});
+            clearTotalHours();
         }
     } else if (steppervalued <= kMaxLines - 1) {
         ++steppervalued;
-        hourstotal->setText({});
+        clearTotalHours();
     }
     layoutLines(steppervalued);
 }
@@ -404,6 +404,12 @@ void QingjiaShenqingViewController::typePicked(const QString& value) {
 // Hours computed for the old values of a line no longer hold.
 void QingjiaShenqingViewController::clearHoursOf(int index) {
     lines_[size_t(index)].hourstextfield->setText({});
+    clearTotalHours();
+}
+
+// A count still under way was asked for the old lines: its answer must not write them back.
+void QingjiaShenqingViewController::clearTotalHours() {
+    hourCounts_.forget();
     hourstotal->setText({});
 }
 

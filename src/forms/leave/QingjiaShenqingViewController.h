@@ -117,6 +117,7 @@ private:
     void requestDeptManager();
     void requestCompanyFormName();
     void clearHoursOf(int index);
+    void clearTotalHours();
     // The order check of lines 1 … steppervalued; builds the line lists. With `withHours` the hours
     // fields are checked and collected too. Empty text when every line passes.
     QString checkLines(bool withHours);
