@@ -207,8 +207,12 @@ TEST_F(VehicleFormTest, TextBoxesStopAtFortyFiveAndReturnEndsEditing) {
     EXPECT_EQ(passengers->text(), QString(44, QChar(u'人')) + QStringLiteral("甲"));
     EXPECT_EQ(passengers->counterLabel()->text(), QStringLiteral("45/45"));
     EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("已到字数限制"));
-    ASSERT_TRUE(driver.type(form->jiaobanshixiang, QStringLiteral("a\nb")));
-    EXPECT_FALSE(form->jiaobanshixiang->text().contains(QLatin1Char('\n')));
+    ASSERT_TRUE(driver.type(form->jiaobanshixiang, QStringLiteral("a")));
+    EXPECT_EQ(form->jiaodian(), QStringLiteral("3"));
+    ASSERT_TRUE(driver.type(form->jiaobanshixiang, QStringLiteral("\n")));
+    EXPECT_EQ(form->jiaobanshixiang->text(), QStringLiteral("a"));
+    EXPECT_FALSE(form->jiaobanshixiang->hasFocus());
+    EXPECT_TRUE(form->jiaodian().isEmpty());
 }
 
 TEST_F(VehicleFormTest, KeyboardLiftsThePassengersBlockButNotTheReason) {
@@ -216,20 +220,21 @@ TEST_F(VehicleFormTest, KeyboardLiftsThePassengersBlockButNotTheReason) {
     ASSERT_TRUE(driver.tap(form->applyResions));
     driver.showKeyboard(336);
     settle();
-    EXPECT_EQ(form->jiaodian, QStringLiteral("1"));
+    EXPECT_EQ(form->jiaodian(), QStringLiteral("1"));
     EXPECT_EQ(form->keyboardShift(), 0);
     driver.hideKeyboard();
     ASSERT_TRUE(driver.tap(form->chengcherenyuan));
-    EXPECT_EQ(form->jiaodian, QStringLiteral("2"));
+    EXPECT_EQ(form->jiaodian(), QStringLiteral("2"));
     const int top = form->chengcherenyuanview->mapTo(window.get(), QPoint(0, 0)).y();
     driver.showKeyboard(336);
     settle();
     const int keyboardTop = window->height() - 336;
     EXPECT_LT(form->keyboardShift(), 0);
     EXPECT_EQ(form->keyboardShift(), keyboardTop - (top + PaicheShenqingViewController::viewh));
-    form->dismissKeyboard();
+    ASSERT_TRUE(driver.tap(form->statusview)); // a tap beside the fields closes the keyboard
+    EXPECT_FALSE(form->chengcherenyuan->hasFocus());
     EXPECT_EQ(form->keyboardShift(), 0);
-    EXPECT_TRUE(form->jiaodian.isEmpty());
+    EXPECT_TRUE(form->jiaodian().isEmpty());
 }
 
 TEST_F(VehicleFormTest, FiledFormShowsItsRecordReadOnly) {

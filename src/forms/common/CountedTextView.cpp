@@ -41,6 +41,8 @@ void CountedTextView::showCount(int length) {
 // The view already shows the change; `accepted_` is the text before it.
 bool CountedTextView::shouldChange(const QString& replacement) {
     if (replacement == QStringLiteral("\n")) {
+        if (onReturn_)
+            onReturn_();
         view_->resignFirstResponder(true);
         return false;
     }

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace ui {
 class TextView;
 class ViewController;
@@ -18,6 +20,8 @@ public:
 
     // Writes a text of at most `limit` characters (a picked value, say) with its count.
     void setText(const QString& text);
+    // Runs when Return ends the editing.
+    void setOnReturn(std::function<void()> onReturn) { onReturn_ = std::move(onReturn); }
 
 private:
     bool shouldChange(const QString& replacement);
@@ -27,4 +31,5 @@ private:
     QPointer<ui::ViewController> screen_;
     int limit_;
     QString accepted_; // the text before the change under way
+    std::function<void()> onReturn_;
 };

@@ -6,17 +6,16 @@
 #include "forms/common/FormLayout.h"
 #include "forms/common/FormLookups.h"
 #include "forms/common/FormSubmission.h"
+#include "forms/common/KeyboardLift.h"
 #include "forms/common/PersonPickers.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/Dates.h"
 #include "ui/Hairline.h"
 #include "ui/ImageView.h"
-#include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
 #include "ui/Style.h"
-#include "ui/TapRecognizer.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
@@ -99,27 +98,17 @@ void PaicheShenqingViewController::viewDidLoad() {
         fillFromDetailModel();
         centreDetailTexts();
     }
-    QPointer<PaicheShenqingViewController> guard(this);
-    new ui::TapRecognizer(this, [guard](const QPoint& position) {
-        if (guard && !guard->isTextInputAt(position))
-            guard->dismissKeyboard();
-    });
-    connect(ui::Keyboard::instance(), &ui::Keyboard::willChangeFrame, this,
-            [this](const QRectF& endFrame, double) { kbFrameChanged(endFrame); });
 }
 
+// The passengers and matters blocks move up for the keyboard; the reason block, near the top, does not.
 QWidget* PaicheShenqingViewController::buildTextBlock(const QString& title, QPointer<ui::TextView>& view,
-                                                      const QString& focus) {
+                                                      const QString& focus, bool keptAboveKeyboard) {
     view = new ui::TextView;
     view->setFont(ui::Style::systemFont(16));
     view->setFixedHeight(kBlockHeight - 14);
-    QPointer<PaicheShenqingViewController> guard(this);
-    view->setShouldBeginEditing([guard, focus] {
-        if (guard)
-            guard->jiaodian = focus;
-        return true;
-    });
-    return formlayout::row(viewbg, title, {view}, kBlockHeight);
+    QWidget* block = formlayout::row(viewbg, title, {view}, kBlockHeight);
+    keyboard_->watch(view, focus, keptAboveKeyboard ? block : nullptr);
+    return block;
 }
 
 void PaicheShenqingViewController::buildViews() {
@@ -129,11 +118,12 @@ void PaicheShenqingViewController::buildViews() {
     company = form.company;
     formname = form.formName;
     QVBoxLayout* column = form.column;
+    keyboard_ = new KeyboardLift(this, scorllview, viewh);
 
     status = new ui::Label(QStringLiteral("填单"));
     statusview = formlayout::row(viewbg, QStringLiteral("处理进度"), {status});
     column->addWidget(statusview);
-    applyreasionsview = buildTextBlock(QStringLiteral("申请事由"), applyResions, QStringLiteral("1"));
+    applyreasionsview = buildTextBlock(QStringLiteral("申请事由"), applyResions, QStringLiteral("1"), false);
     column->addWidget(applyreasionsview);
 
     startdatetime = formlayout::field(nullptr);
@@ -164,9 +154,11 @@ void PaicheShenqingViewController::buildViews() {
     addressview = formlayout::row(viewbg, QStringLiteral("派车地点"), {jierenaddress, songrenaddress},
                                   kAddressRowHeight);
     column->addWidget(addressview);
-    chengcherenyuanview = buildTextBlock(QStringLiteral("乘车人员"), chengcherenyuan, QStringLiteral("2"));
+    chengcherenyuanview =
+        buildTextBlock(QStringLiteral("乘车人员"), chengcherenyuan, QStringLiteral("2"), true);
     column->addWidget(chengcherenyuanview);
-    jiaobanshixiangview = buildTextBlock(QStringLiteral("交办事项"), jiaobanshixiang, QStringLiteral("3"));
+    jiaobanshixiangview =
+        buildTextBlock(QStringLiteral("交办事项"), jiaobanshixiang, QStringLiteral("3"), true);
     column->addWidget(jiaobanshixiangview);
 
     jiashiyuan = formlayout::field(nullptr);
@@ -214,9 +206,14 @@ void PaicheShenqingViewController::prepareLayout() {
         bingchecheck->hide();
         const QStringList placeholders{QStringLiteral("请输入申请事由"), QStringLiteral("请输入乘车人员"),
                                        QStringLiteral("请输入交办事项")};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             countedTexts_[size_t(i)] =
                 std::make_unique<CountedTextView>(texts.at(i), this, maxNumber, placeholders.at(i));
+            countedTexts_[size_t(i)]->setOnReturn([keyboard = QPointer<KeyboardLift>(keyboard_)] {
+                if (keyboard)
+                    keyboard->clearFocus();
+            });
+        }
         return;
     }
     addBottomLine(jiashiyuanview);
@@ -422,44 +419,16 @@ void PaicheShenqingViewController::deletefuherenyuanAction() {
 
 // --- keyboard ---
 
-void PaicheShenqingViewController::kbFrameChanged(const QRectF& endFrame) {
-    moveFocusedBlockAboveKeyboard(endFrame.top());
+QString PaicheShenqingViewController::jiaodian() const {
+    return keyboard_->jiaodian();
 }
 
-// The passengers or matters block being edited keeps `viewh` points above the keyboard; the
-// reason block, or nothing being edited, puts the content back.
-void PaicheShenqingViewController::moveFocusedBlockAboveKeyboard(double keyboardTop) {
-    QWidget* block = nullptr;
-    if (jiaodian == QStringLiteral("2"))
-        block = chengcherenyuanview;
-    else if (jiaodian == QStringLiteral("3"))
-        block = jiaobanshixiangview;
-    const QPoint origin = scorllview->geometry().topLeft() - QPoint(0, keyboardShift_);
-    if (!block) {
-        keyboardShift_ = 0;
-    } else {
-        const int bottom = block->mapTo(window(), QPoint(0, 0)).y() - keyboardShift_ + viewh;
-        if (bottom > keyboardTop)
-            keyboardShift_ = int(keyboardTop) - bottom;
-    }
-    scorllview->move(origin + QPoint(0, keyboardShift_));
-}
-
-// A tap on a text input edits it; a tap anywhere else closes the keyboard.
-bool PaicheShenqingViewController::isTextInputAt(const QPoint& position) const {
-    for (QWidget* view = childAt(position); view && view != this; view = view->parentWidget())
-        if (qobject_cast<ui::TextView*>(view) || qobject_cast<ui::TextField*>(view))
-            return true;
-    return false;
+int PaicheShenqingViewController::keyboardShift() const {
+    return keyboard_->shift();
 }
 
 void PaicheShenqingViewController::dismissKeyboard() {
-    ui::Keyboard::endEditing(this, true);
-    jiaodian.clear();
-    if (keyboardShift_ != 0) {
-        scorllview->move(scorllview->pos() - QPoint(0, keyboardShift_));
-        keyboardShift_ = 0;
-    }
+    keyboard_->dismissKeyboard();
 }
 
 void PaicheShenqingViewController::resignAllInputs() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class CountedTextView;
+class KeyboardLift;
 class QScrollArea;
 namespace ui {
 class Button;
@@ -42,8 +43,6 @@ public:
     QString lyr, s, f, lyr2, s2, f2;
     bool bingchecheckvae = false;
     QString zhuguan;
-    // Which text box is being edited: "1" reason, "2" passengers, "3" matters, empty for none.
-    QString jiaodian;
     QString companyname, frmname;
 
     // Outlets.
@@ -78,8 +77,10 @@ public:
     // "yyyy/MM/dd HH:mm"; invalid when the text is not in that form.
     static QDateTime dateFromText(const QString& text);
 
+    // Which text box is being edited: "1" reason, "2" passengers, "3" matters, empty for none.
+    QString jiaodian() const;
     // How far the content is moved up for the keyboard (0 or negative).
-    int keyboardShift() const { return keyboardShift_; }
+    int keyboardShift() const;
 
 protected:
     void viewDidLoad() override;
@@ -87,7 +88,8 @@ protected:
 
 private:
     void buildViews();
-    QWidget* buildTextBlock(const QString& title, QPointer<ui::TextView>& view, const QString& focus);
+    QWidget* buildTextBlock(const QString& title, QPointer<ui::TextView>& view, const QString& focus,
+                            bool keptAboveKeyboard);
     void prepareLayout();
     void fillFromDetailModel();
     void anchorAbovePassengers(ui::Button* check, int offset);
@@ -96,14 +98,11 @@ private:
     void loadFormName();
     void loadSupervisor();
     void showDateTimePicker();
-    void kbFrameChanged(const QRectF& endFrame);
-    void moveFocusedBlockAboveKeyboard(double keyboardTop);
-    bool isTextInputAt(const QPoint& position) const;
     void resignAllInputs();
     PaicheCreateValues currentValues(const QString& jieren) const;
     void submitPaiche(const QString& jieren);
     void setSubmitEnabled(bool enabled);
 
     std::array<std::unique_ptr<CountedTextView>, 3> countedTexts_;
-    int keyboardShift_ = 0;
+    KeyboardLift* keyboard_ = nullptr;
 };
