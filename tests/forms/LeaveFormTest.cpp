@@ -81,9 +81,24 @@ TEST_F(LeaveFormTest, FiledRecordShowsEachLineAndEmptyTextsForMissingPieces) {
     EXPECT_EQ(form->steppervaluelabel->text(), QStringLiteral("2行"));
     EXPECT_TRUE(form->xiaojiacheckbutton->isSelected());
     EXPECT_FALSE(form->xiaojiacheckbutton->isEnabled());
+    EXPECT_TRUE(test::Driver::reachable(form->xiaojiacheckbutton));
+    EXPECT_EQ(form->xiaojiacheckbutton->title(), QStringLiteral(" 销假"));
     EXPECT_FALSE(form->cundangsongqianbutton->isVisible());
     EXPECT_EQ(server.requestCount(api(QStringLiteral("/common/getDeptManager"))), 0);
+    EXPECT_EQ(form->agentmantextfield->text(), QStringLiteral("李娜"));
     driver.screenshot(QStringLiteral("forms-leave-detail"));
+    stack->pop(false);
+    settle();
+
+    // Without the cancel-absence mark its row takes no room.
+    record.cancelabsence = QStringLiteral("0");
+    record.form = QStringLiteral("frmGC");
+    record.daysdescription = QStringLiteral("拜访客户");
+    form = openDetail(record);
+    EXPECT_EQ(form->frmnamelabel->text(), QStringLiteral("公出单"));
+    EXPECT_FALSE(form->xiaojiacheckbutton->isVisible());
+    EXPECT_EQ(form->xiaojiaview->height(), 0);
+    driver.screenshot(QStringLiteral("forms-leave-detail-outing"));
 }
 
 TEST_F(LeaveFormTest, CalculationSendsTheLinesInOrderAndOnlyTheLatestReplyWrites) {
@@ -203,9 +218,12 @@ TEST_F(LeaveFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {
     ASSERT_TRUE(driver.tap(form->addstepqjbutton));
     EXPECT_EQ(submitToast(), QStringLiteral("第一行请假时数不能为空，请点击计算时数"));
     ASSERT_TRUE(driver.tap(form->deletestepqjbutton));
+    ASSERT_TRUE(driver.tap(form->xiaojiacheckbutton)); // an outing form may cancel an absence too
     reply(kCalc, ok({{"details", QJsonArray{QJsonObject{{"hours", "1"}}}}, {"totalhours", "1"}}));
     ASSERT_TRUE(driver.tap(form->jisuanshishugcbutton));
     waitFor(kCalc, 1);
+    EXPECT_EQ(server.lastRequest(api(kCalc))->param("cancelAbsence"), QStringLiteral("1"));
+    driver.screenshot(QStringLiteral("forms-leave-create-outing"));
     EXPECT_EQ(submitToast(), QStringLiteral("请假事由不能为空"));
     ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QStringLiteral("拜访客户")));
     EXPECT_EQ(submitToast(), QStringLiteral("请挑选复核人员"));
@@ -216,6 +234,12 @@ TEST_F(LeaveFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {
     EXPECT_EQ(submitToast(), QString());
     EXPECT_EQ(alert()->title(), QStringLiteral("确定存档送签吗？"));
     driver.screenshot(QStringLiteral("forms-leave-create"));
+    reply(kCreateLeave, ok({{"frmname", QStringLiteral("公出单")}, {"frmno", "GC8"}}));
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreateLeave, 1);
+    const QJsonObject body = server.lastRequest(api(kCreateLeave))->jsonObject();
+    EXPECT_EQ(body.value("CancelAbsence"), QStringLiteral("1"));
+    EXPECT_EQ(body.value("frm"), QStringLiteral("2"));
 }
 
 TEST_F(LeaveFormTest, SubmissionSendsEveryKeyAndClosesOnSuccessAfterAFailureUnlocked) {
@@ -273,6 +297,49 @@ TEST_F(LeaveFormTest, SubmissionSendsEveryKeyAndClosesOnSuccessAfterAFailureUnlo
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
     settle(1);
     EXPECT_NE(stack->topViewController(), form);
+}
+
+// The keyboard moves the form up only while the reason is edited, and only as far as keeps the
+// reason row's top plus 60 points above it (both in the window's coordinates).
+TEST_F(LeaveFormTest, KeyboardLiftsTheReasonRowOnlyWhileTheReasonIsEdited) {
+    QingjiaShenqingViewController* form = open();
+    QWidget* reasonRow = driver.byName(QStringLiteral("applyreasonview"));
+    ASSERT_NE(reasonRow, nullptr);
+    const int rowTop = reasonRow->mapTo(window.get(), QPoint(0, 0)).y();
+    const int keyboardTop = window->height() - 336;
+    ASSERT_GT(rowTop + QingjiaShenqingViewController::viewh, keyboardTop);
+    driver.screenshot(QStringLiteral("forms-leave-create-leave"));
+
+    ASSERT_TRUE(driver.tap(form->qingjiashiyoutextview));
+    EXPECT_EQ(form->jiaodian(), QStringLiteral("1"));
+    driver.showKeyboard(336);
+    EXPECT_EQ(form->keyboardShift(), keyboardTop - (rowTop + QingjiaShenqingViewController::viewh));
+    driver.showKeyboard(336); // the same frame again moves nothing further
+    EXPECT_EQ(form->keyboardShift(), keyboardTop - (rowTop + QingjiaShenqingViewController::viewh));
+
+    // An hours field being edited: its keyboard puts the form back.
+    ASSERT_TRUE(driver.tap(form->line(0).hourstextfield));
+    EXPECT_TRUE(form->jiaodian().isEmpty());
+    driver.showKeyboard(260);
+    EXPECT_EQ(form->keyboardShift(), 0);
+
+    // A tap beside the fields closes the keyboard and puts the form back.
+    ASSERT_TRUE(driver.tap(form->qingjiashiyoutextview));
+    driver.showKeyboard(336);
+    EXPECT_LT(form->keyboardShift(), 0);
+    ASSERT_TRUE(driver.tap(form->xiaojiaview)); // beside the check
+    EXPECT_EQ(form->keyboardShift(), 0);
+    EXPECT_TRUE(form->jiaodian().isEmpty());
+    EXPECT_FALSE(form->qingjiashiyoutextview->hasFocus());
+
+    // Return ends the editing with its focus.
+    ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QStringLiteral("家事")));
+    EXPECT_EQ(form->jiaodian(), QStringLiteral("1"));
+    ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QStringLiteral("\n")));
+    EXPECT_TRUE(form->jiaodian().isEmpty());
+    EXPECT_EQ(form->qingjiashiyoutextview->text(), QStringLiteral("家事"));
+    driver.hideKeyboard();
+    EXPECT_EQ(form->keyboardShift(), 0);
 }
 
 TEST_F(LeaveFormTest, ReasonStopsAtThirtyCharactersAndReturnEndsEditing) {

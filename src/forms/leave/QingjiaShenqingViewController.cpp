@@ -7,6 +7,7 @@
 #include "forms/common/FormLayout.h"
 #include "forms/common/FormLookups.h"
 #include "forms/common/FormSubmission.h"
+#include "forms/common/KeyboardLift.h"
 #include "forms/common/PersonPickers.h"
 #include "forms/common/StageOptions.h"
 #include "ui/Alert.h"
@@ -96,6 +97,7 @@ void QingjiaShenqingViewController::buildViews() {
     companylable = form.company;
     frmnamelabel = form.formName;
     QVBoxLayout* column = form.column;
+    keyboard_ = new KeyboardLift(this, scrollview_, viewh);
 
     frmstatelabel = new ui::Label(QStringLiteral("填单"));
     column->addWidget(formlayout::row(viewbg, QStringLiteral("处理进度"), {frmstatelabel}));
@@ -120,15 +122,9 @@ void QingjiaShenqingViewController::buildViews() {
         button->setFixedWidth(70);
         button->addTarget(this, &QingjiaShenqingViewController::changetimelineAction);
     }
-    auto* stretch = new QWidget;
-    column->addWidget(formlayout::row(viewbg, QString(),
-                                      {steppervaluelabel, stretch, deletestepqjbutton, addstepqjbutton}));
-
-    jisuanshishugcbutton = formlayout::smallButton(QStringLiteral("计算时数"), nullptr);
-    jisuanshishugcbutton->setFixedWidth(100);
-    jisuanshishugcbutton->addTarget(this, &QingjiaShenqingViewController::jisuanshishu);
-    jisuanshishuview = formlayout::row(viewbg, QString(), {new QWidget, jisuanshishugcbutton});
-    column->addWidget(jisuanshishuview);
+    lineCountView_ = formlayout::row(viewbg, QString(),
+                                     {steppervaluelabel, new QWidget, deletestepqjbutton, addstepqjbutton});
+    column->addWidget(lineCountView_);
 
     xiaojiacheckbutton = new ui::Button;
     xiaojiacheckbutton->setTitle(QStringLiteral(" 销假"));
@@ -138,12 +134,22 @@ void QingjiaShenqingViewController::buildViews() {
     xiaojiacheckbutton->setImage(ui::ImageView::imageNamed(QStringLiteral("uncheckedfilled")));
     xiaojiacheckbutton->setRepeatTapGuardExempt(true);
     xiaojiacheckbutton->addTarget(this, &QingjiaShenqingViewController::checkButton);
+    xiaojiacheckbutton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    xiaojiacheckbutton->setMinimumWidth(70);
+    xiaojiaview =
+        formlayout::row(viewbg, QStringLiteral(""), {xiaojiacheckbutton, new QWidget}); // under the values
+    column->addWidget(xiaojiaview);
+
+    jisuanshishugcbutton = formlayout::smallButton(QStringLiteral("计算时数"), nullptr);
+    jisuanshishugcbutton->setFixedWidth(100);
+    jisuanshishugcbutton->addTarget(this, &QingjiaShenqingViewController::jisuanshishu);
+    jisuanshishuview = formlayout::row(viewbg, QString(), {new QWidget, jisuanshishugcbutton});
+    column->addWidget(jisuanshishuview);
+
     jisuanshishuqjbutton = formlayout::smallButton(QStringLiteral("计算时数"), nullptr);
     jisuanshishuqjbutton->setFixedWidth(100);
     jisuanshishuqjbutton->addTarget(this, &QingjiaShenqingViewController::jisuanshishu);
-    jisuanshishuqjview =
-        formlayout::row(viewbg, QString(), {xiaojiacheckbutton, new QWidget, jisuanshishuqjbutton});
-    xiaojiaview = jisuanshishuqjview;
+    jisuanshishuqjview = formlayout::row(viewbg, QString(), {new QWidget, jisuanshishuqjbutton});
     column->addWidget(jisuanshishuqjview);
 
     hourstotal = formlayout::field(nullptr);
@@ -160,6 +166,7 @@ void QingjiaShenqingViewController::buildViews() {
         viewbg, QString(), {qingjiashiyoulabel, qingjiashiyoutextview, selectqingjiashiyoubutton}, 90);
     applyreasonview->setObjectName(QStringLiteral("applyreasonview"));
     column->addWidget(applyreasonview);
+    keyboard_->watch(qingjiashiyoutextview, QStringLiteral("1"), applyreasonview);
 
     fuherenyuantextfield = formlayout::field(nullptr);
     fuherenyuantextfield->setUserInteractionEnabled(false);
@@ -225,6 +232,10 @@ void QingjiaShenqingViewController::setupViewsForMode() {
     if (formType == FormType::create) {
         reasonText_ = std::make_unique<CountedTextView>(qingjiashiyoutextview, this, maxNumber,
                                                         QStringLiteral("请输入或挑选事由"));
+        reasonText_->setOnReturn([keyboard = QPointer<KeyboardLift>(keyboard_)] {
+            if (keyboard)
+                keyboard->clearFocus();
+        });
         placeHolderLabel = qingjiashiyoutextview->placeholderLabel();
         maxLengthNum = qingjiashiyoutextview->counterLabel();
         return;
@@ -238,6 +249,7 @@ void QingjiaShenqingViewController::setupViewsForMode() {
           selectfuherenyuanbutton.data(), addstepqjbutton.data(), deletestepqjbutton.data()})
         button->hide();
     xiaojiacheckbutton->setEnabled(false);
+    formlayout::collapse(lineCountView_, true); // a filed form's lines are fixed
     formlayout::collapse(setmanagerview, true);
     formlayout::collapse(cundangsongqianview, true, 60);
     formlayout::collapse(jisuanshishuview, true);
@@ -252,6 +264,7 @@ void QingjiaShenqingViewController::setupViewsForMode() {
             formlayout::setWhitePlain(edit);
     }
     formlayout::setWhitePlain(hourstotal);
+    formlayout::setWhitePlain(agentmantextfield);
     steppervaluelabel->hide();
 }
 
@@ -279,10 +292,15 @@ void QingjiaShenqingViewController::fillFromDetailModel() {
         line.hourstextfield->setText(fieldpieces::at(hours, k));
     }
     if (record.cancelabsence == QStringLiteral("1")) {
+        xiaojiacheckbutton->setImage(ui::ImageView::imageNamed(QStringLiteral("checkedfilled")),
+                                     ui::Button::State::Disabled);
+        xiaojiacheckbutton->setTitle(QStringLiteral(" 销假"), ui::Button::State::Disabled);
         xiaojiacheckbutton->setSelected(true);
         xiaojiacheckbutton->setEnabled(false);
     } else {
+        xiaojiacheckbutton->setTitleColor(ui::Style::lightGray(), ui::Button::State::Disabled);
         xiaojiacheckbutton->hide();
+        formlayout::collapse(xiaojiaview, true);
     }
     qingjiashiyoutextview->setText(text(record.daysdescription));
     layoutLines(std::max(count, 1));
@@ -584,6 +602,18 @@ void QingjiaShenqingViewController::jisuanshishu() {
             guard->resignFields();
             showToast(guard, message);
         });
+}
+
+QString QingjiaShenqingViewController::jiaodian() const {
+    return keyboard_->jiaodian();
+}
+
+int QingjiaShenqingViewController::keyboardShift() const {
+    return keyboard_->shift();
+}
+
+void QingjiaShenqingViewController::dismissKeyboard() {
+    keyboard_->dismissKeyboard();
 }
 
 void QingjiaShenqingViewController::resignFields() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class CountedTextView;
+class KeyboardLift;
 class QScrollArea;
 namespace ui {
 class Button;
@@ -33,6 +34,8 @@ public:
     enum class FormType { create, huiban, detail };
     static constexpr int kMaxLines = 6;
     static constexpr int maxNumber = 30;
+    // The part of the reason row, below its top, that stays above the keyboard.
+    static constexpr int viewh = 60;
 
     explicit QingjiaShenqingViewController(QWidget* parent = nullptr);
     ~QingjiaShenqingViewController() override;
@@ -91,6 +94,12 @@ public:
     void setfuherenyuan();
     void deletefuherenyuan();
     void cundangsongqian();
+    void dismissKeyboard();
+
+    // "1" while the reason is being edited, else empty.
+    QString jiaodian() const;
+    // How far the form is moved up for the keyboard (0 or negative).
+    int keyboardShift() const;
 
     // What the pickers hand back.
     void didPickChangyong(const QStringList& names) override;
@@ -128,7 +137,9 @@ private:
     void resignFields();
 
     QScrollArea* scrollview_ = nullptr;
+    QWidget* lineCountView_ = nullptr; // the add and remove line buttons
     std::array<LeaveLine, kMaxLines> lines_;
     LatestLookup hourCounts_;
     std::unique_ptr<CountedTextView> reasonText_; // a new form's reason
+    KeyboardLift* keyboard_ = nullptr;
 };
