@@ -26,8 +26,7 @@ std::optional<QList<AddressBook>> AgentKYPViewController::cachedRecords() {
 }
 
 void AgentKYPViewController::keep(const QList<AddressBook>& records) {
-    // An empty list is not kept: the next picker asks the server again instead of showing nothing.
-    if (!cache_ || records.isEmpty())
+    if (!cache_)
         return;
     cache_->write(cacheKey, QJsonDocument(addressBookArrayToJson(records)).toJson(QJsonDocument::Compact));
 }
@@ -39,8 +38,7 @@ void AgentKYPViewController::loadAddressBook() {
         return;
     }
     if (isloadcached) {
-        if (const std::optional<QList<AddressBook>> records = cachedRecords();
-            records && !records->isEmpty()) {
+        if (const std::optional<QList<AddressBook>> records = cachedRecords()) {
             qCDebug(lcApiData) << "Using cached address book data";
             buildLists(*records);
             return;

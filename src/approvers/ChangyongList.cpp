@@ -17,6 +17,9 @@ QString ChangyongList::filePath() const {
 }
 
 ui::Files::WriteResult ChangyongList::save() {
+    // The list in memory lacks whatever the unread file holds: writing it would lose those people.
+    if (unreadable_)
+        return {false, QStringLiteral("文件无法读取")};
     QList<ui::KeyedArchive::Record> records;
     records.reserve(changyongList.size());
     for (const ChangyongBook& book : changyongList)
@@ -27,12 +30,15 @@ ui::Files::WriteResult ChangyongList::save() {
 
 void ChangyongList::load() {
     const QString path = filePath();
+    unreadable_ = false;
     if (!QFileInfo::exists(path))
         return;
-    changyongList.clear();
     const std::optional<QByteArray> bytes = ui::Files::read(path);
-    if (!bytes)
+    if (!bytes) {
+        unreadable_ = true;
         return;
+    }
+    changyongList.clear();
     const auto records = ui::KeyedArchive::decode(*bytes, archiveKey_, recordType(), kFieldKeys);
     if (!records)
         return;

@@ -16,11 +16,12 @@ public:
     QList<ChangyongBook> changyongList;
 
     // Writes the whole list atomically; on failure the file keeps its previous contents and the
-    // result says why (the caller shows it).
+    // result says why (the caller shows it). Refused while the file exists but could not be read at
+    // the last `load`, so a save never replaces people it never saw.
     virtual ui::Files::WriteResult save();
-    // Fills the list from the file. No file keeps the list as it is; a file that is not our archive
-    // of person records under this list's key (foreign, truncated, unreadable) gives an empty list.
-    // The file itself is left alone.
+    // Fills the list from the file. No file, or a file that cannot be read, keeps the list as it is;
+    // a file that is not our archive of person records under this list's key (foreign, truncated)
+    // gives an empty list. The file itself is left alone.
     virtual void load();
 
     QString filePath() const;
@@ -36,6 +37,7 @@ protected:
 private:
     QString fileName_;
     QString archiveKey_;
+    bool unreadable_ = false;
 };
 
 // The text a screen shows when a list could not be saved.

@@ -203,7 +203,7 @@ TEST_F(AddressBookScreensTest, TheAgentPickerDownloadsOnceAndKeepsTheCopy) {
     settle();
     EXPECT_EQ(opener->delegates.last(), (QPair<QString, QString>{"", "1"}));
 
-    // An update goes past the copy and replaces it; an empty download is not kept.
+    // An update goes past the copy and replaces it; an empty download is kept as well.
     reply("/main/allHREmployee", staffReply({person("新人", "N1")}));
     auto* third = openAgentPicker("3");
     ASSERT_TRUE(driver.tap(third->rightBarButtonr()));
@@ -216,13 +216,18 @@ TEST_F(AddressBookScreensTest, TheAgentPickerDownloadsOnceAndKeepsTheCopy) {
     settle();
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     waitForReplies(3);
-    driver.tapAlertAction("确定"); // the empty-list alert
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->message(), "数据源不能为空");
+    driver.tapAlertAction("确定");
     navigation->pop(false);
     settle();
 
+    // The kept empty copy reads as empty: no request, the empty-list alert, an empty table.
     auto* fourth = openAgentPicker("1");
     settle();
     EXPECT_EQ(server.requestCount(api("/main/allHREmployee")), 3);
-    ASSERT_EQ(fourth->addressSource().size(), 1);
-    EXPECT_EQ(fourth->addressSource().first().nameText(), "新人");
+    EXPECT_TRUE(fourth->addressSource().isEmpty());
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->message(), "数据源不能为空");
+    EXPECT_TRUE(driver.tapAlertAction("确定"));
 }

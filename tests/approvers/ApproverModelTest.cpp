@@ -14,8 +14,15 @@
 #include <QCborValue>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using test::FakeReply;
 
@@ -133,6 +140,46 @@ TEST_F(ApproverModelTest, AFailedSaveIsReported) {
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_TRUE(changyongSaveFailedMessage(result).startsWith("保存失败："));
     EXPECT_EQ(reviewers.changyongList.size(), 1);
+}
+
+TEST_F(ApproverModelTest, AFileThatCannotBeReadIsNeverSavedOver) {
+    ChangyongDataModel reviewers;
+    reviewers.changyongList = {ChangyongBook("王建国", "华东制造", "A10002", "总装一厂")};
+    ASSERT_TRUE(reviewers.save());
+    const QString path = reviewers.filePath();
+    const QString kept = path + ".kept";
+    ASSERT_TRUE(QFile::rename(path, kept));
+    // A socket stands for a file that exists but cannot be opened: tests may run as root, which
+    // reads any file whatever its permissions.
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socketFd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_LT(size_t(native.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    ChangyongDataModel picker; // the address book about to add a person
+    picker.changyongList = {ChangyongBook("旧", "", "", "")};
+    picker.load();
+    EXPECT_EQ(names(picker), QStringList({"旧"})); // kept as it was
+    picker.changyongList = {ChangyongBook("赵敏", "华东制造", "A10003", "")};
+    const ui::Files::WriteResult refused = picker.save();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(changyongSaveFailedMessage(refused), "保存失败：文件无法读取");
+    EXPECT_FALSE(QFileInfo(path).isFile()); // nothing written over it
+    ::close(socketFd);
+
+    // Once the file reads again, saving works as before.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(kept, path));
+    picker.load();
+    EXPECT_EQ(names(picker), QStringList({"王建国"}));
+    picker.changyongList.append(ChangyongBook("赵敏", "华东制造", "A10003", ""));
+    ASSERT_TRUE(picker.save());
+    reviewers.load();
+    EXPECT_EQ(names(reviewers), QStringList({"王建国", "赵敏"}));
 }
 
 // ---- Address book records --------------------------------------------------------------------
