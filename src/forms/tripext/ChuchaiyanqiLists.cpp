@@ -1,5 +1,6 @@
 #include "forms/tripext/ChuchaiyanqiLists.h"
 
+#include "forms/common/WorkflowAlerts.h"
 #include "forms/tripext/ChuchaiyanqiCell.h"
 #include "forms/tripext/ChuchaiyanqiSendViewController.h"
 
@@ -11,6 +12,7 @@ StateListViewController::Config config(const QString& key, const QString& cellId
         StateListViewController::makeConfig(kChuchaiyanqiListPath, key, cellIdentifier, std::move(makeCell),
                                             rowHeight, StateListViewController::OnFailure::EmptyRows);
     config.refreshOn = StateListViewController::RefreshOn::EveryAppearance;
+    config.voidSignedInElsewhere = workflowalerts::listSignedInElsewhere();
     return config;
 }
 
