@@ -16,6 +16,7 @@
 #include "ui/DatePicker.h"
 #include "ui/Dates.h"
 #include "ui/Hairline.h"
+#include "ui/ImageBackButton.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/OptionPicker.h"
@@ -139,6 +140,7 @@ void NotesagentViewController::viewDidLoad() {
     loadCompanies();
     loadSettings(User::shared().ou1().value_or(QString()));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
+    ui::setImageBackButton(this);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -2,6 +2,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BarButtonItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageBackButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TabBarController.cpp

@@ -7,9 +7,12 @@
 #include "formkit/LabelPerRow.h"
 #include "formkit/LabelTitleRow.h"
 #include "formkit/SwitchRow.h"
+#include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
+#include "ui/ImageView.h"
 #include "ui/Label.h"
+#include "ui/NavigationItem.h"
 #include "ui/OptionPicker.h"
 #include "ui/Switch.h"
 
@@ -83,6 +86,19 @@ TEST_F(NotesagentScreenTest, OpeningShowsTheOwnCompanysSettings) {
     scrollToBottom(screen);
     settle();
     driver.screenshot("approvers-notes-delegates-bottom");
+
+    // The arrow button in place of the back button leads back to the opener.
+    const QList<ui::BarButtonItem*> left = screen->navigationItem()->leftItems();
+    ASSERT_EQ(left.size(), 1);
+    auto* back = qobject_cast<ui::Button*>(left.first()->customView());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->title(), "返回");
+    EXPECT_EQ(back->image().toImage(), ui::ImageView::imageNamed("navi_go_back.png").toImage());
+    EXPECT_EQ(back->image(ui::Button::State::Highlighted).toImage(),
+              ui::ImageView::imageNamed("naviback-4.png").toImage());
+    ASSERT_TRUE(driver.tap(back));
+    settle();
+    EXPECT_EQ(top(), opener);
 }
 
 TEST_F(NotesagentScreenTest, LoadFailuresCloseTheScreenAfterTheAlert) {

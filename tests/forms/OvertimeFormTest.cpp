@@ -7,10 +7,19 @@
 #include "formkit/TextViewRow.h"
 #include "forms/overtime/JiabanSendViewController.h"
 #include "forms/overtime/OvertimeMinutes.h"
+#include "forms/ticket/DingpiaoSendViewController.h"
+#include "forms/trip/ChuchaiSendViewController.h"
+#include "forms/tripext/ChuchaiyanqiSendViewController.h"
+#include "ui/BarButtonItem.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationItem.h"
+#include "ui/Style.h"
 #include "ui/TextView.h"
 
 #include <QTimeZone>
+
+#include <functional>
 
 namespace {
 
@@ -189,4 +198,38 @@ TEST_F(OvertimeFormTest, FiledRecordShowsReadOnly) {
     EXPECT_EQ(form->reasontextviewRow->rowHeight, 40);
     EXPECT_EQ(server.requestCount(api(QStringLiteral("/common/getDeptManager"))), 0);
     driver.screenshot(QStringLiteral("forms-overtime-detail"));
+}
+
+// The table screens' own left bar button: the arrow images and a white "返回"; a tap goes back.
+TEST_F(FormsFixture, FillInScreensGoBackThroughTheArrowButton) {
+    const struct {
+        const char* name;
+        std::function<ui::ViewController*()> make;
+    } cases[] = {
+        {"overtime", [] { return new JiabanSendViewController; }},
+        {"ticket", [] { return new DingpiaoSendViewController; }},
+        {"trip", [] { return new ChuchaiSendViewController; }},
+        {"trip extension", [] { return new ChuchaiyanqiSendViewController; }},
+    };
+    reply(QStringLiteral("/notesdp/getdeptapprove"), ok({{"bmzszg", QStringLiteral("赵敏/人力资源部")}}));
+    const QImage arrow = ui::ImageView::imageNamed(QStringLiteral("navi_go_back.png")).toImage();
+    const QImage pressed = ui::ImageView::imageNamed(QStringLiteral("naviback-4.png")).toImage();
+    ASSERT_FALSE(arrow.isNull());
+    ASSERT_FALSE(pressed.isNull());
+    for (const auto& c : cases) {
+        ui::ViewController* screen = c.make();
+        push(screen);
+        const QList<ui::BarButtonItem*> left = screen->navigationItem()->leftItems();
+        ASSERT_EQ(left.size(), 1) << c.name;
+        auto* back = qobject_cast<ui::Button*>(left.first()->customView());
+        ASSERT_NE(back, nullptr) << c.name;
+        EXPECT_EQ(back->title(), QStringLiteral("返回")) << c.name;
+        EXPECT_EQ(back->titleColor(), QColor(Qt::white)) << c.name;
+        EXPECT_EQ(back->font().pointSizeF(), ui::Style::systemFont(17).pointSizeF()) << c.name;
+        EXPECT_EQ(back->image().toImage(), arrow) << c.name;
+        EXPECT_EQ(back->image(ui::Button::State::Highlighted).toImage(), pressed) << c.name;
+        ASSERT_TRUE(driver.tap(back)) << c.name;
+        settle();
+        EXPECT_EQ(stack->viewControllers().size(), 1) << c.name;
+    }
 }

@@ -9,6 +9,7 @@
 #include "forms/common/FormRows.h"
 #include "forms/common/FormSubmission.h"
 #include "forms/common/PersonPickers.h"
+#include "ui/ImageBackButton.h"
 #include "ui/TableView.h"
 
 #include <QPointer>
@@ -37,6 +38,7 @@ void WorkflowFormViewController::viewDidLoad() {
         startNewForm();
     }
     navigationItem()->setBackTitle(QStringLiteral("返回"));
+    ui::setImageBackButton(this);
     requestFormName();
 
     formrows::styleTitleRow(*companyNameRow, 22);

@@ -20,6 +20,7 @@
 #include "ui/DatePicker.h"
 #include "ui/Dates.h"
 #include "ui/Hairline.h"
+#include "ui/ImageBackButton.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
@@ -78,6 +79,7 @@ void JiabanSendViewController::viewDidLoad() {
         requestDeptManager();
     }
     navigationItem()->setBackTitle(QStringLiteral("返回"));
+    ui::setImageBackButton(this);
     requestCompanyFormName();
 
     formrows::styleTitleRow(*companyNameRow, 22);

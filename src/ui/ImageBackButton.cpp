@@ -1,0 +1,26 @@
+#include "ui/ImageBackButton.h"
+
+#include "ui/BarButtonItem.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationItem.h"
+#include "ui/Style.h"
+#include "ui/ViewController.h"
+
+namespace ui {
+
+Button* setImageBackButton(ViewController* screen) {
+    auto* button = new Button;
+    button->setObjectName(QStringLiteral("imageBackButton"));
+    button->setImage(ImageView::imageNamed(QStringLiteral("navi_go_back.png")));
+    button->setImage(ImageView::imageNamed(QStringLiteral("naviback-4.png")), Button::State::Highlighted);
+    button->setTitle(NavigationItem::defaultBackTitle);
+    button->setTitleColor(Qt::white);
+    button->setFont(Style::systemFont17());
+    button->resize(button->sizeHint());
+    button->addAction(screen, QStringLiteral("back"), [screen] { screen->closeScreen(true); });
+    screen->navigationItem()->setLeftItem(BarButtonItem::custom(button));
+    return button;
+}
+
+} // namespace ui
