@@ -8,6 +8,7 @@
 #include "ui/Alert.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/Storyboard.h"
 #include "ui/Style.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr double kListRowHeight = 70;
 constexpr int kListBarButtonHeight = 30;
+constexpr double kEmptyHintFontSize = 15;
 
 } // namespace
 
@@ -69,11 +71,37 @@ void ChangyongListViewController::setupTableView() {
     tableView_->setDelegate(this);
     // Clear of the bars and down to the bottom of the safe area, so the last rows can be reached.
     fillSafeArea(tableView_);
+
+    // An empty pick list has nothing to tap and no "新增": it says where people are added.
+    emptyHint_ = new ui::Label(QStringLiteral("请在 我的 → ") + title_ + QStringLiteral(" 中新增人员"), this);
+    emptyHint_->setObjectName(QStringLiteral("emptyHint"));
+    emptyHint_->setFont(ui::Style::systemFont(kEmptyHintFontSize));
+    emptyHint_->setTextColor(ui::Style::systemGray());
+    emptyHint_->setAlignment(Qt::AlignCenter);
+    emptyHint_->setUserInteractionEnabled(false);
+    emptyHint_->hide();
+    placeEmptyHint();
+}
+
+void ChangyongListViewController::placeEmptyHint() {
+    if (emptyHint_)
+        emptyHint_->setGeometry(contentsRect());
+}
+
+void ChangyongListViewController::resizeEvent(QResizeEvent* event) {
+    ui::ViewController::resizeEvent(event);
+    placeEmptyHint();
+}
+
+void ChangyongListViewController::safeAreaInsetsDidChange() {
+    placeEmptyHint();
 }
 
 void ChangyongListViewController::reloadList() {
     dataModel_->load();
     tableView_->reloadData();
+    emptyHint_->setVisible(isPicking() && dataModel_->changyongList.isEmpty());
+    emptyHint_->raise();
 }
 
 void ChangyongListViewController::didPickContacts(const QStringList&) {

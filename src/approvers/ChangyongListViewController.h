@@ -12,6 +12,7 @@
 
 namespace ui {
 class Button;
+class Label;
 class TableView;
 } // namespace ui
 
@@ -35,6 +36,8 @@ public:
     QStringList selectedempnos;
 
     ui::TableView* tableView() const { return tableView_; }
+    // The line an empty list shows in picking mode.
+    ui::Label* emptyHint() const { return emptyHint_; }
     ui::Button* rightBarButton();
     ChangyongList& dataModel() const { return *dataModel_; }
     bool isPicking() const { return pageflag == QStringLiteral("1"); }
@@ -47,6 +50,8 @@ protected:
                                 QWidget* parent);
 
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void safeAreaInsetsDidChange() override;
 
     // The right button: hand back in picking mode, add people in managing mode.
     virtual void rightBarButtonClick();
@@ -76,9 +81,11 @@ protected:
 private:
     void openAddressBook();
     void deleteRow(int row);
+    void placeEmptyHint();
 
     QString title_;
     std::unique_ptr<ChangyongList> dataModel_;
     ui::TableView* tableView_ = nullptr;
     ui::Button* rightBarButton_ = nullptr;
+    ui::Label* emptyHint_ = nullptr;
 };

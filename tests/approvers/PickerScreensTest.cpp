@@ -9,8 +9,14 @@
 #include "approvers/ContactViewController.h"
 #include "approvers/ReturnedFormVoiding.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Style.h"
+
+#include <QFontMetrics>
 
 #include <QPushButton>
+
+#include <functional>
 
 using test::FakeReply;
 
@@ -91,6 +97,53 @@ TEST_F(PickerScreensTest, EmptyReviewerListHandsBackTheFormsNamesUnchanged) {
     settle();
     ASSERT_EQ(opener->reviewers.size(), 1);
     EXPECT_EQ(opener->reviewers.first(), QStringList({"王建国"}));
+}
+
+// An empty pick list offers neither rows nor "新增": one grey line in its middle says where people
+// are added. Managing mode and a list with people show no such line.
+TEST_F(PickerScreensTest, AnEmptyPickListSaysWherePeopleAreAdded) {
+    const struct {
+        const char* name;
+        std::function<ChangyongListViewController*()> make;
+        QString hint;
+        std::function<void()> storeOne;
+    } cases[] = {
+        {"reviewers", [] { return new ChangyongfuheViewController; }, "请在 我的 → 常用复核人员 中新增人员",
+         [] { store<ChangyongDataModel>({ChangyongBook("王建国", "华东制造", "A10002", "")}); }},
+        {"agents", [] { return new ChangyongagentViewController; }, "请在 我的 → 常用代理人员 中新增人员",
+         [] { store<ChangyongagentDataModel>({ChangyongBook("刘洋", "华东制造", "A10135", "")}); }},
+    };
+    for (const auto& c : cases) {
+        ChangyongListViewController* picker = push(c.make());
+        ui::Label* hint = picker->emptyHint();
+        ASSERT_NE(hint, nullptr) << c.name;
+        EXPECT_TRUE(hint->isVisible()) << c.name;
+        EXPECT_EQ(hint->text(), c.hint) << c.name;
+        EXPECT_EQ(hint->textColor(), ui::Style::systemGray()) << c.name;
+        // One line, whole, centred in the list's area between the bar and the bottom.
+        EXPECT_LE(QFontMetrics(hint->font()).horizontalAdvance(hint->text()), hint->width()) << c.name;
+        EXPECT_TRUE(test::Driver::shownWhole(hint)) << c.name;
+        const QRect list = picker->tableView()->geometry();
+        EXPECT_EQ(hint->geometry().center().x(), list.center().x()) << c.name;
+        EXPECT_GT(hint->geometry().top(), list.top() - 1) << c.name;
+        EXPECT_NEAR(hint->geometry().center().y(), list.center().y(), 40) << c.name;
+        driver.screenshot(QStringLiteral("approvers-empty-pick-list-") + c.name);
+        navigation->pop(false);
+        settle();
+
+        ChangyongListViewController* manager = c.make();
+        manager->pageflag = "2";
+        push(manager);
+        EXPECT_FALSE(manager->emptyHint()->isVisible()) << c.name;
+        navigation->pop(false);
+        settle();
+
+        c.storeOne();
+        ChangyongListViewController* filled = push(c.make());
+        EXPECT_FALSE(filled->emptyHint()->isVisible()) << c.name;
+        navigation->pop(false);
+        settle();
+    }
 }
 
 TEST_F(PickerScreensTest, AgentPickTakesOneTapAndGivesNameAndCompany) {
