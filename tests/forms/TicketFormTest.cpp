@@ -11,13 +11,18 @@
 #include "formkit/TextViewRow.h"
 #include "forms/ticket/CostcenterViewController.h"
 #include "forms/ticket/DingpiaoSendViewController.h"
+#include "forms/tripext/ChuchaiyanqiSendViewController.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/Dates.h"
+#include "ui/ImageView.h"
 #include "ui/TableView.h"
 #include "ui/TextView.h"
 
 #include <QJsonArray>
+#include <QTest>
+
+#include <functional>
 
 namespace tickettest {
 
@@ -105,6 +110,52 @@ TEST_F(TicketFormTest, CostCentrePickerListsHandsBackAndEmptiesOnFailure) {
     settle(1);
     EXPECT_EQ(recorder.picks, QStringList{QStringLiteral("|2")});
     EXPECT_NE(stack->topViewController(), picker);
+}
+
+// 成本中心 and 前次单号 open their pickers only from the arrow button: a finger anywhere on a 30 × 30
+// area around the arrow opens the picker, while the drawn arrow keeps its size.
+TEST_F(TicketFormTest, PickerArrowsAnswerAThirtyPointArea) {
+    const struct {
+        const char* name;
+        std::function<ui::Button*()> open;
+        const char* pickerClass;
+    } cases[] = {
+        {"成本中心", [this] { return open()->costcenterRow->cell()->rightButton; },
+         "CostcenterViewController"},
+        {"前次单号",
+         [this] {
+             auto* form = new ChuchaiyanqiSendViewController;
+             push(form);
+             waitFor(QStringLiteral("/common/getDeptManager"), 2);
+             return form->costcenterRow->cell()->rightButton;
+         },
+         "CostcenterccyqViewController"},
+    };
+    const QSize drawn = ui::ImageView::imageNamed(QStringLiteral("jiantouright.png")).size();
+    for (const auto& c : cases) {
+        ui::Button* arrow = c.open();
+        ui::ViewController* form = stack->topViewController();
+        ASSERT_TRUE(test::Driver::reachable(arrow)) << c.name;
+        EXPECT_EQ(arrow->image().size(), drawn) << c.name;
+        QWidget* top = arrow->window();
+        const QPoint centre = arrow->mapTo(top, arrow->rect().center());
+        for (const QPoint corner : {QPoint(-14, -14), QPoint(15, -14), QPoint(-14, 15), QPoint(15, 15)}) {
+            const QPoint point = centre + corner;
+            QWidget* hit = top->childAt(point);
+            ASSERT_NE(hit, nullptr) << c.name;
+            EXPECT_EQ(hit, arrow) << c.name << " " << corner.x() << "," << corner.y();
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, point));
+            settle(3.5); // past the repeat-tap guard
+            EXPECT_STREQ(stack->topViewController()->metaObject()->className(), c.pickerClass)
+                << c.name << " " << corner.x() << "," << corner.y();
+            if (stack->topViewController() != form) {
+                stack->pop(false);
+                settle();
+            }
+        }
+        stack->popToRoot(false);
+        settle();
+    }
 }
 
 TEST_F(TicketFormTest, NewFormWaitsForBothSupervisorsBeforeItCanBeSent) {
