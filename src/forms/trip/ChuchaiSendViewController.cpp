@@ -2,11 +2,7 @@
 
 #include "core/ToastHelpers.h"
 #include "core/User.h"
-#include "formkit/ButtonFooter.h"
-#include "formkit/FormMaker.h"
 #include "formkit/LabelRow.h"
-#include "formkit/LabelTitleRow.h"
-#include "formkit/SectionMaker.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
 #include "forms/common/FormRows.h"
@@ -18,7 +14,6 @@
 
 namespace {
 
-constexpr int kChuchaiReasonLimit = 45;
 constexpr int kChuchaiPlaceLimit = 30;
 
 QString chuchaiText(const std::optional<QString>& value) {
@@ -28,17 +23,9 @@ QString chuchaiText(const std::optional<QString>& value) {
 } // namespace
 
 ChuchaiSendViewController::ChuchaiSendViewController(QWidget* parent)
-    : WorkflowFormViewController(QStringLiteral("出差单"), QStringLiteral("jiabanshenqing"), parent),
-      period(this, std::make_shared<formkit::LabelRow>(), std::make_shared<formkit::LabelRow>(),
-             [this] { clearDays(); }) {
-    reasontextviewRow = std::make_shared<formkit::TextViewRow>();
+    : TripFormViewController(QStringLiteral("出差单"), parent) {
     addresstextviewRow = std::make_shared<formkit::TextViewRow>();
-    startdatetimeRow = period.startRow();
-    enddatetimeRow = period.endRow();
-    daysRow = std::make_shared<formkit::LabelRow>();
     setagentmanRow = std::make_shared<formkit::TextFieldButtonRow>();
-    jisuandaysRow = std::make_shared<formkit::ButtonFooter>();
-    cundangsongqianRow = std::make_shared<formkit::ButtonFooter>();
 }
 
 ChuchaiSendViewController::~ChuchaiSendViewController() = default;
@@ -47,15 +34,14 @@ std::optional<QString> ChuchaiSendViewController::shownFormNumber() const {
     return chuchaidetailmodel ? chuchaidetailmodel->frmno : std::nullopt;
 }
 
-void ChuchaiSendViewController::buildForm() {
+QList<std::shared_ptr<formkit::RowMaker>> ChuchaiSendViewController::tripRows() const {
+    return {reasontextviewRow, addresstextviewRow, startdatetimeRow, enddatetimeRow, daysRow, setagentmanRow};
+}
+
+void ChuchaiSendViewController::setupTripRows() {
     reasontextviewRow->title = QStringLiteral("出差事由");
     addresstextviewRow->title = QStringLiteral("出差地点");
-    startdatetimeRow->title = QStringLiteral("开始日期");
-    enddatetimeRow->title = QStringLiteral("结束日期");
     daysRow->title = QStringLiteral("出差天数");
-    for (formkit::LabelRow* row :
-         {startdatetimeRow.get(), enddatetimeRow.get(), daysRow.get(), jiangeRow.get()})
-        row->subTitle = QString();
     QPointer<ChuchaiSendViewController> guard(this);
     formrows::setupPersonRow(
         *setagentmanRow, QStringLiteral("代  理  人"), QStringLiteral("tianjiayonghu.png"),
@@ -67,40 +53,17 @@ void ChuchaiSendViewController::buildForm() {
             if (guard)
                 guard->openAgentPicker();
         });
-    noHighlight({daysRow.get()});
-    addBottomLines({reasontextviewRow.get(), addresstextviewRow.get(), startdatetimeRow.get(),
-                    enddatetimeRow.get(), daysRow.get(), setagentmanRow.get()});
+}
 
-    auto first = formkit::SectionMaker::make({companyNameRow, formNameRow, statelabelRow, reasontextviewRow,
-                                              addresstextviewRow, startdatetimeRow, enddatetimeRow, daysRow,
-                                              setagentmanRow, setfuheRow1, jiangeRow});
-    auto second = formkit::SectionMaker::make();
-    if (formType == FormType::detail) {
-        fillDetailRows();
-        formrows::setupReadOnlyText(*reasontextviewRow, chuchaiText(reasontextviewRow->text));
-        formrows::setupReadOnlyText(*addresstextviewRow, chuchaiText(addresstextviewRow->text));
-        noHighlight({startdatetimeRow.get(), enddatetimeRow.get()});
-        setagentmanRow->cell()->rightButton->hide();
-        hideReviewerRows();
-    } else {
-        formrows::setupCountedText(*reasontextviewRow, this, kChuchaiReasonLimit,
-                                   QStringLiteral("请输入出差事由"));
-        formrows::setupCountedText(*addresstextviewRow, this, kChuchaiPlaceLimit,
-                                   QStringLiteral("请输入出差地点"));
-        addresstextviewRow->rowHeight = 65;
-        period.wireRows();
-        formrows::setupCountAndFileFooters(
-            *first, *second, jisuandaysRow, cundangsongqianRow,
-            [guard] {
-                if (guard)
-                    guard->jisuandays();
-            },
-            [guard] {
-                if (guard)
-                    guard->validateAndConfirm();
-            });
-    }
-    maker()->appendSections({first, second});
+void ChuchaiSendViewController::showReadOnly() {
+    formrows::setupReadOnlyText(*addresstextviewRow, chuchaiText(addresstextviewRow->text));
+    setagentmanRow->cell()->rightButton->hide();
+}
+
+void ChuchaiSendViewController::setupNewFormRows() {
+    formrows::setupCountedText(*addresstextviewRow, this, kChuchaiPlaceLimit,
+                               QStringLiteral("请输入出差地点"));
+    addresstextviewRow->rowHeight = 65;
 }
 
 void ChuchaiSendViewController::fillDetailRows() {
@@ -117,21 +80,9 @@ void ChuchaiSendViewController::fillDetailRows() {
 
 // --- day count and deputy ---
 
-// A count made for other dates no longer holds.
-void ChuchaiSendViewController::clearDays() {
-    dayCounts_.forget();
-    daysRow->subTitle = QString();
-    daysRow->update();
-}
-
-void ChuchaiSendViewController::jisuandays() {
-    const QString failure = period.countFailure();
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
+void ChuchaiSendViewController::requestDayCount() {
     QPointer<ChuchaiSendViewController> guard(this);
-    dayCounts_.start<JisuandaysData>(
+    dayCounts().start<JisuandaysData>(
         this,
         [guard](auto success, ApiFailure failure) {
             const User& user = User::shared();
@@ -143,8 +94,7 @@ void ChuchaiSendViewController::jisuandays() {
         },
         [guard](const JisuandaysData& reply) {
             guard->jisuandaysdata = {reply};
-            guard->daysRow->subTitle = chuchaiText(reply.days);
-            guard->daysRow->update();
+            showValue(*guard->daysRow, chuchaiText(reply.days));
         },
         [guard](const QString& message) { showToast(guard, message); });
 }
@@ -196,14 +146,6 @@ QString ChuchaiSendViewController::checkFailure() const {
     return reviewerFailure();
 }
 
-void ChuchaiSendViewController::validateAndConfirm() {
-    QPointer<ChuchaiSendViewController> guard(this);
-    formsubmission::confirmUnless(this, checkFailure(), [guard] {
-        if (guard)
-            guard->submitForm();
-    });
-}
-
 ChuchaiCreateValues ChuchaiSendViewController::currentValues() const {
     const User& user = User::shared();
     ChuchaiCreateValues values;
@@ -227,10 +169,6 @@ ChuchaiCreateValues ChuchaiSendViewController::currentValues() const {
     return values;
 }
 
-void ChuchaiSendViewController::setButtonsEnabled(bool enabled) {
-    setFootersEnabled({jisuandaysRow.get(), cundangsongqianRow.get()}, enabled);
-}
-
 void ChuchaiSendViewController::submitForm() {
     const QString path = createPathFor(kChuchaiCreatePath, kChuchaiOwnSupervisorCreatePath);
     QPointer<ChuchaiSendViewController> guard(this);
@@ -240,8 +178,5 @@ void ChuchaiSendViewController::submitForm() {
             if (guard)
                 requestCreateCCD(guard->currentValues(), path, std::move(success), std::move(failure), guard);
         },
-        [guard](bool enabled) {
-            if (guard)
-                guard->setButtonsEnabled(enabled);
-        });
+        footerLock());
 }

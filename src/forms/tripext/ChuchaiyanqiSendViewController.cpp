@@ -2,11 +2,7 @@
 
 #include "core/ToastHelpers.h"
 #include "core/User.h"
-#include "formkit/ButtonFooter.h"
-#include "formkit/FormMaker.h"
 #include "formkit/LabelRow.h"
-#include "formkit/LabelTitleRow.h"
-#include "formkit/SectionMaker.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
 #include "forms/common/FormRows.h"
@@ -18,8 +14,6 @@
 
 namespace {
 
-constexpr int kChuchaiyanqiReasonLimit = 45;
-
 QString chuchaiyanqiText(const std::optional<QString>& value) {
     return value.value_or(QString());
 }
@@ -27,20 +21,12 @@ QString chuchaiyanqiText(const std::optional<QString>& value) {
 } // namespace
 
 ChuchaiyanqiSendViewController::ChuchaiyanqiSendViewController(QWidget* parent)
-    : WorkflowFormViewController(QStringLiteral("出差延期单"), QStringLiteral("jiabanshenqing"), parent),
-      period(this, std::make_shared<formkit::LabelRow>(), std::make_shared<formkit::LabelRow>(),
-             [this] { clearDays(); }) {
+    : TripFormViewController(QStringLiteral("出差延期单"), parent) {
     costcenterRow = std::make_shared<formkit::TextFieldButtonRow>();
     ccrqRow = std::make_shared<formkit::LabelRow>();
     ccdaysRow = std::make_shared<formkit::LabelRow>();
     addresstextviewRow = std::make_shared<formkit::LabelRow>();
-    reasontextviewRow = std::make_shared<formkit::TextViewRow>();
-    startdatetimeRow = period.startRow();
-    enddatetimeRow = period.endRow();
-    daysRow = std::make_shared<formkit::LabelRow>();
     zdaysRow = std::make_shared<formkit::LabelRow>();
-    jisuandaysRow = std::make_shared<formkit::ButtonFooter>();
-    cundangsongqianRow = std::make_shared<formkit::ButtonFooter>();
 }
 
 ChuchaiyanqiSendViewController::~ChuchaiyanqiSendViewController() = default;
@@ -49,56 +35,32 @@ std::optional<QString> ChuchaiyanqiSendViewController::shownFormNumber() const {
     return chuchaiyanqidetailmodel ? chuchaiyanqidetailmodel->frmno : std::nullopt;
 }
 
-void ChuchaiyanqiSendViewController::buildForm() {
+QList<std::shared_ptr<formkit::RowMaker>> ChuchaiyanqiSendViewController::tripRows() const {
+    return {costcenterRow,  ccrqRow, ccdaysRow, addresstextviewRow, reasontextviewRow, startdatetimeRow,
+            enddatetimeRow, daysRow, zdaysRow};
+}
+
+QList<formkit::LabelRow*> ChuchaiyanqiSendViewController::valueRows() const {
+    return {ccrqRow.get(), ccdaysRow.get(), addresstextviewRow.get(), daysRow.get(), zdaysRow.get()};
+}
+
+void ChuchaiyanqiSendViewController::setupTripRows() {
     ccrqRow->title = QStringLiteral("出差日期");
     ccdaysRow->title = QStringLiteral("出差天数");
     addresstextviewRow->title = QStringLiteral("出差地点");
     reasontextviewRow->title = QStringLiteral("延期事由");
-    startdatetimeRow->title = QStringLiteral("开始日期");
-    enddatetimeRow->title = QStringLiteral("结束日期");
     daysRow->title = QStringLiteral("延期天数");
     zdaysRow->title = QStringLiteral("总  天  数");
-    for (formkit::LabelRow* row :
-         {ccrqRow.get(), ccdaysRow.get(), addresstextviewRow.get(), startdatetimeRow.get(),
-          enddatetimeRow.get(), daysRow.get(), zdaysRow.get(), jiangeRow.get()})
-        row->subTitle = QString();
     QPointer<ChuchaiyanqiSendViewController> guard(this);
     formrows::setupPersonRow(*costcenterRow, QStringLiteral("前次单号"), QStringLiteral("jiantouright.png"),
                              {}, [guard] {
                                  if (guard)
                                      guard->openEarlierTripPicker();
                              });
-    noHighlight({ccrqRow.get(), ccdaysRow.get(), addresstextviewRow.get(), daysRow.get(), zdaysRow.get()});
-    addBottomLines({costcenterRow.get(), ccrqRow.get(), ccdaysRow.get(), addresstextviewRow.get(),
-                    reasontextviewRow.get(), startdatetimeRow.get(), enddatetimeRow.get(), daysRow.get(),
-                    zdaysRow.get()});
+}
 
-    auto first = formkit::SectionMaker::make(
-        {companyNameRow, formNameRow, statelabelRow, costcenterRow, ccrqRow, ccdaysRow, addresstextviewRow,
-         reasontextviewRow, startdatetimeRow, enddatetimeRow, daysRow, zdaysRow, setfuheRow1, jiangeRow});
-    auto second = formkit::SectionMaker::make();
-    if (formType == FormType::detail) {
-        fillDetailRows();
-        formrows::setupReadOnlyText(*reasontextviewRow, chuchaiyanqiText(reasontextviewRow->text));
-        noHighlight({startdatetimeRow.get(), enddatetimeRow.get()});
-        costcenterRow->cell()->rightButton->hide();
-        hideReviewerRows();
-    } else {
-        formrows::setupCountedText(*reasontextviewRow, this, kChuchaiyanqiReasonLimit,
-                                   QStringLiteral("请输入延期事由"));
-        period.wireRows();
-        formrows::setupCountAndFileFooters(
-            *first, *second, jisuandaysRow, cundangsongqianRow,
-            [guard] {
-                if (guard)
-                    guard->jisuandays();
-            },
-            [guard] {
-                if (guard)
-                    guard->validateAndConfirm();
-            });
-    }
-    maker()->appendSections({first, second});
+void ChuchaiyanqiSendViewController::showReadOnly() {
+    costcenterRow->cell()->rightButton->hide();
 }
 
 void ChuchaiyanqiSendViewController::fillDetailRows() {
@@ -115,11 +77,6 @@ void ChuchaiyanqiSendViewController::fillDetailRows() {
     zdaysRow->subTitle = chuchaiyanqiText(record.totaldays);
     ccdaysRow->subTitle = chuchaiyanqiText(record.chucts);
     ccrqRow->subTitle = chuchaiyanqiText(record.chucrq);
-}
-
-void ChuchaiyanqiSendViewController::setLabelRow(formkit::LabelRow& row, const QString& value) {
-    row.subTitle = value;
-    row.update();
 }
 
 // --- earlier trip and day count ---
@@ -139,31 +96,21 @@ void ChuchaiyanqiSendViewController::didPickCostcenterccyq(const QString& frmno,
                                                            const QString& place, const QString& dates) {
     costcenterRow->text = frmno;
     costcenterRow->update();
-    setLabelRow(*ccdaysRow, totaldays);
-    setLabelRow(*addresstextviewRow, place);
-    setLabelRow(*ccrqRow, dates);
+    showValue(*ccdaysRow, totaldays);
+    showValue(*addresstextviewRow, place);
+    showValue(*ccrqRow, dates);
     clearDays();
 }
 
-// Counts made for another trip or other dates no longer hold.
-void ChuchaiyanqiSendViewController::clearDays() {
-    dayCounts_.forget();
-    setLabelRow(*daysRow, QString());
-    setLabelRow(*zdaysRow, QString());
+QString ChuchaiyanqiSendViewController::dayCountFailure() const {
+    if (chuchaiyanqiText(ccdaysRow->subTitle).isEmpty())
+        return QStringLiteral("请选择前次单号");
+    return period.countFailure();
 }
 
-void ChuchaiyanqiSendViewController::jisuandays() {
-    QString failure;
-    if (chuchaiyanqiText(ccdaysRow->subTitle).isEmpty())
-        failure = QStringLiteral("请选择前次单号");
-    else
-        failure = period.countFailure();
-    if (!failure.isEmpty()) {
-        showToast(this, failure);
-        return;
-    }
+void ChuchaiyanqiSendViewController::requestDayCount() {
     QPointer<ChuchaiyanqiSendViewController> guard(this);
-    dayCounts_.start<JisuandaysData2>(
+    dayCounts().start<JisuandaysData2>(
         this,
         [guard](auto success, ApiFailure failure) {
             const User& user = User::shared();
@@ -176,8 +123,8 @@ void ChuchaiyanqiSendViewController::jisuandays() {
         },
         [guard](const JisuandaysData2& reply) {
             guard->jisuandaysdata2 = {reply};
-            guard->setLabelRow(*guard->daysRow, chuchaiyanqiText(reply.days));
-            guard->setLabelRow(*guard->zdaysRow, chuchaiyanqiText(reply.totaldays));
+            showValue(*guard->daysRow, chuchaiyanqiText(reply.days));
+            showValue(*guard->zdaysRow, chuchaiyanqiText(reply.totaldays));
         },
         [guard](const QString& message) { showToast(guard, message); });
 }
@@ -196,14 +143,6 @@ QString ChuchaiyanqiSendViewController::checkFailure() const {
     if (!period.isOrdered())
         return QStringLiteral("开始时间大于结束时间，请重新挑选起讫时间");
     return reviewerFailure();
-}
-
-void ChuchaiyanqiSendViewController::validateAndConfirm() {
-    QPointer<ChuchaiyanqiSendViewController> guard(this);
-    formsubmission::confirmUnless(this, checkFailure(), [guard] {
-        if (guard)
-            guard->submitForm();
-    });
 }
 
 ChuchaiyanqiCreateValues ChuchaiyanqiSendViewController::currentValues() const {
@@ -229,10 +168,6 @@ ChuchaiyanqiCreateValues ChuchaiyanqiSendViewController::currentValues() const {
     return values;
 }
 
-void ChuchaiyanqiSendViewController::setButtonsEnabled(bool enabled) {
-    setFootersEnabled({jisuandaysRow.get(), cundangsongqianRow.get()}, enabled);
-}
-
 void ChuchaiyanqiSendViewController::submitForm() {
     const QString path = createPathFor(kChuchaiyanqiCreatePath, kChuchaiyanqiOwnSupervisorCreatePath);
     QPointer<ChuchaiyanqiSendViewController> guard(this);
@@ -243,8 +178,5 @@ void ChuchaiyanqiSendViewController::submitForm() {
                 requestNotescreateCCYQ(guard->currentValues(), path, std::move(success), std::move(failure),
                                        guard);
         },
-        [guard](bool enabled) {
-            if (guard)
-                guard->setButtonsEnabled(enabled);
-        });
+        footerLock());
 }
