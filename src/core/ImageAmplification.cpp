@@ -129,5 +129,5 @@ void ImageAmplification::tapOnBackView(ImageAmplificationTap* tap) {
             if (fade)
                 fade->setOpacity(startOpacity * (1 - t));
         },
-        [backView] { ui::RunLoop::post([backView] { delete backView.data(); }); }, backView);
+        [backView] { ui::RunLoop::post([backView] { delete backView.data(); }, backView); }, backView);
 }

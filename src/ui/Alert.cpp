@@ -215,7 +215,7 @@ void Alert::present(ViewController* presenter, std::function<void()> completion)
         showNow(window);
     }
     if (completion)
-        RunLoop::post(std::move(completion));
+        RunLoop::postDetached(std::move(completion));
 }
 
 void Alert::showNow(Window* window) {
@@ -242,7 +242,7 @@ void Alert::dismiss(std::function<void()> completion) {
         showNext(window);
     }
     if (completion)
-        RunLoop::post(std::move(completion));
+        RunLoop::postDetached(std::move(completion));
 }
 
 void Alert::finishClose() {
@@ -260,10 +260,12 @@ void Alert::releaseUnlessShownAgain() {
         return;
     }
     QPointer<Alert> self(this);
-    RunLoop::post([self] {
-        if (self && self->state_ == State::Idle)
-            delete self.data();
-    });
+    RunLoop::post(
+        [self] {
+            if (self && self->state_ == State::Idle)
+                delete self.data();
+        },
+        this);
 }
 
 void Alert::tapped(int index) {

@@ -61,12 +61,14 @@ void CentralManager::updateState(ManagerState state, Authorization authorization
 
 void CentralManager::tellDelegate(std::function<void(CentralManagerDelegate*)> call) {
     QPointer<CentralManager> self(this);
-    RunLoop::post([self, call = std::move(call)] {
-        if (!self)
-            return;
-        if (CentralManagerDelegate* d = self->delegate())
-            call(d);
-    });
+    RunLoop::post(
+        [self, call = std::move(call)] {
+            if (!self)
+                return;
+            if (CentralManagerDelegate* d = self->delegate())
+                call(d);
+        },
+        this);
 }
 
 } // namespace ui::ble

@@ -83,12 +83,14 @@ void Peripheral::setNotifying(Characteristic* characteristic, bool notifying) {
 
 void Peripheral::tellDelegate(std::function<void(PeripheralDelegate*)> call) {
     QPointer<Peripheral> self(this);
-    RunLoop::post([self, call = std::move(call)] {
-        if (!self)
-            return;
-        if (PeripheralDelegate* d = self->delegate())
-            call(d);
-    });
+    RunLoop::post(
+        [self, call = std::move(call)] {
+            if (!self)
+                return;
+            if (PeripheralDelegate* d = self->delegate())
+                call(d);
+        },
+        this);
 }
 
 } // namespace ui::ble

@@ -71,10 +71,12 @@ void SimulatedPeripheral::setNotifyValue(bool enabled, Characteristic* character
     });
     if (enabled) {
         QPointer<SimulatedPadlock> device = device_;
-        RunLoop::post([device, uuid] {
-            if (device && device->onSubscribe && device->isSubscribed(uuid))
-                device->onSubscribe(*device, uuid);
-        });
+        RunLoop::post(
+            [device, uuid] {
+                if (device && device->onSubscribe && device->isSubscribed(uuid))
+                    device->onSubscribe(*device, uuid);
+            },
+            device);
     }
 }
 
@@ -97,10 +99,12 @@ void SimulatedPeripheral::writeValue(const QByteArray& value, Characteristic* ch
         return;
     QPointer<SimulatedPadlock> device = device_;
     const QBluetoothUuid uuid = characteristic->uuid();
-    RunLoop::post([device, uuid, value] {
-        if (device && device->isConnected() && device->onWrite)
-            device->onWrite(*device, uuid, value);
-    });
+    RunLoop::post(
+        [device, uuid, value] {
+            if (device && device->isConnected() && device->onWrite)
+                device->onWrite(*device, uuid, value);
+        },
+        device);
 }
 
 void SimulatedPeripheral::readRSSI() {
@@ -121,14 +125,16 @@ void SimulatedPeripheral::receive(const QBluetoothUuid& uuid, const QByteArray& 
         return;
     // The value is set when the update is delivered, so repeated reports each carry their own.
     QPointer<SimulatedPeripheral> self(this);
-    RunLoop::post([self, characteristic, value, error] {
-        if (!self || self->state() != State::connected)
-            return;
-        if (!error)
-            setValue(characteristic, value);
-        if (PeripheralDelegate* d = self->delegate())
-            d->didUpdateValue(self, characteristic, error);
-    });
+    RunLoop::post(
+        [self, characteristic, value, error] {
+            if (!self || self->state() != State::connected)
+                return;
+            if (!error)
+                setValue(characteristic, value);
+            if (PeripheralDelegate* d = self->delegate())
+                d->didUpdateValue(self, characteristic, error);
+        },
+        this);
 }
 
 SimulatedCentralManager::SimulatedCentralManager(QObject* parent) : CentralManager(parent) {
@@ -198,21 +204,23 @@ void SimulatedCentralManager::connectPeripheral(Peripheral* peripheral) {
     simulated->setState(Peripheral::State::connecting);
     QPointer<SimulatedCentralManager> self(this);
     QPointer<SimulatedPeripheral> target(simulated);
-    RunLoop::post([self, target] {
-        if (!self || !target || target->state() != Peripheral::State::connecting)
-            return;
-        SimulatedPadlock* device = target->device();
-        if (!device || device->refuseConnection || device->isConnected() ||
-            !SimulatedRadio::shared().devices().contains(device)) {
-            target->setState(Peripheral::State::disconnected);
+    RunLoop::post(
+        [self, target] {
+            if (!self || !target || target->state() != Peripheral::State::connecting)
+                return;
+            SimulatedPadlock* device = target->device();
+            if (!device || device->refuseConnection || device->isConnected() ||
+                !SimulatedRadio::shared().devices().contains(device)) {
+                target->setState(Peripheral::State::disconnected);
+                if (CentralManagerDelegate* d = self->delegate())
+                    d->didFailToConnectPeripheral(self, target, QStringLiteral("Connection failed."));
+                return;
+            }
+            target->linkUp();
             if (CentralManagerDelegate* d = self->delegate())
-                d->didFailToConnectPeripheral(self, target, QStringLiteral("Connection failed."));
-            return;
-        }
-        target->linkUp();
-        if (CentralManagerDelegate* d = self->delegate())
-            d->didConnectPeripheral(self, target);
-    });
+                d->didConnectPeripheral(self, target);
+        },
+        this);
 }
 
 void SimulatedCentralManager::cancelPeripheralConnection(Peripheral* peripheral) {

@@ -175,10 +175,12 @@ void Camera::start() {
     }
     if (!makeRealCamera()) {
         QPointer<Camera> self(this);
-        RunLoop::post([self] {
-            if (self)
-                emit self->failed(QStringLiteral("no camera"));
-        });
+        RunLoop::post(
+            [self] {
+                if (self)
+                    emit self->failed(QStringLiteral("no camera"));
+            },
+            this);
         return;
     }
     active_ = true;
@@ -207,17 +209,21 @@ void Camera::setTorchOn(bool on) {
 void Camera::capture() {
     QPointer<Camera> self(this);
     if (isStandIn()) {
-        RunLoop::post([self] {
-            if (self)
-                emit self->captured(self->standIn_, self->standInOrientation_);
-        });
+        RunLoop::post(
+            [self] {
+                if (self)
+                    emit self->captured(self->standIn_, self->standInOrientation_);
+            },
+            this);
         return;
     }
     if (!active_ || !device_ || !device_->capture()) {
-        RunLoop::post([self] {
-            if (self)
-                emit self->failed(QStringLiteral("camera not ready"));
-        });
+        RunLoop::post(
+            [self] {
+                if (self)
+                    emit self->failed(QStringLiteral("camera not ready"));
+            },
+            this);
     }
 }
 

@@ -153,7 +153,7 @@ HttpHandle track(QNetworkReply* reply, Http::Completion done, QObject* context) 
                              result.transportError = true;
                          // Deliver on a later turn, so a reply that fails at once never runs inside the
                          // caller.
-                         RunLoop::post([done, result = std::move(result), guard, hasContext, state] {
+                         RunLoop::postDetached([done, result = std::move(result), guard, hasContext, state] {
                              const bool dropped = state->cancelled || (hasContext && !guard);
                              markSettled(*state);
                              if (!dropped && done)

@@ -19,8 +19,8 @@ class PagedTitleBar;
 struct PagedTabStyle {
     QColor titleColor = Qt::gray;
     QColor selectedTitleColor = Qt::black;
-    QFont titleFont;                 // the system font of 15 points when left as it is
-    bool zoomsSelectedTitle = false; // the selected title a little larger
+    QFont titleFont;                // the system font of 15 points when left as it is
+    bool zoomsSelectedTitle = true; // the selected title a little larger
     double zoomScale = 1.15;
     bool showsIndicator = true;
     QColor indicatorColor{242, 77, 51};

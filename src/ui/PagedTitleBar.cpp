@@ -21,30 +21,53 @@ PagedTitleBar::PagedTitleBar(const PagedTabStyle& style, const QStringList& titl
     measure();
 }
 
-QFont PagedTitleBar::fontFor(int index) const {
+QFont PagedTitleBar::zoomedFont() const {
     QFont font = style_.titleFont;
-    if (index == selected_ && style_.zoomsSelectedTitle)
+    if (style_.zoomsSelectedTitle)
         font.setPixelSize(int(std::lround(font.pixelSize() * style_.zoomScale)));
     return font;
+}
+
+QFont PagedTitleBar::fontFor(int index) const {
+    return index == selected_ ? zoomedFont() : style_.titleFont;
 }
 
 void PagedTitleBar::measure() {
     widths_.clear();
     centres_.clear();
+    // Every title gets room for its enlarged self, so none covers another whichever is selected.
     for (const QString& title : titles_)
-        widths_.append(TextMeasure::width(title, style_.titleFont));
+        widths_.append(TextMeasure::width(title, zoomedFont()));
     const int n = int(titles_.size());
     if (n == 0)
         return;
     if (contentWidth() <= width() || !style_.scrollsTitleBar) {
-        for (int i = 0; i < n; ++i)
-            centres_.append(width() * (i + 0.5) / n);
+        placeInBar();
         return;
     }
     double x = style_.titleInset;
     for (int i = 0; i < n; ++i) {
         centres_.append(x + widths_[i] / 2);
         x += widths_[i] + style_.titleGap;
+    }
+}
+
+void PagedTitleBar::placeInBar() {
+    const int n = int(widths_.size());
+    const double share = width() / double(n);
+    const bool evenShareFits =
+        std::all_of(widths_.begin(), widths_.end(), [&](double w) { return w + style_.titleGap <= share; });
+    if (evenShareFits) {
+        for (int i = 0; i < n; ++i)
+            centres_.append(share * (i + 0.5));
+        return;
+    }
+    // One after the other, with what is left over shared out into the gaps and the ends.
+    const double extra = std::max(0.0, width() - contentWidth()) / (n + 1);
+    double x = style_.titleInset + extra;
+    for (int i = 0; i < n; ++i) {
+        centres_.append(x + widths_[i] / 2);
+        x += widths_[i] + style_.titleGap + extra;
     }
 }
 
@@ -96,8 +119,8 @@ void PagedTitleBar::paintEvent(QPaintEvent*) {
         p.setFont(fontFor(i));
         p.setPen(i == selected_ ? style_.selectedTitleColor : style_.titleColor);
         const QRectF frame = titleFrame(i);
-        p.drawText(frame.adjusted(-style_.titleGap / 2, 0, style_.titleGap / 2, 0), Qt::AlignCenter,
-                   titles_[i]);
+        // Drawn whole even where the screen's font runs a little wider than measured.
+        p.drawText(frame, Qt::AlignCenter | Qt::TextDontClip, titles_[i]);
     }
     if (const QRectF indicator = indicatorFrame(); !indicator.isNull())
         p.fillRect(indicator, style_.indicatorColor);

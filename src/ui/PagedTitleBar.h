@@ -10,9 +10,10 @@
 
 namespace ui {
 
-// The title bar of a paged tab view. Titles that fit share the width evenly; wider title sets
-// are laid out one after the other (gap between titles, inset at the ends) and the bar scrolls
-// sideways, bringing the selected title towards the middle.
+// The title bar of a paged tab view. Each title has room for its enlarged size. Titles that fit
+// share the width (evenly when every share holds its title); wider title sets are laid out one
+// after the other (gap between titles, inset at the ends) and the bar scrolls sideways, bringing
+// the selected title towards the middle.
 class PagedTitleBar : public QWidget {
     Q_OBJECT
 public:
@@ -36,14 +37,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QFont zoomedFont() const;
     QFont fontFor(int index) const;
     void measure();
+    // Titles that fit: evenly shared where each share holds its title, else one after the other
+    // with the room left over spread between them.
+    void placeInBar();
     void scrollToSelected();
     double maxOffset() const;
 
     PagedTabStyle style_;
     QStringList titles_;
-    QList<double> widths_;  // text widths
+    QList<double> widths_;  // room for each title: its width when enlarged
     QList<double> centres_; // text centres, before scrolling
     int selected_ = 0;
     double offset_ = 0;

@@ -163,10 +163,12 @@ void QrScannerViewController::feedFrame(const QImage& frame) {
 
 void QrScannerViewController::injectResults(const QList<ScanCodeResult>& results) {
     QPointer<QrScannerViewController> self(this);
-    RunLoop::post([self, results] {
-        if (self)
-            self->deliver(results);
-    });
+    RunLoop::post(
+        [self, results] {
+            if (self)
+                self->deliver(results);
+        },
+        this);
 }
 
 void QrScannerViewController::deliver(const QList<ScanCodeResult>& results) {
@@ -242,7 +244,8 @@ void QrScannerViewController::readAlbumImage(const QImage& image) {
     QPointer<QrScannerViewController> self(this);
     std::thread([self, image] {
         const QList<ScanCodeResult> results = decodeQrCodes(image);
-        RunLoop::post([self, results] {
+        // From the decoding thread: the copied guard, not the screen, travels with the task.
+        RunLoop::postDetached([self, results] {
             if (!self)
                 return;
             self->readingAlbum_ = false;

@@ -92,23 +92,36 @@ std::map<RunLoop::TimerId, Task>::iterator nextDue(qint64 limitMs) {
 } // namespace
 
 RunLoop::TimerId RunLoop::after(double seconds, std::function<void()> task, QObject* context) {
+    if (!context)
+        return 0;
     return schedule(seconds, 0, std::move(task), context);
 }
 
 RunLoop::TimerId RunLoop::every(double seconds, std::function<void()> task, QObject* context) {
+    if (!context)
+        return 0;
     return schedule(seconds, std::max(seconds, 0.001), std::move(task), context);
 }
 
+RunLoop::TimerId RunLoop::afterDetached(double seconds, std::function<void()> task) {
+    return schedule(seconds, 0, std::move(task), nullptr);
+}
+
 void RunLoop::post(std::function<void()> task, QObject* context) {
+    if (!context)
+        return;
     QPointer<QObject> guard(context);
-    const bool hasContext = context != nullptr;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [task = std::move(task), guard, hasContext] {
-            if (!hasContext || guard)
+        [task = std::move(task), guard] {
+            if (guard)
                 task();
         },
         Qt::QueuedConnection);
+}
+
+void RunLoop::postDetached(std::function<void()> task) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
 }
 
 void RunLoop::cancel(TimerId id) {
@@ -180,6 +193,8 @@ void RunLoop::advance(double seconds) {
 
 RunLoop::TimerId animate(double seconds, std::function<void(double)> step, std::function<void()> done,
                          QObject* context) {
+    if (!context)
+        return 0;
     constexpr double frame = 1.0 / 60.0;
     const auto start = RunLoop::now();
     const qint64 totalMs = std::max<qint64>(toMs(seconds), 1);

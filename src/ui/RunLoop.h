@@ -15,13 +15,23 @@ class RunLoop {
 public:
     using TimerId = quint64;
 
-    // Runs `task` once, `seconds` from now. When `context` is given and is destroyed first,
-    // the task is dropped.
-    static TimerId after(double seconds, std::function<void()> task, QObject* context = nullptr);
-    // Runs `task` every `seconds` until cancelled (or until `context` is destroyed).
-    static TimerId every(double seconds, std::function<void()> task, QObject* context = nullptr);
+    // Every task that calls back into an object names that object as its `context`: once the
+    // context is destroyed the task is dropped (and no longer pending), so it never runs on freed
+    // memory. A null context drops the task. Tasks that hold no object (a caller's completion, plain
+    // values) say so by using the `Detached` forms.
+
+    // Runs `task` once, `seconds` from now.
+    static TimerId after(double seconds, std::function<void()> task, QObject* context);
+    // Runs `task` every `seconds` until cancelled.
+    static TimerId every(double seconds, std::function<void()> task, QObject* context);
     // Runs `task` on a later turn of the event loop, never inside the caller.
-    static void post(std::function<void()> task, QObject* context = nullptr);
+    static void post(std::function<void()> task, QObject* context);
+    static TimerId afterDetached(double seconds, std::function<void()> task);
+    static void postDetached(std::function<void()> task);
+    // A context is an object; leaving it out is a mistake the compiler reports.
+    static TimerId after(double, std::function<void()>, std::nullptr_t) = delete;
+    static TimerId every(double, std::function<void()>, std::nullptr_t) = delete;
+    static void post(std::function<void()>, std::nullptr_t) = delete;
     static void cancel(TimerId id);
     static bool isPending(TimerId id);
 
@@ -38,8 +48,10 @@ public:
 };
 
 // A value animation driven by the run loop: `step` receives the progress 0..1 (ease in-out),
-// `done` runs after the last step. A zero duration steps to 1 on the next turn.
-RunLoop::TimerId animate(double seconds, std::function<void(double)> step, std::function<void()> done = {},
-                         QObject* context = nullptr);
+// `done` runs after the last step. A zero duration steps to 1 on the next turn. The animation
+// belongs to `context` (the object its steps change) and stops when that object goes.
+RunLoop::TimerId animate(double seconds, std::function<void(double)> step, std::function<void()> done,
+                         QObject* context);
+RunLoop::TimerId animate(double, std::function<void(double)>, std::function<void()>, std::nullptr_t) = delete;
 
 } // namespace ui

@@ -426,7 +426,7 @@ void SecureStore::preload(const QStringList& names, std::function<void()> done) 
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [finish, results] { finish(results); }, Qt::QueuedConnection);
     });
-    RunLoop::after(preloadTimeoutSeconds, [finish, count = names.size()] {
+    RunLoop::afterDetached(preloadTimeoutSeconds, [finish, count = names.size()] {
         finish(QList<SecretRead>(count, SecretRead::failed()));
     });
 }

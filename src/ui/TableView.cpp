@@ -944,11 +944,16 @@ void TableView::reportScroll() {
         emit didScroll();
 }
 
-void TableView::setContentOffset(const QPointF& offset, bool animated) {
+void TableView::stopOffsetAnimation() {
     if (offsetAnimation_) {
         RunLoop::cancel(offsetAnimation_);
         offsetAnimation_ = 0;
     }
+    decelerating_ = false;
+}
+
+void TableView::setContentOffset(const QPointF& offset, bool animated) {
+    stopOffsetAnimation();
     const double target = offset.y();
     if (!animated) {
         applyOffset(target);
@@ -958,7 +963,35 @@ void TableView::setContentOffset(const QPointF& offset, bool animated) {
     offsetAnimationTarget_ = target;
     offsetAnimation_ = animate(
         kScrollAnimation, [this, from, target](double p) { applyOffset(from + (target - from) * p); },
-        [this] { offsetAnimation_ = 0; }, this);
+        [this] {
+            offsetAnimation_ = 0;
+            if (delegate_)
+                delegate_->didEndScrollingAnimation(*this);
+        },
+        this);
+}
+
+void TableView::decelerateTo(double target) {
+    if (offsetAnimation_) {
+        RunLoop::cancel(offsetAnimation_);
+        offsetAnimation_ = 0;
+    }
+    if (!decelerating_) {
+        decelerating_ = true;
+        if (delegate_)
+            delegate_->willBeginDecelerating(*this);
+    }
+    const double from = offsetY_;
+    offsetAnimationTarget_ = target;
+    offsetAnimation_ = animate(
+        kScrollAnimation, [this, from, target](double p) { applyOffset(from + (target - from) * p); },
+        [this] {
+            offsetAnimation_ = 0;
+            decelerating_ = false;
+            if (delegate_)
+                delegate_->didEndDecelerating(*this);
+        },
+        this);
 }
 
 void TableView::setContentInset(const QMarginsF& inset) {
@@ -1042,10 +1075,7 @@ void TableView::pressed(const QPoint& pos) {
         pressing_ = false;
         return;
     }
-    if (offsetAnimation_) {
-        RunLoop::cancel(offsetAnimation_);
-        offsetAnimation_ = 0;
-    }
+    stopOffsetAnimation();
     pressing_ = true;
     dragging_ = false;
     swiping_ = false;
@@ -1096,9 +1126,13 @@ void TableView::released(const QPoint& pos) {
     pressing_ = false;
     if (dragging_) {
         dragging_ = false;
+        const bool refreshes = pullStartsRefresh();
+        const bool willDecelerate = refreshes || clampedOffset(offsetY_) != offsetY_;
+        QPointer<TableView> alive(this);
         if (delegate_)
-            delegate_->didEndDragging(*this);
-        finishPull();
+            delegate_->didEndDragging(*this, willDecelerate);
+        if (alive && willDecelerate)
+            finishPull(refreshes);
         return;
     }
     if (swiping_) {
@@ -1113,15 +1147,29 @@ void TableView::released(const QPoint& pos) {
         userSelect(*row);
 }
 
-void TableView::finishPull() {
-    const double pulled = minOffset() - offsetY_;
-    if (refreshControl_ && !refreshControl_->isRefreshing() && pulled >= RefreshControl::kTriggerDistance) {
-        refreshControl_->beginRefreshing(); // moves the offset through refreshStateChanged
+bool TableView::pullStartsRefresh() const {
+    return refreshControl_ && !refreshControl_->isRefreshing() &&
+           minOffset() - offsetY_ >= RefreshControl::kTriggerDistance;
+}
+
+void TableView::finishPull(bool refreshes) {
+    if (!refreshes) {
+        decelerateTo(clampedOffset(offsetY_));
         return;
     }
-    const double target = clampedOffset(offsetY_);
-    if (target != offsetY_)
-        setContentOffset({0, target}, true);
+    // The glide into the refreshing position is this release's deceleration.
+    decelerating_ = true;
+    QPointer<TableView> alive(this);
+    if (delegate_)
+        delegate_->willBeginDecelerating(*this);
+    if (!alive)
+        return;
+    refreshControl_->beginRefreshing(); // moves the offset through refreshStateChanged
+    if (alive && decelerating_ && !offsetAnimation_) {
+        decelerating_ = false;
+        if (delegate_)
+            delegate_->didEndDecelerating(*this);
+    }
 }
 
 void TableView::refreshStateChanged() {
@@ -1130,10 +1178,14 @@ void TableView::refreshStateChanged() {
     // Show the refreshing control at the top, or put it away once refreshing ends. A list that
     // loads fast ends the refresh while the control is still sliding in: that slide is turned back.
     const bool slidingAboveTop = offsetAnimation_ && offsetAnimationTarget_ < minOffset();
-    if (refreshControl_->isRefreshing() || offsetY_ < minOffset() || slidingAboveTop)
-        setContentOffset({0, minOffset()}, true);
-    else
+    if (refreshControl_->isRefreshing() || offsetY_ < minOffset() || slidingAboveTop) {
+        if (decelerating_)
+            decelerateTo(minOffset());
+        else
+            setContentOffset({0, minOffset()}, true);
+    } else {
         layoutContent();
+    }
 }
 
 void TableView::wheelEvent(QWheelEvent* event) {

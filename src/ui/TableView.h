@@ -145,6 +145,7 @@ public:
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool isDragging() const { return dragging_; }
+    bool isDecelerating() const { return decelerating_; }
 
     // Looks
     void setSeparatorStyle(SeparatorStyle style);
@@ -219,6 +220,9 @@ private:
     double clampedOffset(double y);
     void applyOffset(double y);
     void reportScroll();
+    void stopOffsetAnimation();
+    // The glide after the finger lifts, ending in didEndDecelerating.
+    void decelerateTo(double y);
 
     // Layout
     void scheduleLayout();
@@ -247,7 +251,8 @@ private:
     void userSelect(const IndexPath& path);
     bool canSwipe(const IndexPath& path);
     void showDeleteConfirmation(const IndexPath& path);
-    void finishPull();
+    bool pullStartsRefresh() const;
+    void finishPull(bool refreshes);
 
     // Section index and refresh control
     void reloadSectionIndex();
@@ -311,6 +316,7 @@ private:
     // Touch state
     bool pressing_ = false;
     bool dragging_ = false;
+    bool decelerating_ = false;
     bool swiping_ = false;
     bool tapCancelled_ = false;
     QPoint pressPos_;

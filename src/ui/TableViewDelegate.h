@@ -48,7 +48,14 @@ public:
 
     virtual void didScroll(TableView&) {}
     virtual void willBeginDragging(TableView&) {}
-    virtual void didEndDragging(TableView&) {}
+    // `willDecelerate`: the list goes on moving once the finger lifts (back inside its bounds, or
+    // into the refreshing position); willBeginDecelerating and, once it rests, didEndDecelerating
+    // follow. A touch or an offset set by code stops the move without didEndDecelerating.
+    virtual void didEndDragging(TableView&, bool /*willDecelerate*/) {}
+    virtual void willBeginDecelerating(TableView&) {}
+    virtual void didEndDecelerating(TableView&) {}
+    // An offset change animated by code (setContentOffset, scrollToRow) has arrived.
+    virtual void didEndScrollingAnimation(TableView&) {}
 
     virtual EditingStyle editingStyleForRow(TableView&, const IndexPath&) { return EditingStyle::Delete; }
     virtual QString titleForDeleteConfirmation(TableView&, const IndexPath&) {

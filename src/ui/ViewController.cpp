@@ -256,7 +256,7 @@ void ViewController::present(ViewController* vc, PresentationStyle style, bool a
         if (guardVc)
             guardVc->endAppearanceTransition();
         if (completion)
-            RunLoop::post(completion);
+            RunLoop::postDetached(completion);
     };
     host->finishTransition_ = [guardHost, step, done] {
         if (guardHost)
@@ -273,7 +273,7 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
         host = host->presenting_;
     if (!host) {
         if (completion)
-            RunLoop::post(completion);
+            RunLoop::postDetached(completion);
         return;
     }
     dismissChainAbove(host, animated, std::move(completion));
@@ -331,7 +331,7 @@ void ViewController::dismissChainAbove(ViewController* host, bool animated,
         if (guardHost && revealsHost)
             guardHost->endAppearanceTransition();
         if (completion)
-            RunLoop::post(completion);
+            RunLoop::postDetached(completion);
     };
     host->finishTransition_ = [guardHost, step, done] {
         if (guardHost)

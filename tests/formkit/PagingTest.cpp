@@ -9,6 +9,10 @@
 #include "ui/TableView.h"
 #include "ui/ViewController.h"
 
+#include "../ui/TableTestSupport.h"
+#include "support/Driver.h"
+#include "ui/RefreshControl.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -239,6 +243,39 @@ TEST_F(PagingTest, SimpleContainerCutsTheHeaderAndHoldsTheTable) {
     EXPECT_TRUE(manager.titleView->isClickScrollAnimation);
 }
 
+// What the outer table does under the finger reaches the container's delegate as it happened.
+TEST_F(PagingTest, SimpleContainerPassesOnDragsGlidesAndAnimations) {
+    struct Recorder : PagerSimpleScrollViewDelegate {
+        QStringList log;
+        void qzr_scrollViewWillBeginDragging(ui::TableView*) override { log << "begin drag"; }
+        void qzr_scrollViewDidEndDragging(ui::TableView*, bool willDecelerate) override {
+            log << (willDecelerate ? "end drag, decelerates" : "end drag, rests");
+        }
+        void qzr_scrollViewWillBeginDecelerating(ui::TableView*) override { log << "begin decelerating"; }
+        void qzr_scrollViewDidEndDecelerating(ui::TableView*) override { log << "end decelerating"; }
+        void qzr_scrollViewDidEndScrollingAnimation(ui::TableView*) override { log << "end animation"; }
+    } recorder;
+    PagerSimpleManager manager(QRect(0, 0, 375, 812), children(2, true), {"一", "二"}, host.get(),
+                               std::make_shared<PagerLayout>(), nullptr, host.get());
+    manager.configHeaderView([] { return headerOf(200); });
+    manager.delegate = &recorder;
+    ui::TableView* table = manager.tableView();
+    table->setRefreshControl(new ui::RefreshControl);
+    host->show();
+    table->reloadData();
+    table->layoutIfNeeded();
+    ui::RunLoop::advance(1);
+
+    tabletest::drag(*table, {100, 150}, {100, 100});
+    tabletest::drag(*table, {100, 100}, {100, 100 + int(2 * ui::RefreshControl::kTriggerDistance)});
+    ui::RunLoop::advance(1);
+    table->setContentOffset({0, 30}, true);
+    ui::RunLoop::advance(1);
+    EXPECT_EQ(recorder.log,
+              QStringList({"begin drag", "end drag, rests", "begin drag", "end drag, decelerates",
+                           "begin decelerating", "end decelerating", "end animation"}));
+}
+
 TEST_F(PagingTest, SimpleContainerWithoutHoveringPutsTheBarIntoTheHeader) {
     auto layout = std::make_shared<PagerLayout>();
     layout->isHovered = false;
@@ -250,6 +287,30 @@ TEST_F(PagingTest, SimpleContainerWithoutHoveringPutsTheBarIntoTheHeader) {
     ui::RunLoop::advance(0.001);
     EXPECT_EQ(manager.titleView->parentWidget(), manager.headerView);
     EXPECT_EQ(manager.titleView->y(), 120);
+}
+
+// A tapped page change grows the new title over 0.2 seconds; a container that goes meanwhile takes
+// the growth with its title bar, so no step runs on the freed bar.
+TEST_F(PagingTest, TitleGrowthStopsWithItsContainer) {
+    auto* manager = new PagerSimpleManager(QRect(0, 0, 375, 812), children(2, true), {"签核中", "已归档"},
+                                           host.get(), std::make_shared<PagerLayout>(), nullptr, host.get());
+    host->show();
+    manager->show();
+    manager->tableView()->layoutIfNeeded();
+    test::Driver::advance(0.01);
+    QPointer<PagerTitleView> bar = manager->titleView;
+    QPointer<PagerView> page = manager->pageView;
+    test::Driver driver(host.get());
+    ASSERT_TRUE(driver.tap(bar->qzr_buttons.at(1)));
+    EXPECT_EQ(bar->qzr_currentIndex, 1);
+    const ui::RunLoop::TimerId growth = bar->titleScaleAnimation();
+    ASSERT_TRUE(ui::RunLoop::isPending(growth));
+
+    delete manager;
+    ASSERT_TRUE(bar.isNull());
+    ASSERT_TRUE(page.isNull());
+    ASSERT_FALSE(ui::RunLoop::isPending(growth));
+    test::Driver::advance(0.5);
 }
 
 // A container that goes before it was ever laid out takes its title bars and page view with it.

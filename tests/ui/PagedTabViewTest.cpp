@@ -5,6 +5,9 @@
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
+#include "ui/TextMeasure.h"
+
+#include "support/Driver.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -33,32 +36,35 @@ private:
 // A workflow entry screen: four list pages under the titles.
 class Entry : public ui::ViewController {
 public:
-    Entry(QStringList* log, int start) : log_(log), start_(start) {}
+    Entry(QStringList* log, int start, const QStringList& titles = {"签核中", "已归档", "已退回", "我的请假"})
+        : log_(log), start_(start), titles_(titles) {}
     ui::PagedTabView* tabs = nullptr;
 
 protected:
     void viewDidLoad() override {
         setTitle("请假单");
         QList<ui::ViewController*> pages;
-        for (const char* name : {"pending", "archived", "returned", "mine"}) {
-            pages.append(new Page(name, log_));
+        const QStringList names = {"pending", "archived", "returned", "mine", "fifth", "sixth"};
+        for (int i = 0; i < titles_.size(); ++i) {
+            pages.append(new Page(names.value(i), log_));
             addChildViewController(pages.last());
         }
+        // The containers' style: grey and black titles, the accent underline, gap 10, inset 20.
         ui::PagedTabStyle style;
-        style.zoomsSelectedTitle = true;
-        tabs = new ui::PagedTabView(ui::PagedTabView::frameBelowNavigationBar(this), style,
-                                    {"签核中", "已归档", "已退回", "我的请假"}, pages, start_, this);
+        tabs = new ui::PagedTabView(ui::PagedTabView::frameBelowNavigationBar(this), style, titles_, pages,
+                                    start_, this);
     }
 
 private:
     QStringList* log_;
     int start_;
+    QStringList titles_;
 };
 
 class PagedTabViewTest : public ::testing::Test {
 protected:
-    Entry* open(int start = 0) {
-        auto* entry = new Entry(&log, start);
+    Entry* open(int start = 0, const QStringList& titles = {"签核中", "已归档", "已退回", "我的请假"}) {
+        auto* entry = new Entry(&log, start, titles);
         nav = new ui::NavigationController(entry);
         window.setRootViewController(nav);
         window.makeKeyAndVisible();
@@ -149,9 +155,77 @@ TEST_F(PagedTabViewTest, FrameTitlesAndUnderline) {
     bar.resize(375, 44);
     EXPECT_GT(bar.contentWidth(), 375);
     EXPECT_DOUBLE_EQ(bar.titleFrame(0).left(), 20);
-    EXPECT_NEAR(bar.titleFrame(1).left() - bar.titleFrame(0).right(), 10, 1e-9);
+    // Room for the enlarged title, and the gap beyond it.
+    EXPECT_GE(bar.titleFrame(1).left() - bar.titleFrame(0).right(), 10);
     bar.setSelectedIndex(7);
     EXPECT_NEAR(bar.titleFrame(7).right(), 375 - 20, 1e-9);
+}
+
+// The columns of the bar where a title's text shows (dark pixels above the underline).
+QList<int> inkColumns(QWidget* bar) {
+    const QImage image = bar->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < int((bar->height() - 3) * ratio); ++y) {
+            if (qGray(image.pixel(x, y)) < 200) {
+                columns << int(x / ratio);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// Every tab title of the containers shows whole, the selected one enlarged, whichever is selected:
+// no text runs past the bar or into a neighbour; titles that do not fit make the bar scroll.
+TEST_F(PagedTabViewTest, EveryTitleShowsWholeWhicheverIsSelected) {
+    const QList<QStringList> titleSets = {
+        {"签核中", "已归档", "已退回", "我的出差延期"}, // trip extension
+        {"签核中", "已归档", "已退回", "我的派车"},     // vehicle dispatch
+        {"切电承办", "送电承办"},                       // power orders
+        {"签核中", "已归档", "已退回", "我的出差延期", "我的出差延期二", "我的出差延期三"},
+    };
+    for (const QStringList& titles : titleSets) {
+        ui::PagedTitleBar bar(ui::PagedTabStyle{}, titles, nullptr);
+        bar.resize(375, 44);
+        for (int selected = 0; selected < titles.size(); ++selected) {
+            bar.setSelectedIndex(selected);
+            const QRectF chosen = bar.titleFrame(selected);
+            EXPECT_GE(chosen.left(), 0) << titles.join(",").toStdString() << selected;
+            EXPECT_LE(chosen.right(), 375) << titles.join(",").toStdString() << selected;
+            EXPECT_GT(chosen.width(), ui::TextMeasure::width(titles[selected], ui::Style::systemFont(15)));
+            for (int i = 0; i + 1 < titles.size(); ++i)
+                EXPECT_GE(bar.titleFrame(i + 1).left() - bar.titleFrame(i).right(), 10)
+                    << titles.join(",").toStdString() << selected << " " << i;
+            // What is painted stays inside the title frames (a little anti-aliasing aside).
+            for (int column : inkColumns(&bar)) {
+                bool inside = false;
+                for (int i = 0; i < titles.size(); ++i)
+                    inside = inside || (column >= bar.titleFrame(i).left() - 1.5 &&
+                                        column <= bar.titleFrame(i).right() + 1.5);
+                EXPECT_TRUE(inside) << titles.join(",").toStdString() << " selected " << selected
+                                    << ": ink at " << column;
+            }
+        }
+        EXPECT_EQ(bar.contentWidth() > 375, titles.size() == 6) << titles.join(",").toStdString();
+    }
+}
+
+// The containers as they show: look at these on a real display.
+TEST_F(PagedTabViewTest, ContainerTitleBarsOnScreen) {
+    const QList<std::pair<QString, QStringList>> containers = {
+        {"tabs-trip-extension", {"签核中", "已归档", "已退回", "我的出差延期"}},
+        {"tabs-vehicle", {"签核中", "已归档", "已退回", "我的派车"}},
+        {"tabs-power", {"切电承办", "送电承办"}},
+    };
+    for (const auto& [name, titles] : containers) {
+        Entry* entry = open(int(titles.size()) - 1, titles);
+        EXPECT_TRUE(test::Driver::shownWhole(entry->tabs->titleBar()));
+        test::Driver(&window).screenshot(name, &window);
+        delete nav;
+        nav = nullptr;
+    }
 }
 
 } // namespace

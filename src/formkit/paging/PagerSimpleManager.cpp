@@ -43,6 +43,9 @@ PagerSimpleManager::~PagerSimpleManager() {
         table_->setDelegate(nullptr);
     }
     clearChildScrollHandlers();
+    // The table hands its row's cell back rather than deleting it; the cell holds the page view,
+    // the title bar and the children's views, which go with the container.
+    delete cell_.data();
 }
 
 PagerTableView* PagerSimpleManager::tableView() {
@@ -156,9 +159,24 @@ void PagerSimpleManager::willBeginDragging(ui::TableView& table) {
         delegate->qzr_scrollViewWillBeginDragging(&table);
 }
 
-void PagerSimpleManager::didEndDragging(ui::TableView& table) {
+void PagerSimpleManager::didEndDragging(ui::TableView& table, bool willDecelerate) {
     if (delegate)
-        delegate->qzr_scrollViewDidEndDragging(&table, false);
+        delegate->qzr_scrollViewDidEndDragging(&table, willDecelerate);
+}
+
+void PagerSimpleManager::willBeginDecelerating(ui::TableView& table) {
+    if (delegate)
+        delegate->qzr_scrollViewWillBeginDecelerating(&table);
+}
+
+void PagerSimpleManager::didEndDecelerating(ui::TableView& table) {
+    if (delegate)
+        delegate->qzr_scrollViewDidEndDecelerating(&table);
+}
+
+void PagerSimpleManager::didEndScrollingAnimation(ui::TableView& table) {
+    if (delegate)
+        delegate->qzr_scrollViewDidEndScrollingAnimation(&table);
 }
 
 void PagerSimpleManager::qzr_scrollViewWillBeginDragging(PagerScrollView*) {

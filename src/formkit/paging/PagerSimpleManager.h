@@ -22,7 +22,10 @@ public:
     virtual ~PagerSimpleScrollViewDelegate() = default;
     virtual void qzr_scrollViewDidScroll(ui::TableView*) {}
     virtual void qzr_scrollViewWillBeginDragging(ui::TableView*) {}
-    virtual void qzr_scrollViewDidEndDragging(ui::TableView*, bool) {}
+    virtual void qzr_scrollViewDidEndDragging(ui::TableView*, bool /*willDecelerate*/) {}
+    virtual void qzr_scrollViewWillBeginDecelerating(ui::TableView*) {}
+    virtual void qzr_scrollViewDidEndDecelerating(ui::TableView*) {}
+    virtual void qzr_scrollViewDidEndScrollingAnimation(ui::TableView*) {}
     virtual void qzr_refreshScrollView(ui::TableView*, int) {}
 };
 
@@ -70,7 +73,10 @@ public:
     std::optional<double> heightForRow(ui::TableView& table, const ui::IndexPath&) override;
     void didScroll(ui::TableView& table) override;
     void willBeginDragging(ui::TableView& table) override;
-    void didEndDragging(ui::TableView& table) override;
+    void didEndDragging(ui::TableView& table, bool willDecelerate) override;
+    void willBeginDecelerating(ui::TableView& table) override;
+    void didEndDecelerating(ui::TableView& table) override;
+    void didEndScrollingAnimation(ui::TableView& table) override;
 
     // The title bar's drags: the outer table holds still during a sideways swipe.
     void qzr_scrollViewWillBeginDragging(PagerScrollView*) override;

@@ -284,10 +284,14 @@ void PagerTitleView::qzr_scrollViewDidScroll(PagerScrollView* scrollView) {
             if (layout->isNeedScale) {
                 const int previous = qzr_currentIndex;
                 const double scale = layout->scale;
-                ui::animate(0.2, [this, current, previous, scale](double p) {
-                    setTitleScale(current, 1 + (scale - 1) * p);
-                    setTitleScale(previous, scale - (scale - 1) * p);
-                });
+                ui::RunLoop::cancel(titleScaleAnimation_);
+                titleScaleAnimation_ = ui::animate(
+                    0.2,
+                    [this, current, previous, scale](double p) {
+                        setTitleScale(current, 1 + (scale - 1) * p);
+                        setTitleScale(previous, scale - (scale - 1) * p);
+                    },
+                    {}, this);
             }
             setTitleColor(qzr_currentIndex, layout->effectiveTitleColor());
             setTitleColor(current, layout->effectiveTitleSelectColor());

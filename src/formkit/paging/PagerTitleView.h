@@ -2,6 +2,7 @@
 
 #include "formkit/paging/PagerLayout.h"
 #include "formkit/paging/PagerScrollView.h"
+#include "ui/RunLoop.h"
 
 #include <QList>
 #include <QPointer>
@@ -86,6 +87,8 @@ public:
                                         int titleCount);
     // The colour `progress` of the way from `from` to `to` (components 0..255).
     static QColor mix(const RGB& from, const RGB& to, double progress);
+    // The 0.2-second scale change after a tapped page change (0 before the first).
+    ui::RunLoop::TimerId titleScaleAnimation() const { return titleScaleAnimation_; }
 
 private:
     void centreTitle(int index);
@@ -98,6 +101,7 @@ private:
     QPointer<QWidget> pageBottomLineView_;
     QPointer<QWidget> sliderLineView_;
     double contentWidth_ = 0;
+    ui::RunLoop::TimerId titleScaleAnimation_ = 0;
 };
 
 } // namespace formkit
