@@ -1,7 +1,10 @@
 #include "core/UrlHelpers.h"
 
+#include "core/User.h"
+
 #include <QStringDecoder>
 #include <QStringList>
+#include <QUrlQuery>
 
 namespace {
 
@@ -105,4 +108,20 @@ std::optional<QUrl> makeWebURL(const QString& input) {
         return url;
     const qsizetype split = text.indexOf(separator) + separator.size();
     return strictUrl(text.left(split) + encodeForQuery(text.mid(split)));
+}
+
+QString addressWithUserValues(const QString& address) {
+    const User& user = User::shared();
+    QUrl url(address);
+    QUrlQuery query(url);
+    const auto add = [&query](const QString& key, const std::optional<QString>& value) {
+        // An empty value still reads "key=": the query keeps a null value as a bare "key".
+        QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(value.value_or(QString())));
+        query.addQueryItem(key, encoded.isNull() ? QStringLiteral("") : encoded);
+    };
+    add(QStringLiteral("username"), user.username());
+    add(QStringLiteral("ou1"), user.ou1());
+    add(QStringLiteral("ou2"), user.ou2());
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
 }

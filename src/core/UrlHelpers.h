@@ -15,3 +15,8 @@ QMap<QString, QString> parseURLQuery(const QUrl& url);
 // still no valid address, everything after "://" is percent-encoded as a query component would be.
 // Nothing when even that does not parse.
 std::optional<QUrl> makeWebURL(const QString& text);
+
+// `address` with the signed-in user's name, company and department added to its query as
+// "username", "ou1" and "ou2", each value fully encoded ("+", "&" and "=" included), before any
+// fragment; a "?" is put in when the address has no query.
+QString addressWithUserValues(const QString& address);

@@ -1,21 +1,12 @@
 #include "info/QuestionViewController.h"
 
 #include "core/AppConstants.h"
-#include "core/User.h"
+#include "core/UrlHelpers.h"
 #include "ui/BarButtonItem.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
+#include "ui/QrScannerViewController.h"
 #include "ui/Storyboard.h"
-
-#include <QUrl>
-
-namespace {
-
-QString encoded(const std::optional<QString>& value) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value.value_or(QString())));
-}
-
-} // namespace
 
 QuestionViewController::QuestionViewController(QWidget* parent) : NoticeListViewController(parent) {}
 
@@ -27,9 +18,7 @@ void QuestionViewController::viewDidLoad() {
 }
 
 QString QuestionViewController::questionnaireAddress(const Question& question) {
-    const User& user = User::shared();
-    return question.url1 + QStringLiteral("&username=") + encoded(user.username()) + QStringLiteral("&ou1=") +
-           encoded(user.ou1()) + QStringLiteral("&ou2=") + encoded(user.ou2());
+    return addressWithUserValues(question.url1);
 }
 
 void QuestionViewController::generalScanStyle() {
@@ -37,9 +26,14 @@ void QuestionViewController::generalScanStyle() {
     if (!stack)
         return;
     // The scanner belongs to the scanning module, which registers it under this identifier.
-    if (ui::ViewController* scanner =
-            mainStoryboard().instantiate(QStringLiteral("GeneralScanViewController")))
-        stack->push(scanner, true);
+    ui::ViewController* screen = mainStoryboard().instantiate(QStringLiteral("GeneralScanViewController"));
+    if (auto* scanner = qobject_cast<ui::QrScannerViewController*>(screen)) {
+        ui::ScanStyle style;
+        style.animationImage = QStringLiteral("scan/qrcode_scan_light_green");
+        scanner->setStyle(style);
+    }
+    if (screen)
+        stack->push(screen, true);
 }
 
 bool QuestionViewController::sendRequest(ui::HttpSequence& sequence) {

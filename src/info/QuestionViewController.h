@@ -11,7 +11,7 @@ public:
     explicit QuestionViewController(QWidget* parent = nullptr);
 
     const QList<Question>& questions() const { return questions_; }
-    // `url1` followed by "&username=", "&ou1=" and "&ou2=" with the user's values, each encoded.
+    // `url1` with the user's name, company and unit added to its query, each value encoded.
     static QString questionnaireAddress(const Question& question);
     void generalScanStyle();
 

@@ -112,6 +112,7 @@ void PhotoUploader::didFinishPicking(ui::ImagePicker* picker, const ui::ImagePic
     const bool stored = bool(written);
     if (stored) {
         filepath = path;
+        dropRunningUpload();
         imageurl.clear(); // the last upload was of another photo
         if (options_.singleReplyToast && uploadButton_) {
             uploadButton_->setEnabled(true);
@@ -170,12 +171,23 @@ void PhotoUploader::uploadImage() {
     if (options_.sendsMobile && !mobile.isEmpty())
         parts.append(ui::HttpPart::text(QStringLiteral("mobile"), mobile));
     showToastActivity(screen_);
-    ui::Http::postMultipart(
+    upload_.cancel(); // a second tap on the same photo: one reply is enough
+    uploading_ = true;
+    upload_ = ui::Http::postMultipart(
         QUrl(baseURL() + uploadPath), parts, [this](const ui::HttpReply& reply) { handleUploadReply(reply); },
         {}, this);
 }
 
+void PhotoUploader::dropRunningUpload() {
+    if (!uploading_)
+        return;
+    upload_.cancel();
+    uploading_ = false;
+    hideToastActivity(screen_);
+}
+
 void PhotoUploader::handleUploadReply(const ui::HttpReply& reply) {
+    uploading_ = false;
     hideToastActivity(screen_);
     const auto body = reply.transportError ? std::nullopt : parseJsonBody(reply.body);
     if (!body) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Http.h"
 #include "ui/ImagePicker.h"
 
 #include <QObject>
@@ -29,7 +30,8 @@ struct PhotoUploadOptions {
 // The photo of a form: taken with the camera (or picked), stored as "image.png" (JPEG at quality
 // 0.5, upright) in the documents folder, shown in the form's photo row, enlarged on a tap, and
 // uploaded to "/main/upload" on a tap of the form's "上传照片" button. `imageurl` holds the address
-// of the last successful upload; a new photo clears it.
+// of the last successful upload; a new photo clears it and drops an upload of the old one that is
+// still running, so its reply can no longer set the old address.
 class PhotoUploader : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +61,7 @@ public:
 private:
     void presentPicker(ui::ImagePicker::SourceType source);
     void handleUploadReply(const ui::HttpReply& reply);
+    void dropRunningUpload();
     void uploadSucceeded();
     void uploadFailed(const QString& message);
 
@@ -66,4 +69,6 @@ private:
     formkit::ImageRow* row_;
     PhotoUploadOptions options_;
     QPointer<ui::Button> uploadButton_;
+    ui::HttpHandle upload_; // the upload of the photo stored now, while it runs
+    bool uploading_ = false;
 };

@@ -1,5 +1,6 @@
 #include "support/ModuleScreenFixture.h"
 
+#include "core/AppConstants.h"
 #include "info/GSGuizhangViewController.h"
 #include "info/GongaoViewController.h"
 #include "info/GzzdViewController.h"
@@ -7,9 +8,15 @@
 #include "info/MeetingTableViewCell.h"
 #include "info/QuestionViewController.h"
 #include "info/ZBGuizhangViewController.h"
+#include "ui/Button.h"
+#include "ui/Camera.h"
 #include "ui/Label.h"
+#include "ui/NavigationBar.h"
+#include "ui/NavigationItem.h"
 #include "ui/PagedTabView.h"
+#include "ui/QrScannerViewController.h"
 #include "ui/RefreshControl.h"
+#include "ui/Storyboard.h"
 
 using test::FakeReply;
 
@@ -211,4 +218,42 @@ TEST_F(InfoScreensTest, RulesPagesSendTheirKeysAndTheCompanyPageShowsTheLatestFi
     test::Driver::advance(1);
     ASSERT_NE(openedPage(), nullptr);
     EXPECT_EQ(openedPage()->address, "http://example.test/new");
+}
+
+// The user values go into the questionnaire link's own query, also when it has none or carries a
+// fragment; the scan button opens the general scanner with the light-green line.
+TEST_F(InfoScreensTest, QuestionnaireLinksTakeTheUserValuesInTheirQueryAndTheScanLineIsGreen) {
+    User::shared().setUsername(QStringLiteral("a&b=c"));
+    User::shared().setOu2(QStringLiteral("x+y"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/q?id=1",
+         "http://h/q?id=1&username=a%26b%3Dc&ou1=%E5%8D%8E%E4%B8%9C%E5%88%B6%E9%80%A0&ou2=x%2By"},
+        {"http://h/q", "http://h/q?username=a%26b%3Dc&ou1=%E5%8D%8E%E4%B8%9C%E5%88%B6%E9%80%A0&ou2=x%2By"},
+        {"http://h/q?id=1#part",
+         "http://h/q?id=1&username=a%26b%3Dc&ou1=%E5%8D%8E%E4%B8%9C%E5%88%B6%E9%80%A0&ou2=x%2By#part"},
+    };
+    for (const auto& [url1, address] : cases) {
+        Question question;
+        question.url1 = QString::fromUtf8(url1);
+        EXPECT_EQ(QuestionViewController::questionnaireAddress(question).toStdString(), address) << url1;
+    }
+
+    mainStoryboard().add<ui::QrScannerViewController>(QStringLiteral("GeneralScanViewController"));
+    ui::Camera::setAvailabilityForTesting(false);
+    reply("/main/notesreceiveQuestion", listReply({}));
+    auto* screen = show(new QuestionViewController);
+    waitForReplies(1);
+    ASSERT_EQ(screen->navigationItem()->rightItems().size(), 1);
+    ui::Button* scan = nullptr; // the bar's one image button
+    for (ui::Button* button : stack->navigationBar()->findChildren<ui::Button*>())
+        if (button->isVisible() && button != stack->navigationBar()->backButton())
+            scan = button;
+    ASSERT_NE(scan, nullptr);
+    ASSERT_TRUE(driver.tap(scan));
+    test::Driver::advance(1);
+    auto* scanner = qobject_cast<ui::QrScannerViewController*>(top());
+    ASSERT_NE(scanner, nullptr);
+    EXPECT_EQ(scanner->style().animationImage, QStringLiteral("scan/qrcode_scan_light_green"));
+    EXPECT_EQ(scanner->style().centerUpOffset, ui::ScanStyle().centerUpOffset);
+    ui::Camera::setAvailabilityForTesting(std::nullopt);
 }

@@ -9,6 +9,7 @@
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"
+#include "ui/BusyIndicator.h"
 #include "ui/Camera.h"
 #include "ui/Files.h"
 #include "ui/ImagePicker.h"
@@ -256,6 +257,44 @@ TEST_F(PhotoUploaderTest, PalletOptionsLibraryMobilePartOneToastAndTheButtonTurn
     ui::Camera::setAvailabilityForTesting(false);
     form->uploader->takePhoto();
     EXPECT_EQ(test::Driver::lastToast(), "模拟器无法打开照相机,请在真机中使用");
+}
+
+} // namespace
+
+namespace {
+
+// The reply to an upload of the photo before comes after a new photo was taken: it must neither
+// give the record the old photo's address nor turn the pallet form's button grey.
+TEST_F(PhotoUploaderTest, AReplyForAnEarlierPhotoIsDropped) {
+    PhotoUploadOptions pallet;
+    pallet.singleReplyToast = true;
+    pallet.hidesBusyAfterStoring = false;
+    auto* form = open(pallet);
+    takePhoto(form);
+    const QString path = "/NotesAPI/main/upload";
+    server.reply(path,
+                 test::FakeReply::json(QJsonObject{{"code", "1"}, {"httpurl", "http://x/old.jpg"}}).held());
+    test::Driver::advance(3.1);
+    test::Driver driver(window.get());
+    ASSERT_TRUE(driver.tap("上传照片"));
+    ASSERT_TRUE(server.waitForHeld(path));
+
+    test::Driver::advance(3.1);
+    takePhoto(form);
+    test::Driver::clearToasts();
+    server.releaseAll();
+    ASSERT_TRUE(server.waitForReplies(1));
+    test::Driver::waitFor([] { return false; }, 200);
+    test::Driver::settle();
+    EXPECT_TRUE(form->uploader->imageurl.isEmpty());
+    EXPECT_TRUE(test::Driver::toasts().isEmpty());
+    EXPECT_TRUE(form->upimageRow->view()->button->isEnabled());
+    EXPECT_FALSE(ui::BusyIndicator::isShowing(form));
+
+    server.reply(path, test::FakeReply::json(QJsonObject{{"code", "1"}, {"httpurl", "http://x/new.jpg"}}));
+    upload(form);
+    EXPECT_EQ(form->uploader->imageurl, "http://x/new.jpg");
+    EXPECT_FALSE(form->upimageRow->view()->button->isEnabled());
 }
 
 } // namespace

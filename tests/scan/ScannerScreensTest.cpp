@@ -134,6 +134,7 @@ TEST(FormCodeTest, AddressesOfScannedCodes) {
         {"example.com", "http://example.com?username=%E5%BC%A0%20%E4%BC%9F&ou1=A%26B&ou2="},
         {"javascript:alert(1)", ""},
         {"file:///etc/passwd", ""},
+        {"ftp://example.com/x", ""}, // a host of its own: only the scheme check refuses it
     };
     for (const Plain& p : plain)
         EXPECT_EQ(

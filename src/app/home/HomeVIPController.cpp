@@ -6,6 +6,7 @@
 #include "app/home/HomeVipHeaderView.h"
 #include "app/web/WebViewController.h"
 #include "core/ApiRequest.h"
+#include "core/UrlHelpers.h"
 #include "core/User.h"
 #include "ui/NavigationController.h"
 #include "ui/Storyboard.h"
@@ -14,7 +15,6 @@
 
 #include <QPointer>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace {
 
@@ -197,22 +197,8 @@ void HomeVIPController::refreshSection(int section) {
     });
 }
 
-// The user's name, company and department join the questionnaire's own query, each value fully
-// encoded ("+", "&" and "=" included), before any fragment.
 QString HomeVIPController::questionnaireAddress(const QString& url1) {
-    const User& user = User::shared();
-    QUrl address(url1);
-    QUrlQuery query(address);
-    const auto add = [&query](const QString& key, const std::optional<QString>& value) {
-        // An empty value still reads "key=": the query keeps a null value as a bare "key".
-        QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(value.value_or(QString())));
-        query.addQueryItem(key, encoded.isNull() ? QStringLiteral("") : encoded);
-    };
-    add(QStringLiteral("username"), user.username());
-    add(QStringLiteral("ou1"), user.ou1());
-    add(QStringLiteral("ou2"), user.ou2());
-    address.setQuery(query);
-    return address.toString(QUrl::FullyEncoded);
+    return addressWithUserValues(url1);
 }
 
 void HomeVIPController::openListItem(const ui::IndexPath& path) {
