@@ -71,6 +71,7 @@ bool readForm(const QByteArray& body, QJsonObject& params) {
 struct RawRequest {
     QByteArray body;
     QList<Upload> parts;
+    bool complete = true; // false when the body was cut off or over the limit
 };
 
 RawRequest readBody(const httplib::Request& req, const httplib::ContentReader* reader) {
@@ -78,7 +79,7 @@ RawRequest readBody(const httplib::Request& req, const httplib::ContentReader* r
     if (!reader) {
         raw.body = QByteArray::fromStdString(req.body);
     } else if (req.is_multipart_form_data()) {
-        (*reader)(
+        raw.complete = (*reader)(
             [&](const httplib::MultipartFormData& file) {
                 raw.parts.append({QString::fromStdString(file.name), QString::fromStdString(file.filename),
                                   QString::fromStdString(file.content_type), QByteArray()});
@@ -90,7 +91,7 @@ RawRequest readBody(const httplib::Request& req, const httplib::ContentReader* r
                 return true;
             });
     } else {
-        (*reader)([&](const char* data, size_t length) {
+        raw.complete = (*reader)([&](const char* data, size_t length) {
             raw.body.append(data, qsizetype(length));
             return true;
         });
@@ -258,6 +259,10 @@ void DemoServer::installHttpHandlers() {
     auto answer = [this](const httplib::Request& req, httplib::Response& res,
                          const httplib::ContentReader* reader) {
         const auto raw = readBody(req, reader);
+        if (!raw.complete) {
+            send(res, DemoReply(failureReply(0, malformedMessage), 413));
+            return;
+        }
         const auto request = parseRequest(req, raw);
         if (!request) {
             send(res, DemoReply(failureReply(0, malformedMessage), 400));
@@ -268,6 +273,7 @@ void DemoServer::installHttpHandlers() {
     auto plain = [answer](const httplib::Request& req, httplib::Response& res) { answer(req, res, nullptr); };
     auto withBody = [answer](const httplib::Request& req, httplib::Response& res,
                              const httplib::ContentReader& reader) { answer(req, res, &reader); };
+    http_->set_payload_max_length(maxBodyBytes);
     http_->Get(".*", plain);
     http_->Delete(".*", plain);
     http_->Post(".*", withBody);
@@ -285,8 +291,14 @@ void DemoServer::installHttpHandlers() {
 
 int DemoServer::bind(int port) {
     if (port == 0)
-        return http_->bind_to_any_port("127.0.0.1");
-    return http_->bind_to_port("127.0.0.1", port) ? port : -1;
+        boundPort_ = http_->bind_to_any_port(boundHost);
+    else
+        boundPort_ = http_->bind_to_port(boundHost, port) ? port : -1;
+    return boundPort_;
+}
+
+QString DemoServer::apiBase() const {
+    return QStringLiteral("http://%1:%2%3").arg(QLatin1String(boundHost)).arg(boundPort_).arg(apiPrefix);
 }
 
 void DemoServer::run() {

@@ -68,6 +68,9 @@ public:
     using Handler = std::function<DemoReply(const ApiRequest&)>;
 
     static constexpr const char* apiPrefix = "/NotesAPI";
+    static constexpr const char* boundHost = "127.0.0.1";
+    // Larger request bodies are refused (413) before a route sees them; a photo upload is far less.
+    static constexpr size_t maxBodyBytes = 16 * 1024 * 1024;
     static constexpr const char* lockPrefix = "/lockserver/lock";
 
     explicit DemoServer(const QString& dataDir);
@@ -88,6 +91,9 @@ public:
 
     // Binds to 127.0.0.1 only; port 0 picks a free one. Returns the bound port, or -1.
     int bind(int port);
+    // "http://127.0.0.1:<bound port>/NotesAPI": where this server's own addresses point, whatever
+    // host a request named.
+    QString apiBase() const;
     void run(); // blocks until stop()
     bool isRunning() const;
     void stop();
@@ -103,6 +109,7 @@ private:
     QMap<QString, Handler> lockRoutes_;
     QMap<QString, QJsonObject> dataCache_;
     Sessions sessions_;
+    int boundPort_ = -1;
     std::mutex handling_;
     std::unique_ptr<httplib::Server> http_;
 };

@@ -26,7 +26,7 @@ bool isUploadName(const QString& name) {
 }
 
 // "/main/upload": keeps the part "file" and answers with the address it is served at.
-DemoReply upload(const ApiRequest& request) {
+DemoReply upload(const DemoServer& server, const ApiRequest& request) {
     static int counter = 0;
     const Upload* file = nullptr;
     for (const Upload& part : request.files)
@@ -41,8 +41,8 @@ DemoReply upload(const ApiRequest& request) {
     if (!saved.open(QIODevice::WriteOnly) || saved.write(file->content) != file->content.size() ||
         !saved.commit())
         return DemoReply({{"code", "0"}, {"msg", QStringLiteral("照片保存失败")}, {"success", false}});
-    const QString address = QStringLiteral("http://") + request.header("Host") + DemoServer::apiPrefix +
-                            imagePath + QStringLiteral("?name=") + name;
+    // The server's own address: a request's Host header is the client's to choose.
+    const QString address = server.apiBase() + imagePath + QStringLiteral("?name=") + name;
     return DemoReply({{"code", "1"},
                       {"msg", QStringLiteral("上传成功")},
                       {"success", true},
@@ -61,7 +61,8 @@ DemoReply uploadedImage(const ApiRequest& request) {
 }
 
 void registerUploadRoutes(DemoServer& server) {
-    server.api(QStringLiteral("/main/upload"), upload);
+    server.api(QStringLiteral("/main/upload"),
+               [&server](const ApiRequest& request) { return upload(server, request); });
     server.api(imagePath, uploadedImage);
 }
 

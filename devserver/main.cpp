@@ -1,7 +1,8 @@
 // brisvane-devserver: the stand-in API and lock server with demo data, on 127.0.0.1 only.
 //   brisvane-devserver [--port N] [--data DIR]
 // Defaults: port 8471 (or $BRISVANE_DEVSERVER_PORT; 0 picks a free one), data from the source tree
-// (or $BRISVANE_DEVSERVER_DATA).
+// (or $BRISVANE_DEVSERVER_DATA). The tokens it issues are kept in the build folder (or
+// $BRISVANE_DEVSERVER_STATE), so a restarted server still knows the apps signed in to it.
 
 #include "DemoServer.h"
 
@@ -17,6 +18,7 @@ constexpr int defaultPort = 8471;
 struct Options {
     int port = defaultPort;
     QString dataDir = BRISVANE_DEVSERVER_DATA;
+    QString stateFile = BRISVANE_DEVSERVER_STATE;
 };
 
 bool readPort(const QString& text, int& port) {
@@ -34,6 +36,8 @@ bool readOptions(int argc, char** argv, Options& options) {
         return false;
     if (const auto env = qEnvironmentVariable("BRISVANE_DEVSERVER_DATA"); !env.isEmpty())
         options.dataDir = env;
+    if (const auto env = qEnvironmentVariable("BRISVANE_DEVSERVER_STATE"); !env.isEmpty())
+        options.stateFile = env;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const bool hasValue = i + 1 < argc;
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     devserver::DemoServer server(options.dataDir);
+    server.sessions().keepIn(options.stateFile);
     const int port = server.bind(options.port);
     if (port <= 0) {
         std::fprintf(stderr, "brisvane-devserver: cannot listen on 127.0.0.1:%d\n", options.port);

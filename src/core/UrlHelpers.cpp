@@ -29,17 +29,21 @@ bool isQueryAllowed(char16_t c) {
 // Percent-decodes `text`; nothing when a "%" is not followed by two hex digits or the bytes are
 // not UTF-8.
 std::optional<QString> percentDecoded(const QString& text) {
+    // Runs between escapes are converted whole: no allocation per character.
     QByteArray bytes;
+    bytes.reserve(text.size());
+    qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != u'%') {
-            bytes.append(QString(text.at(i)).toUtf8());
+        if (text.at(i) != u'%')
             continue;
-        }
         if (i + 2 >= text.size() || !isHex(text.at(i + 1)) || !isHex(text.at(i + 2)))
             return std::nullopt;
-        bytes.append(char(text.mid(i + 1, 2).toUInt(nullptr, 16)));
+        bytes.append(QStringView(text).mid(run, i - run).toUtf8());
+        bytes.append(char(QStringView(text).mid(i + 1, 2).toUInt(nullptr, 16)));
         i += 2;
+        run = i + 1;
     }
+    bytes.append(QStringView(text).mid(run).toUtf8());
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = decoder.decode(bytes);
     if (decoder.hasError())

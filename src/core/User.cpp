@@ -1,6 +1,7 @@
 #include "core/User.h"
 
 #include "ui/Preferences.h"
+#include "ui/RunLoop.h"
 #include "ui/SecureStore.h"
 
 #include <QDebug>
@@ -14,6 +15,12 @@ std::unique_ptr<User>& sharedSlot() {
     return user;
 }
 
+// Counts the shared instances made; a store's answer for an earlier one is dropped.
+quint64& sharedGeneration() {
+    static quint64 generation = 0;
+    return generation;
+}
+
 // A secret from the secure store. One left in the preferences by an earlier installation is moved
 // into the secure store; the preferences never keep it. A read that failed leaves everything where
 // it is: the secret may well be stored, so nothing is deleted, migrated or written over.
@@ -23,10 +30,13 @@ ui::SecretRead restoreSecret(const QString& name) {
         return secret;
     const auto legacy = ui::Preferences::text(name);
     if (secret.isAbsent() && legacy) {
-        if (!ui::SecureStore::set(name, *legacy))
-            return ui::SecretRead::found(*legacy); // left where it is until the secure store takes it
-        ui::Preferences::remove(name);
-        ui::Preferences::flush();
+        // Left where it is until the secure store has taken it.
+        ui::SecureStore::store(name, *legacy, [name](bool stored) {
+            if (!stored)
+                return;
+            ui::Preferences::remove(name);
+            ui::Preferences::flush();
+        });
         return ui::SecretRead::found(*legacy);
     }
     ui::Preferences::remove(name);
@@ -42,8 +52,10 @@ std::optional<QString> valueOf(const ui::SecretRead& secret) {
 
 User& User::shared() {
     auto& slot = sharedSlot();
-    if (!slot)
+    if (!slot) {
+        ++sharedGeneration();
         slot = std::make_unique<User>(loadFromDefaults());
+    }
     return *slot;
 }
 
@@ -90,13 +102,55 @@ bool User::flushPreferences() {
     return preferencesSaved_;
 }
 
+// The secure store answers later; an answer for a user that is no longer the shared one (tests that
+// restore it again) is dropped.
 bool User::storeSecret(const QString& name, std::optional<QString>& field,
-                       const std::optional<QString>& value) {
+                       const std::optional<QString>& value, std::function<void(bool)> done) {
     field = value;
-    const bool stored = value ? ui::SecureStore::set(name, *value) : ui::SecureStore::remove(name);
-    if (name == QLatin1String("token"))
-        tokenSaved_ = stored;
-    return stored;
+    if (sharedSlot().get() != this) {
+        // A user apart from the shared one (tests): its write is not followed.
+        ui::SecureStore::store(name, value);
+        return true;
+    }
+    ++pendingSecretWrites_;
+    ui::SecureStore::store(name, value, [generation = sharedGeneration(), name, done](bool stored) {
+        if (generation != sharedGeneration() || !sharedSlot())
+            return;
+        User& user = *sharedSlot();
+        if (name == QLatin1String("token"))
+            user.tokenSaved_ = stored;
+        if (done)
+            done(stored);
+        user.secretSettled();
+    });
+    return true;
+}
+
+void User::secretSettled() {
+    if (--pendingSecretWrites_ > 0)
+        return;
+    auto waiting = std::move(whenSettled_);
+    whenSettled_.clear();
+    for (auto& then : waiting)
+        then();
+}
+
+void User::whenSecretsSettled(std::function<void()> then) {
+    if (pendingSecretWrites_ > 0)
+        whenSettled_.push_back(std::move(then));
+    else
+        ui::RunLoop::post(std::move(then));
+}
+
+void User::clearToken(std::function<void(bool removed)> done) {
+    const std::optional<QString> previous = token_;
+    storeSecret("token", token_, std::nullopt, [previous, done](bool removed) {
+        User& user = *sharedSlot();
+        if (!removed && !user.token_)
+            user.token_ = previous;
+        if (done)
+            done(removed);
+    });
 }
 
 bool User::takeSignInNotKeptNotice() {

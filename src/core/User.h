@@ -2,14 +2,18 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 // The signed-in user. One shared instance, restored from the stores on first use; every write
 // is persisted at once: `token` and `password` to the secure store, the other fields to the
 // preferences under their own names (`level` as an integer). Writing an absent value removes the
-// stored entry. Each setter answers whether the stores took the value; the field is set in memory
-// either way. A secret that could not be read at restore stays absent for this run and is left
-// untouched in its store. Main thread only.
+// stored entry. Each setter of a preference answers whether the store took the value; the field is
+// set in memory either way. `token` and `password` go to the secure store without waiting for it
+// (their setters answer true; a refusal is known later, see `whenSecretsSettled`). A secret that
+// could not be read at restore stays absent for this run and is left untouched in its store. Main
+// thread only.
 //
 //   User::shared().mobile();            User::shared().setIslogin(QStringLiteral("false"));
 class User {
@@ -47,6 +51,11 @@ public:
     // True once per run, at the first sign-in that will not outlive the run: the moment to tell the
     // user that the next start asks for the sign-in again.
     bool takeSignInNotKeptNotice();
+    // Runs `then` once every secret write made so far has been answered (on a later turn).
+    void whenSecretsSettled(std::function<void()> then);
+    // Removes the token from the secure store; `done` tells whether it is gone. When the store
+    // refuses, the token is kept as it was, in memory too: the session has not ended.
+    void clearToken(std::function<void(bool removed)> done);
 
     bool setMobile(const std::optional<QString>& value);
     bool setUsername(const std::optional<QString>& value);
@@ -67,12 +76,16 @@ public:
 private:
     bool storeProperty(const QString& name, std::optional<QString>& field,
                        const std::optional<QString>& value);
-    bool storeSecret(const QString& name, std::optional<QString>& field, const std::optional<QString>& value);
+    bool storeSecret(const QString& name, std::optional<QString>& field, const std::optional<QString>& value,
+                     std::function<void(bool)> done = {});
+    void secretSettled();
     bool flushPreferences();
 
     bool tokenSaved_ = true;
     bool signInNotKeptTold_ = false;
     bool preferencesSaved_ = true;
+    int pendingSecretWrites_ = 0;
+    std::vector<std::function<void()>> whenSettled_;
 
     std::optional<QString> mobile_;
     std::optional<QString> username_;

@@ -18,6 +18,7 @@ struct HttpHandle::State {
     QPointer<QNetworkReply> reply;
     bool cancelled = false;
     bool finished = false; // the transfer has ended
+    bool tooLarge = false; // stopped by us: the body passed its cap
     bool settled = false;  // the completion has run, or has been dropped
 };
 
@@ -67,6 +68,7 @@ struct Shared {
     qint64 diskCapacity = 0;
     qint64 memoryCapacity = 0;
     double defaultTimeout = 60;
+    qint64 defaultMaxReplyBytes = 64 * 1024 * 1024;
 };
 
 Shared& shared() {
@@ -130,36 +132,54 @@ HttpReply readReply(QNetworkReply* reply, bool timedOutByUs) {
     return result;
 }
 
-HttpHandle track(QNetworkReply* reply, Http::Completion done, QObject* context) {
+// Stops a transfer whose announced or received size passes `maxBytes`.
+void capReply(QNetworkReply* reply, const std::shared_ptr<HttpHandle::State>& state, qint64 maxBytes) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, state, maxBytes](qint64 received, qint64 total) {
+                         if (state->tooLarge || state->finished ||
+                             (received <= maxBytes && total <= maxBytes))
+                             return;
+                         state->tooLarge = true;
+                         reply->abort();
+                     });
+}
+
+HttpHandle track(QNetworkReply* reply, Http::Completion done, QObject* context, const HttpOptions& options) {
     auto state = std::make_shared<HttpHandle::State>();
     state->reply = reply;
     ++unsettledRequests();
+    capReply(reply, state,
+             options.maxReplyBytes >= 0 ? options.maxReplyBytes : shared().defaultMaxReplyBytes);
     QPointer<QObject> guard(context);
     const bool hasContext = context != nullptr;
     // Any abort we did not ask for is the transfer time-out.
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, state, done = std::move(done), guard, hasContext] {
-                         reply->deleteLater();
-                         if (state->finished)
-                             return;
-                         state->finished = true;
-                         if (state->cancelled) {
-                             markSettled(*state);
-                             return;
-                         }
-                         const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError;
-                         HttpReply result = readReply(reply, timedOut);
-                         if (timedOut)
-                             result.transportError = true;
-                         // Deliver on a later turn, so a reply that fails at once never runs inside the
-                         // caller.
-                         RunLoop::postDetached([done, result = std::move(result), guard, hasContext, state] {
-                             const bool dropped = state->cancelled || (hasContext && !guard);
-                             markSettled(*state);
-                             if (!dropped && done)
-                                 done(result);
-                         });
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, state, done = std::move(done), guard, hasContext] {
+            reply->deleteLater();
+            if (state->finished)
+                return;
+            state->finished = true;
+            if (state->cancelled) {
+                markSettled(*state);
+                return;
+            }
+            const bool timedOut = !state->tooLarge && reply->error() == QNetworkReply::OperationCanceledError;
+            HttpReply result = readReply(reply, timedOut);
+            if (timedOut || state->tooLarge)
+                result.transportError = true;
+            if (state->tooLarge) {
+                result.tooLarge = true;
+                result.body.clear();
+            }
+            // Deliver on a later turn, so a reply that fails at once never runs inside the
+            // caller.
+            RunLoop::postDetached([done, result = std::move(result), guard, hasContext, state] {
+                const bool dropped = state->cancelled || (hasContext && !guard);
+                markSettled(*state);
+                if (!dropped && done)
+                    done(result);
+            });
+        });
     return HttpHandle(state);
 }
 
@@ -233,6 +253,13 @@ double Http::defaultTimeout() {
     return shared().defaultTimeout;
 }
 
+void Http::setDefaultMaxReplyBytes(qint64 bytes) {
+    shared().defaultMaxReplyBytes = bytes;
+}
+qint64 Http::defaultMaxReplyBytes() {
+    return shared().defaultMaxReplyBytes;
+}
+
 QByteArray Http::percentEncode(const QString& text) {
     static const QByteArray hex = "0123456789ABCDEF";
     const QByteArray utf8 = text.toUtf8();
@@ -267,7 +294,7 @@ QByteArray Http::formEncode(const QList<QPair<QString, QString>>& fields) {
 
 HttpHandle Http::get(const QUrl& url, Completion done, const HttpOptions& options, QObject* context) {
     QNetworkRequest request = makeRequest(url, Verb::Get, options);
-    return track(manager()->get(request), std::move(done), context);
+    return track(manager()->get(request), std::move(done), context, options);
 }
 
 HttpHandle Http::post(const QUrl& url, const QByteArray& body, const QByteArray& contentType, Completion done,
@@ -275,7 +302,7 @@ HttpHandle Http::post(const QUrl& url, const QByteArray& body, const QByteArray&
     QNetworkRequest request = makeRequest(url, Verb::Post, options);
     if (request.rawHeader("Content-Type").isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    return track(manager()->post(request, body), std::move(done), context);
+    return track(manager()->post(request, body), std::move(done), context, options);
 }
 
 HttpHandle Http::postForm(const QUrl& url, const QList<QPair<QString, QString>>& fields, Completion done,
@@ -311,7 +338,7 @@ HttpHandle Http::postMultipart(const QUrl& url, const QList<HttpPart>& parts, Co
     QNetworkRequest request = makeRequest(url, Verb::Post, withoutType);
     QNetworkReply* reply = manager()->post(request, multi);
     multi->setParent(reply);
-    return track(reply, std::move(done), context);
+    return track(reply, std::move(done), context, options);
 }
 
 } // namespace ui

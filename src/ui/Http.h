@@ -24,6 +24,7 @@ struct HttpReply {
     QByteArray contentType;
     bool transportError = false;
     bool timedOut = false;
+    bool tooLarge = false; // the body grew past the request's cap; the transfer was stopped
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString errorText;
     bool fromCache = false;
@@ -37,6 +38,7 @@ enum class CachePolicy {
 
 struct HttpOptions {
     double timeoutSeconds = -1; // < 0: the transport's default (60 s unless changed)
+    qint64 maxReplyBytes = -1;  // < 0: the transport's default cap (64 MiB unless changed)
     CachePolicy cache = CachePolicy::Default;
     QList<QPair<QByteArray, QByteArray>> headers; // sent as given, e.g. {"uuid", "..."}
 };
@@ -102,6 +104,10 @@ public:
 
     static void setDefaultTimeout(double seconds);
     static double defaultTimeout();
+    // A reply body larger than this is not read to its end: the transfer stops and the request
+    // ends as a transport error. Far above the largest real reply (the address book).
+    static void setDefaultMaxReplyBytes(qint64 bytes);
+    static qint64 defaultMaxReplyBytes();
 
     // application/x-www-form-urlencoded: UTF-8; every byte but A-Z a-z 0-9 - . _ ~ percent-encoded.
     static QByteArray formEncode(const QList<QPair<QString, QString>>& fields);

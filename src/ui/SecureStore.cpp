@@ -29,6 +29,7 @@ namespace {
 
 constexpr auto serviceTimeout = std::chrono::milliseconds(1500);
 constexpr double preloadTimeoutSeconds = 1.5;
+constexpr double storeTimeoutSeconds = 5;
 
 class MemoryBackend : public SecureStore::Backend {
 public:
@@ -252,19 +253,7 @@ public:
 
     bool write(const QString& name, const QString& secret) override {
         const bool stored = call<bool>([side = side_, name, secret](GCancellable* cancellable) {
-                                if (!side->serviceAnswered)
-                                    return side->fallback.write(name, secret);
-                                const SecretLibrary& calls = *side->calls;
-                                const QByteArray key = name.toUtf8();
-                                const QByteArray label = QByteArrayLiteral("Brisvane ") + key;
-                                const QByteArray value = secret.toUtf8();
-                                GHashTable* attributes = calls.attributes(key);
-                                GError* error = nullptr;
-                                const gboolean ok =
-                                    calls.store(schema(), attributes, SECRET_COLLECTION_DEFAULT,
-                                                label.constData(), value.constData(), cancellable, &error);
-                                calls.hashTableUnref(attributes);
-                                return !calls.failed(error) && ok == TRUE;
+                                return storeItem(*side, name, secret, cancellable);
                             }).value_or(false);
         if (!stored)
             qCWarning(lcSecureStore) << "Secure store: saving an item failed";
@@ -273,19 +262,22 @@ public:
 
     bool remove(const QString& name) override {
         const bool removed = call<bool>([side = side_, name](GCancellable* cancellable) {
-                                 if (!side->serviceAnswered)
-                                     return side->fallback.remove(name);
-                                 const SecretLibrary& calls = *side->calls;
-                                 const QByteArray key = name.toUtf8();
-                                 GHashTable* attributes = calls.attributes(key);
-                                 GError* error = nullptr;
-                                 calls.clear(schema(), attributes, cancellable, &error);
-                                 calls.hashTableUnref(attributes);
-                                 return !calls.failed(error);
+                                 return removeItem(*side, name, cancellable);
                              }).value_or(false);
         if (!removed)
             qCWarning(lcSecureStore) << "Secure store: removing an item failed";
         return removed;
+    }
+
+    void store(const QString& name, const std::optional<QString>& secret,
+               std::function<void(bool)> done) override {
+        worker_.post([side = side_, name, secret, done] {
+            const bool stored =
+                secret ? storeItem(*side, name, *secret, nullptr) : removeItem(*side, name, nullptr);
+            if (!stored)
+                qCWarning(lcSecureStore) << "Secure store: saving or removing an item failed";
+            done(stored);
+        });
     }
 
     bool keepsAcrossRuns() override {
@@ -299,6 +291,34 @@ private:
         bool serviceAnswered = false;
         MemoryBackend fallback;
     };
+
+    static bool storeItem(WorkerSide& side, const QString& name, const QString& secret,
+                          GCancellable* cancellable) {
+        if (!side.serviceAnswered)
+            return side.fallback.write(name, secret);
+        const SecretLibrary& calls = *side.calls;
+        const QByteArray key = name.toUtf8();
+        const QByteArray label = QByteArrayLiteral("Brisvane ") + key;
+        const QByteArray value = secret.toUtf8();
+        GHashTable* attributes = calls.attributes(key);
+        GError* error = nullptr;
+        const gboolean ok = calls.store(schema(), attributes, SECRET_COLLECTION_DEFAULT, label.constData(),
+                                        value.constData(), cancellable, &error);
+        calls.hashTableUnref(attributes);
+        return !calls.failed(error) && ok == TRUE;
+    }
+
+    static bool removeItem(WorkerSide& side, const QString& name, GCancellable* cancellable) {
+        if (!side.serviceAnswered)
+            return side.fallback.remove(name);
+        const SecretLibrary& calls = *side.calls;
+        const QByteArray key = name.toUtf8();
+        GHashTable* attributes = calls.attributes(key);
+        GError* error = nullptr;
+        calls.clear(schema(), attributes, cancellable, &error);
+        calls.hashTableUnref(attributes);
+        return !calls.failed(error);
+    }
 
     static bool reachService(const SecretLibrary& calls) {
         GError* error = nullptr;
@@ -378,6 +398,11 @@ void SecureStore::Backend::readAll(const QStringList& names,
     done(results);
 }
 
+void SecureStore::Backend::store(const QString& name, const std::optional<QString>& secret,
+                                 std::function<void(bool)> done) {
+    done(secret ? write(name, *secret) : remove(name));
+}
+
 void SecureStore::useBackend(std::unique_ptr<Backend> backend) {
     secureStoreState().backend = std::move(backend);
     secureStoreState().preloaded.clear();
@@ -429,6 +454,34 @@ void SecureStore::preload(const QStringList& names, std::function<void()> done) 
     RunLoop::afterDetached(preloadTimeoutSeconds, [finish, count = names.size()] {
         finish(QList<SecretRead>(count, SecretRead::failed()));
     });
+}
+
+void SecureStore::store(const QString& name, const std::optional<QString>& secret,
+                        std::function<void(bool)> done) {
+    const quint64 generation = secureStoreState().generation;
+    // Reads answer the newest value at once; a write that fails leaves the store to be asked again.
+    secureStoreState().preloaded.insert(name, secret ? SecretRead::found(*secret) : SecretRead::absent());
+    auto answered = std::make_shared<bool>(false);
+    auto finish = [name, secret, done, answered, generation](bool stored) {
+        if (*answered)
+            return;
+        *answered = true;
+        auto& state = secureStoreState();
+        if (!stored && generation == state.generation) {
+            const auto it = state.preloaded.constFind(name);
+            const SecretRead written = secret ? SecretRead::found(*secret) : SecretRead::absent();
+            if (it != state.preloaded.constEnd() && it->status == written.status &&
+                it->secret == written.secret)
+                state.preloaded.remove(name);
+        }
+        if (done)
+            done(stored);
+    };
+    backend().store(name, secret, [finish](bool stored) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [finish, stored] { finish(stored); }, Qt::QueuedConnection);
+    });
+    RunLoop::after(storeTimeoutSeconds, [finish] { finish(false); });
 }
 
 SecretRead SecureStore::read(const QString& name) {

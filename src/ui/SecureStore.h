@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -26,7 +27,8 @@ struct SecretRead {
 // Secrets by name (the sign-in token, the password). Kept by the desktop's Secret Service through
 // libsecret when one answers; otherwise in memory for this run only, never written in the clear.
 // Secrets never reach the log. Every libsecret call runs on one worker thread, in the order made;
-// a caller waits for its own call at most a short time (then: failed).
+// a caller of the blocking calls waits for its own call at most a short time (then: failed). The
+// app itself reads once at start (`preload`) and writes with `store`, so its window never waits.
 class SecureStore {
 public:
     class Backend {
@@ -39,6 +41,9 @@ public:
         virtual bool keepsAcrossRuns() = 0;
         // Reads `names` without blocking; `done` may run on any thread.
         virtual void readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done);
+        // Writes (or, without a secret, removes) without blocking; `done` may run on any thread.
+        virtual void store(const QString& name, const std::optional<QString>& secret,
+                           std::function<void(bool)> done);
     };
 
     // Adds an item that does not exist yet; false when it does (or the store cannot tell).
@@ -49,6 +54,13 @@ public:
     static bool set(const QString& name, const QString& secret);
     static bool remove(const QString& name);
     static SecretRead read(const QString& name);
+
+    // Writes `secret` under `name`, or removes the item when there is none, without waiting for
+    // the store: `read` answers the new value at once, and `done` (may be empty) runs on the main
+    // thread on a later turn with whether the store took it. No answer within the time limit
+    // counts as not taken.
+    static void store(const QString& name, const std::optional<QString>& secret,
+                      std::function<void(bool)> done = {});
 
     // Reads `names` in the background; `done` runs on the main thread on a later turn, once all
     // have answered or the wait has timed out (those count as failed). Until the next write,

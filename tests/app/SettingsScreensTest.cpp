@@ -5,6 +5,7 @@
 #include "app/settings/MyInfoViewController.h"
 #include "app/settings/SettingTableViewController.h"
 #include "ui/ImageView.h"
+#include "ui/SecureStore.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include <QLabel>
@@ -69,6 +70,48 @@ TEST_F(SettingsTest, SignOutClearsOnlyTokenAndSignInFlag) {
     auto* login = qobject_cast<LoginViewController*>(window->topViewController());
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(find<ui::TextField>(login, "mobileTextFiled")->text(), "13800138001");
+}
+
+// A secure store that keeps what it is given but cannot delete (a locked keyring, say).
+struct UndeletableStore : ui::SecureStore::Backend {
+    QHash<QString, QString> items;
+    ui::SecretRead read(const QString& name) override {
+        return items.contains(name) ? ui::SecretRead::found(items.value(name)) : ui::SecretRead::absent();
+    }
+    bool write(const QString& name, const QString& secret) override {
+        items.insert(name, secret);
+        return true;
+    }
+    bool remove(const QString&) override { return false; }
+    bool keepsAcrossRuns() override { return true; }
+};
+
+TEST_F(SettingsTest, SignOutThatCannotRemoveTheTokenSaysSoAndKeepsTheSession) {
+    ui::SecureStore::useBackend(std::make_unique<UndeletableStore>());
+    User::resetShared();
+    User& user = User::shared();
+    user.setMobile(QStringLiteral("13800138001"));
+    user.setToken(QStringLiteral("token-1"));
+    user.setIslogin(QStringLiteral("true"));
+    auto* settings = showSettings();
+    settle();
+
+    select(settings, 2, 0);
+    alert()->trigger("确认");
+    settle();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title(), "退出登录失败");
+    EXPECT_EQ(alert()->message(), "无法清除本机保存的登录信息，请稍后重试");
+    EXPECT_EQ(user.token(), "token-1");
+    EXPECT_EQ(user.islogin(), "true");
+    EXPECT_EQ(qobject_cast<LoginViewController*>(window->topViewController()), nullptr);
+    alert()->trigger("确认");
+    settle();
+
+    User::resetShared(); // what the stores now hold
+    EXPECT_EQ(User::shared().token(), "token-1");
+    EXPECT_EQ(User::shared().islogin(), "true");
+    ui::SecureStore::useMemoryBackend();
 }
 
 TEST_F(SettingsTest, NotesDelegatesNeedLevelOne) {

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "core/DeviceModelName.h"
+#include "ui/Http.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,6 +81,39 @@ TEST_F(ApiRequestTest, BadRepliesEndInExactlyOneCallbackWithTheirCodeAndMessage)
             EXPECT_EQ(outcome.message, c.message) << c.name;
         }
     }
+}
+
+TEST_F(ApiRequestTest, AReplyPastTheSizeCapIsANetworkErrorAndOneBelowItIsRead) {
+    EXPECT_GE(ui::Http::defaultMaxReplyBytes(), 64 * 1024 * 1024) << "far above the address book";
+    const qint64 cap = ui::Http::defaultMaxReplyBytes();
+    ui::Http::setDefaultMaxReplyBytes(4096);
+    QByteArray padding(3000, 'x');
+    const QByteArray small = R"({"code":1,"msg":")" + padding + R"("})";
+    padding.fill('y', 6000);
+    const QByteArray large = R"({"code":1,"msg":")" + padding + R"("})";
+    const struct {
+        const char* name;
+        FakeReply reply;
+        qint64 code;
+    } cases[] = {
+        {"below the cap", FakeReply::raw(small, "application/octet-stream"), 1},
+        {"past the cap", FakeReply::raw(large, "application/octet-stream"), -2},
+        {"past the cap, error status", FakeReply::raw(large, "application/octet-stream", 500), -2},
+    };
+    for (const auto& c : cases) {
+        server.reply(api("/t"), c.reply);
+        Outcome outcome;
+        sendApiRequest("/t", {}, outcome.success(), outcome.failure());
+        ASSERT_TRUE(outcome.settle()) << c.name;
+        EXPECT_EQ(outcome.calls(), 1) << c.name;
+        if (c.code == 1) {
+            EXPECT_EQ(outcome.successes, 1) << c.name;
+        } else {
+            EXPECT_EQ(outcome.code, c.code) << c.name;
+            EXPECT_EQ(outcome.message, "网络错误!") << c.name;
+        }
+    }
+    ui::Http::setDefaultMaxReplyBytes(cap);
 }
 
 TEST_F(ApiRequestTest, RefusedConnectionAndTimeOutAreNetworkErrors) {

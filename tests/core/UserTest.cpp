@@ -1,9 +1,20 @@
 #include "CoreFixture.h"
 
+#include "ui/RunLoop.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 
-class UserTest : public CoreFixture {};
+class UserTest : public CoreFixture {
+protected:
+    // Lets the secure store's answers arrive.
+    static void settle() {
+        QCoreApplication::processEvents();
+        ui::RunLoop::advance(0.1);
+        QCoreApplication::processEvents();
+    }
+};
 
 TEST_F(UserTest, FreshInstallationHasNoFieldsAndStoresNothing) {
     const User& user = User::shared();
@@ -45,6 +56,7 @@ TEST_F(UserTest, RestoreReadsWrongKindsAsAbsentAndMovesLegacySecrets) {
     ui::Preferences::flush();
 
     const User& user = User::shared();
+    settle();
     EXPECT_FALSE(user.islogin());
     EXPECT_FALSE(user.level());
     EXPECT_EQ(user.asn(), "a-1");
@@ -95,12 +107,14 @@ TEST_F(UserTest, AFailedSecretReadAtRestoreLeavesTheStoredSecretsAlone) {
 
 TEST_F(UserTest, FailedWritesAreReportedAndTheSignInIsNotTakenAsKept) {
     ui::SecureStore::useBackend(std::make_unique<UnreadableStore>());
-    EXPECT_FALSE(User::shared().setToken("tok"));
+    User::shared().setToken("tok");
+    settle();
     EXPECT_EQ(User::shared().token(), "tok"); // usable for this run
     EXPECT_FALSE(User::shared().signInOutlivesThisRun());
 
     ui::SecureStore::useMemoryBackend();
-    EXPECT_TRUE(User::shared().setToken("tok"));
+    User::shared().setToken("tok");
+    settle();
     EXPECT_FALSE(User::shared().signInOutlivesThisRun()) << "memory lasts for this run only";
 
     // Preferences in a folder that cannot be made: the flush fails.
@@ -111,4 +125,49 @@ TEST_F(UserTest, FailedWritesAreReportedAndTheSignInIsNotTakenAsKept) {
     EXPECT_FALSE(User::shared().setIslogin("true"));
     ui::Preferences::setLocation(home.preferencesFile());
     EXPECT_TRUE(User::shared().setIslogin("true"));
+}
+
+namespace {
+
+// A secure store whose writes never answer (a keyring waiting behind an unlock prompt).
+struct HangingStore : ui::SecureStore::Backend {
+    int stores = 0;
+    ui::SecretRead read(const QString&) override { return ui::SecretRead::absent(); }
+    bool write(const QString&, const QString&) override { return true; }
+    bool remove(const QString&) override { return true; }
+    bool keepsAcrossRuns() override { return true; }
+    void store(const QString&, const std::optional<QString>&, std::function<void(bool)>) override {
+        ++stores;
+    }
+};
+
+} // namespace
+
+TEST_F(UserTest, SecretWritesDoNotWaitForTheStoreAndNoAnswerInTimeCountsAsFailed) {
+    auto store = std::make_unique<HangingStore>();
+    HangingStore* hanging = store.get();
+    ui::SecureStore::useBackend(std::move(store));
+    User& user = User::shared();
+    bool settled = false;
+
+    EXPECT_TRUE(user.setToken("tok"));
+    user.whenSecretsSettled([&] { settled = true; });
+    EXPECT_EQ(hanging->stores, 1);
+    EXPECT_EQ(ui::SecureStore::read("token").secret, "tok") << "the new value reads back at once";
+    settle();
+    EXPECT_FALSE(settled) << "still waiting for the store";
+    EXPECT_TRUE(user.signInOutlivesThisRun()) << "not known to have failed yet";
+
+    ui::RunLoop::advance(5);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(settled);
+    EXPECT_FALSE(user.signInOutlivesThisRun());
+
+    bool removed = true;
+    user.clearToken([&](bool ok) { removed = ok; });
+    EXPECT_FALSE(user.token()) << "gone from memory while the store works";
+    ui::RunLoop::advance(5);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(user.token(), "tok") << "a token the store may still hold is kept";
 }

@@ -23,6 +23,7 @@ void start(QProcess& process, const QString& program, const QStringList& argumen
     env.insert("XDG_DATA_HOME", home.filePath("data"));
     env.insert("XDG_CACHE_HOME", home.filePath("cache"));
     env.remove("BRISVANE_DEVSERVER_PORT");
+    env.insert("BRISVANE_DEVSERVER_STATE", home.filePath("devserver-state/sessions.json"));
     if (!config.isEmpty())
         env.insert("BRISVANE_CONFIG", config);
     process.setProcessEnvironment(env);
@@ -60,6 +61,38 @@ void stop(QProcess& process) {
 }
 
 } // namespace
+
+TEST(AppSmoke, StandInServerStillKnowsItsTokensAfterARestart) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    auto formName = [](int port, const QString& token) {
+        return post(QString("http://127.0.0.1:%1/NotesAPI/common/getfromName").arg(port),
+                    "tableName=QJ&token=" + token.toUtf8());
+    };
+    QString token;
+    {
+        QProcess server;
+        start(server, BRISVANE_DEVSERVER_BIN, {"--port", "0"}, home);
+        const int port = announcedPort(server);
+        ASSERT_GT(port, 0) << server.readAllStandardError().toStdString();
+        const auto signIn = post(QString("http://127.0.0.1:%1/NotesAPI/main/NotesLogin").arg(port),
+                                 "mobile=zhangwei&password=Demo%402026");
+        token = signIn.value("userinfo").toObject().value("token").toString();
+        ASSERT_FALSE(token.isEmpty());
+        EXPECT_EQ(formName(port, token).value("code").toInt(), 1);
+        stop(server);
+    }
+    QFile state(home.filePath("devserver-state/sessions.json"));
+    EXPECT_EQ(state.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    QProcess server;
+    start(server, BRISVANE_DEVSERVER_BIN, {"--port", "0"}, home);
+    const int port = announcedPort(server);
+    ASSERT_GT(port, 0) << server.readAllStandardError().toStdString();
+    EXPECT_EQ(formName(port, token).value("code").toInt(), 1) << "the token issued before the restart";
+    EXPECT_EQ(formName(port, "0123456789abcdef0123456789abcdef").value("code").toInt(), 9);
+    stop(server);
+}
 
 TEST(AppSmoke, AppStaysUpAgainstTheStandInServer) {
     QTemporaryDir home;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <httplib.h>
 
@@ -193,4 +195,70 @@ TEST_F(DevServerTest, AccountScreensLetTheirAccountInOnlyWithTheRightDetails) {
     EXPECT_EQ(code("NotesAppUnlock", "mobile=13700137003&code=123456"), 1);
     EXPECT_EQ(code("MobileLogin", "mobile=13700137003&password=Demo%402026"), 1);
     EXPECT_EQ(code("MobileLogin", "mobile=13500135005&password=Demo%402026"), 5);
+}
+
+TEST_F(DevServerTest, UploadsAnswerWithTheServersOwnAddressWhateverHostWasNamed) {
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Headers forged{{"Host", "evil.example:80"}};
+    const httplib::MultipartFormDataItems parts{{"file", "\xff\xd8 demo photo", "image.jpg", "image/jpeg"}};
+    const auto result = client.Post("/NotesAPI/main/upload", forged, parts);
+    ASSERT_TRUE(result);
+    const auto answer = QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object();
+    ASSERT_EQ(answer.value("code").toString(), "1") << result->body;
+    const QString own = QString("http://127.0.0.1:%1/NotesAPI/main/uploadedImage?name=").arg(port);
+    EXPECT_TRUE(answer.value("httpurl").toString().startsWith(own))
+        << answer.value("httpurl").toString().toStdString();
+
+    const auto image =
+        client.Get(answer.value("httpurl").toString().mid(own.indexOf("/NotesAPI")).toStdString());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->body, "\xff\xd8 demo photo");
+}
+
+TEST_F(DevServerTest, OversizedBodiesAreRefusedAndTheServerKeepsAnswering) {
+    const QByteArray huge(qsizetype(DemoServer::maxBodyBytes) + 1, 'a');
+    for (const char* contentType : {"application/x-www-form-urlencoded", "multipart/form-data; boundary=b"}) {
+        SCOPED_TRACE(contentType);
+        httplib::Client client("127.0.0.1", port);
+        const auto result = client.Post("/NotesAPI/main/upload", huge.toStdString(), contentType);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 413);
+        EXPECT_EQ(
+            QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object().value("code").toInt(-1),
+            0)
+            << result->body.substr(0, 200);
+    }
+    EXPECT_EQ(post("/NotesAPI/main/QueryVersion", "edition=ios").json.value("code").toInt(), 1);
+}
+
+TEST_F(DevServerTest, SessionsWithAStateFileOutliveTheServer) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("state/sessions.json");
+    QString token;
+    {
+        devserver::Sessions first;
+        first.keepIn(file);
+        token = first.issue("13800138001");
+        first.issue("13900139002");
+    }
+    devserver::Sessions second;
+    second.keepIn(file);
+    EXPECT_EQ(second.accountFor(token), "13800138001");
+    second.revoke(token);
+
+    devserver::Sessions third;
+    third.keepIn(file);
+    EXPECT_FALSE(third.isIssued(token)) << "a revoked token stays revoked";
+
+    devserver::Sessions withoutFile; // the test servers: nothing kept
+    EXPECT_FALSE(withoutFile.isIssued(token));
+    QFile broken(dir.filePath("broken.json"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"sessions\": 12");
+    broken.close();
+    devserver::Sessions fromBroken;
+    fromBroken.keepIn(broken.fileName());
+    EXPECT_FALSE(fromBroken.isIssued(token));
+    EXPECT_FALSE(fromBroken.issue("13800138001").isEmpty());
 }

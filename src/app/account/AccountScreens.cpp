@@ -23,8 +23,14 @@ void presentLoginScreen(ui::ViewController* from, bool wait, const QString& acco
 }
 
 void noteSignInNotKept(ui::ViewController* shown) {
-    if (shown && User::shared().takeSignInNotKeptNotice())
-        showToast(shown, QStringLiteral("登录状态无法保存，下次启动需重新登录"));
+    if (!shown)
+        return;
+    // The secure store answers the sign-in's writes later.
+    QPointer<ui::ViewController> screen(shown);
+    User::shared().whenSecretsSettled([screen] {
+        if (screen && User::shared().takeSignInNotKeptNotice())
+            showToast(screen, QStringLiteral("登录状态无法保存，下次启动需重新登录"));
+    });
 }
 
 qsizetype characterCount(const QString& text) {

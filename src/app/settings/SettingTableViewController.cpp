@@ -12,6 +12,7 @@
 #include "ui/TableViewCell.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -145,10 +146,30 @@ void SettingTableViewController::openNotesDelegates() {
 void SettingTableViewController::confirmSignOut() {
     auto* alert = new ui::Alert(QStringLiteral("是否退出登录"));
     alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Cancel);
-    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [this] {
-        User::shared().setToken(std::nullopt);
-        User::shared().setIslogin(QStringLiteral("false"));
-        presentLoginScreen(this);
-    });
+    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [this] { signOut(); });
     alert->present(this);
+}
+
+// The session ends only once the token is gone from the secure store: a token left there would
+// still be found by the next start.
+void SettingTableViewController::signOut() {
+    showToastActivity(this);
+    QPointer<SettingTableViewController> screen(this);
+    User::shared().clearToken([screen](bool removed) {
+        if (!removed) {
+            if (screen) {
+                hideToastActivity(screen);
+                auto* failed = new ui::Alert(QStringLiteral("退出登录失败"),
+                                             QStringLiteral("无法清除本机保存的登录信息，请稍后重试"));
+                failed->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default);
+                failed->present(screen);
+            }
+            return;
+        }
+        User::shared().setIslogin(QStringLiteral("false"));
+        if (!screen)
+            return;
+        hideToastActivity(screen);
+        presentLoginScreen(screen);
+    });
 }

@@ -37,6 +37,7 @@ private:
     void pushScene(const QString& identifier, bool managingList = false);
     void openNotesDelegates();
     void confirmSignOut();
+    void signOut();
 
     ui::TableView* table = nullptr;
     QList<QList<ui::TableViewCell*>> sections;
