@@ -41,6 +41,19 @@ int lowestRedRow(const QImage& image) {
     return -1;
 }
 
+// The rows holding dark ink (the field's black text), top to bottom; empty when none.
+std::pair<int, int> darkInkRows(const QImage& image) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.lightness() < 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
+}
+
 } // namespace
 
 TEST(LabelTest, MarkupShowsAsItsOwnCharacters) {
@@ -182,6 +195,26 @@ TEST(TextFieldTest, ShouldChangeSeesTheEditAndCanRefuseIt) {
 
     EXPECT_EQ(asked, (QList<std::tuple<int, int, QString>>{{1, 0, "Z"}, {3, 1, ""}, {3, 0, "x"}}));
     EXPECT_EQ(changed.count(), 2);
+}
+
+// The dots of a password stand no taller than the digits they hide.
+TEST(TextFieldTest, SecureEntryDotsAreNoLargerThanTheText) {
+    auto inkHeight = [](bool secure) {
+        TextField field;
+        field.resize(300, 44);
+        field.setSecureTextEntry(secure);
+        field.setText(QStringLiteral("123456"));
+        QImage image(field.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        field.render(&image);
+        const auto [top, bottom] = darkInkRows(image.copy(field.rect().adjusted(4, 4, -4, -4)));
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const int digits = inkHeight(false);
+    const int dots = inkHeight(true);
+    ASSERT_GT(digits, 0);
+    EXPECT_GT(dots, 0);
+    EXPECT_LE(dots, digits * 3 / 4) << "dots " << dots << " px high beside digits " << digits << " px";
 }
 
 TEST(TextFieldTest, UpdateTextWritesOnlyADifferentTextAndKeepsTheCaret) {
