@@ -1,3 +1,4 @@
+#include "support/Driver.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/TextField.h"
@@ -253,6 +254,21 @@ TEST(TextViewTest, RefusedReturnLeavesTheTextAndAHookMaySetTextItself) {
 
     view.insertPlainText("!");
     EXPECT_EQ(view.text(), "replaced");
+}
+
+// The counter grows to the left as its text lengthens, and stays in the corner whole.
+TEST(TextViewTest, TheCounterGrowsWithItsTextInTheCorner) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* view = new TextView(&window);
+    view->setGeometry(10, 10, 300, 120);
+    window.show();
+    test::Driver driver(&window);
+    for (const QString& count : QStringList{"0/45", "14/45", "145/1450"}) {
+        view->counterLabel()->setText(count);
+        EXPECT_TRUE(driver.everyTextFits()) << count.toStdString();
+        EXPECT_EQ(view->counterLabel()->geometry().right(), view->width() - 6) << count.toStdString();
+    }
 }
 
 TEST(TextViewTest, PlaceholderFollowsTheTextAndViewGrowsWhenNotScrolling) {
