@@ -181,8 +181,10 @@ void Alert::buildButtons() {
 void Alert::layoutBox() {
     const int width = style_ == Style::Alert ? alertWidth : this->width() - 2 * sheetMargin;
     box_->setFixedWidth(width);
-    box_->adjustSize();
-    const int height = box_->sizeHint().height();
+    // Wrapping title and message lines need the height they take at this width, more than the
+    // box's plain size hint allows for them.
+    const int height = box_->layout()->hasHeightForWidth() ? box_->layout()->totalHeightForWidth(width)
+                                                           : box_->sizeHint().height();
     if (style_ == Style::Alert)
         box_->setGeometry((this->width() - width) / 2, alertTop(height), width, height);
     else

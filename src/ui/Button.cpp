@@ -323,6 +323,11 @@ QSize Button::sizeHint() const {
     return QSizeF(w, h).toSize().expandedTo(QSize(1, 1));
 }
 
+QString Button::shownTitle() const {
+    const double titleRoom = std::max(0.0, contentRect().width() - logicalSize(currentImage()).width());
+    return QFontMetricsF(font()).elidedText(currentTitle(), Qt::ElideRight, titleRoom);
+}
+
 void Button::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -345,11 +350,9 @@ void Button::paintEvent(QPaintEvent*) {
 
     const QPixmap image = currentImage();
     const QSizeF imageSize = logicalSize(image);
-    const QString title = currentTitle();
     const QFontMetricsF fm(font());
     const QRectF area = contentRect();
-    const double titleRoom = std::max(0.0, area.width() - imageSize.width());
-    const QString shownTitle = fm.elidedText(title, Qt::ElideRight, titleRoom);
+    const QString shownTitle = this->shownTitle();
     const double titleWidth = shownTitle.isEmpty() ? 0 : fm.horizontalAdvance(shownTitle);
     const double total = imageSize.width() + titleWidth;
     double x = area.left() + (area.width() - total) / 2;

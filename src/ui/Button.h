@@ -37,6 +37,8 @@ public:
     void setTitle(const QString& title, State state = State::Normal);
     QString title(State state = State::Normal) const;
     QString currentTitle() const;
+    // The current title as it fits beside the image, "…" included when it was cut.
+    QString shownTitle() const;
     void setTitleColor(const QColor& color, State state = State::Normal);
     QColor titleColor(State state = State::Normal) const;
     QColor currentTitleColor() const;

@@ -23,9 +23,11 @@ QPixmap backChevron() {
     return pixmap;
 }
 
+// Bar buttons take taps over the bar's whole height and at least 30 points across.
 Button* barButton(const QString& text) {
     auto* button = Button::systemButton(text);
     button->setFont(Style::systemFont(17));
+    button->setMinimumSize(30, NavigationBar::rowHeight);
     return button;
 }
 
@@ -108,6 +110,9 @@ QWidget* NavigationBar::widgetFor(BarButtonItem* item) {
         if (!view)
             return nullptr;
         view->setProperty("ownerScreen", QVariant::fromValue<QObject*>(item_ ? item_->parent() : nullptr));
+        // A view given its own frame keeps it: the bar's layout would shrink it to its text.
+        if (view->testAttribute(Qt::WA_Resized))
+            view->setMinimumSize(view->size());
         customViews_.append(view);
         view->show();
         return view;

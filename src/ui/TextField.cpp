@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QStyleOptionFrame>
 
 namespace ui {
@@ -32,6 +33,18 @@ Qt::EnterKeyType enterKeyType(TextField::ReturnKey key) {
     }
     return Qt::EnterKeyDefault;
 }
+
+// Hides a password behind small bullets: the style's own mask, a full-width circle in the CJK
+// font, stands taller than the text.
+class SecureEntryStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return 0x2022;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -260,6 +273,15 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void TextField::setSecureTextEntry(bool secure) {
+    if (secure) {
+        // One style for every secure field, gone with the application.
+        static QPointer<SecureEntryStyle> shared;
+        if (!shared) {
+            shared = new SecureEntryStyle;
+            shared->setParent(QCoreApplication::instance());
+        }
+        setStyle(shared);
+    }
     setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
 }
 

@@ -136,6 +136,7 @@ Label* TextView::counterLabel() {
         counter_->setTextColor(Style::lightGray());
         counter_->setAlignment(Qt::AlignRight);
         counter_->setWidthFollowsText(true);
+        counter_->installEventFilter(this);
         counter_->show();
         placeChildren();
     }
@@ -157,6 +158,13 @@ void TextView::placeChildren() {
         counter_->setGeometry(width() - 5 - size.width(), height() - 2 - size.height(), size.width(),
                               size.height());
     }
+}
+
+// The counter's width follows its text: it grows to the left, kept in the corner.
+bool TextView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == counter_ && event->type() == QEvent::Resize)
+        placeChildren();
+    return QPlainTextEdit::eventFilter(watched, event);
 }
 
 void TextView::resizeEvent(QResizeEvent* event) {

@@ -24,7 +24,7 @@ protected:
         test::Driver driver(window.get());
         driver.screenshot(QStringLiteral("reach-") + name);
         EXPECT_EQ(driver.alert(), nullptr) << name.toStdString() << " opened with an alert";
-        EXPECT_TRUE(driver.everyControlReachable()) << "on " << name.toStdString();
+        EXPECT_TRUE(driver.screenUsable()) << "on " << name.toStdString();
     }
 
     void pushAndCheck(ui::NavigationController* stack, ui::ViewController* screen, bool keepsTabBar,

@@ -116,11 +116,10 @@ protected:
         return shown ? shown->title() + QStringLiteral("|") + shown->message() : QString();
     }
     ::testing::AssertionResult tapAlert(const QString& title) {
-        ui::Alert* shown = alert();
-        if (!shown)
-            return ::testing::AssertionFailure() << "no alert";
-        if (!shown->trigger(title))
-            return ::testing::AssertionFailure() << "no action " << title.toStdString();
+        // Through the driver, which first checks that the alert reads whole.
+        auto tapped = test::Driver(window.get()).tapAlertAction(title);
+        if (!tapped)
+            return tapped;
         settle();
         return ::testing::AssertionSuccess();
     }

@@ -97,7 +97,7 @@ protected:
         auto* card = static_cast<WorkflowListCell*>(returned->tableView()->cellForRow({0, 0}));
         ASSERT_TRUE(driver.tap(card->bohuibutton));
         settle();
-        ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+        ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
         ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title() == QStringLiteral("提示"); }));
         EXPECT_EQ(alert()->message(), frmno + QStringLiteral(" 作废成功！"));
         ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
@@ -183,7 +183,7 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     driver.screenshot(QStringLiteral("forms-walk-2-leave-form"));
     ASSERT_TRUE(driver.tap(form->cundangsongqianbutton));
     settle();
-    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title().endsWith(QStringLiteral("开立成功")); }));
     const QString leaveNumber = alert()->message().mid(QStringLiteral("单号为：").size());
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));

@@ -1,11 +1,15 @@
 #include "support/Driver.h"
 
 #include "support/FakeServer.h"
+#include "ui/ActivityIndicator.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/CollectionViewCell.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
+#include "ui/PickerSheet.h"
+#include "ui/ProgressBar.h"
+#include "ui/RefreshControl.h"
 #include "ui/RunLoop.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextField.h"
@@ -111,6 +115,212 @@ QRect visibleRect(const QWidget* w) {
         area &= QRect(viewport->mapTo(w->window(), QPoint(0, 0)), viewport->size());
     return area;
 }
+
+// ---- what a person can read ----
+
+constexpr int kMinTapSize = 30;
+
+// A line of text needs at least its font's em in height: less cuts the glyphs at top or bottom.
+// The line spacing above the em is the font's, and may be left out.
+int leadingOf(const QFont& font) {
+    return std::max(0, QFontMetrics(font).height() - QFontInfo(font).pixelSize());
+}
+
+QString quoted(const QString& text) {
+    return "\"" + QString(text).replace('\n', ' ') + "\"";
+}
+
+bool inListCell(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const ui::TableViewCell*>(p))
+            return true;
+    return false;
+}
+
+// Why the label's text does not read whole in its box; empty when it does.
+QString cutOfLabel(const ui::Label* label) {
+    const QString text = label->text();
+    if (text.isEmpty())
+        return {};
+    // A list row shows long server text on one line, cut at its tail by design.
+    const bool rowLine = label->numberOfLines() == 1 && inListCell(label);
+    QString shown = label->shownText();
+    if (!rowLine && shown.simplified().remove(' ') != QString(text).simplified().remove(' '))
+        return QString("shows %1 of %2").arg(quoted(shown), quoted(text));
+    const int needed = int(std::ceil(label->sizeThatFits(label->width()).height()));
+    if (needed - leadingOf(label->font()) > label->height())
+        return QString("needs %1 points in height, has %2").arg(needed).arg(label->height());
+    return {};
+}
+
+QString cutOfQLabel(const QLabel* label) {
+    const QString text = label->text();
+    if (text.isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+        return {};
+    const QRect box = label->contentsRect();
+    const QFontMetrics fm(label->font());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed =
+        fm.boundingRect(QRect(0, 0, label->wordWrap() ? box.width() : 100000, 100000), flags, text);
+    if (needed.width() > box.width() + 1)
+        return QString("needs %1 points in width, has %2").arg(needed.width()).arg(box.width());
+    if (needed.height() - leadingOf(label->font()) > box.height())
+        return QString("needs %1 points in height, has %2").arg(needed.height()).arg(box.height());
+    return {};
+}
+
+QString cutOfButton(const QAbstractButton* button) {
+    if (auto* b = qobject_cast<const ui::Button*>(button)) {
+        const QString title = b->currentTitle();
+        if (!title.isEmpty() && b->shownTitle() != title)
+            return QString("shows %1 of %2").arg(quoted(b->shownTitle()), quoted(title));
+        if (!title.isEmpty() && QFontInfo(b->font()).pixelSize() > b->height() + 1)
+            return QString("is %1 points high for a %2-point title")
+                .arg(b->height())
+                .arg(QFontInfo(b->font()).pixelSize());
+        return {};
+    }
+    const QString text = QString(button->text()).remove('&');
+    if (text.isEmpty())
+        return {};
+    const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    const int needed = QFontMetrics(button->font()).horizontalAdvance(text) + iconWidth;
+    if (needed > button->width())
+        return QString("needs %1 points in width, has %2").arg(needed).arg(button->width());
+    return {};
+}
+
+// A field shows the text it is not editing from its start: the whole of it has to fit.
+QString cutOfField(const QLineEdit* field) {
+    if (field->text().isEmpty() || field->hasFocus() || field->echoMode() != QLineEdit::Normal)
+        return {};
+    const QMargins margins = field->textMargins();
+    const int room = field->width() - margins.left() - margins.right() - 4;
+    const int needed = QFontMetrics(field->font()).horizontalAdvance(field->text());
+    if (needed > room)
+        return QString("needs %1 points for its text, has %2").arg(needed).arg(room);
+    return {};
+}
+
+QString cutOf(const QWidget* w) {
+    if (auto* label = qobject_cast<const ui::Label*>(w))
+        return cutOfLabel(label);
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return cutOfQLabel(label);
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return cutOfButton(button);
+    if (auto* field = qobject_cast<const QLineEdit*>(w))
+        return cutOfField(field);
+    return {};
+}
+
+// Cuts already known on screens whose own fix is still to come, one line each with the reason:
+// {object name of the widget or its parent, text}. Each goes once its screen is mended.
+const QList<std::pair<QString, QString>> kKnownCuts{
+    // The phone binding row gives the field what its code button leaves, too little for the
+    // 17-point placeholder.
+    {QStringLiteral("mobileText"), QStringLiteral("请输入要绑定的手机号")},
+};
+
+bool isKnownCut(const QWidget* w) {
+    const QString owner =
+        w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+    return kKnownCuts.contains({owner, Driver::textOf(w)});
+}
+
+// A widget a person sees: shown, with some area, not scrolled out of its list and not hidden
+// under a modal screen.
+bool isSeen(const QWidget* w) {
+    return isShown(w) && w->width() > 0 && w->height() > 0 && !isUnderModal(w) && !isScrolledAway(w) &&
+           !visibleRect(w).isEmpty();
+}
+
+// An option mark (a radio or check image that flips when selected) with its text in a label
+// beside it: a tap on the text has to land on the mark's button too.
+const QWidget* optionTextBeside(const ui::Button* mark) {
+    if (!mark->currentTitle().isEmpty() || mark->image(ui::Button::State::Selected).isNull() ||
+        !mark->parentWidget())
+        return nullptr;
+    const QRect markRect = mark->geometry();
+    for (auto* sibling : mark->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == mark || !isShown(sibling) || Driver::textOf(sibling).isEmpty() ||
+            qobject_cast<const QAbstractButton*>(sibling))
+            continue;
+        const QRect r = sibling->geometry();
+        const bool beside = r.left() >= markRect.right() - 2 && r.left() - markRect.right() <= 12 &&
+                            r.center().y() >= markRect.top() && r.center().y() <= markRect.bottom();
+        if (beside)
+            return sibling;
+    }
+    return nullptr;
+}
+
+// Why a person's finger cannot take the control well; empty when it can.
+QString tapTargetFault(const QWidget* w) {
+    if (w->width() < kMinTapSize || w->height() < kMinTapSize)
+        return QString("offers %1 × %2 points to the finger").arg(w->width()).arg(w->height());
+    if (auto* mark = qobject_cast<const ui::Button*>(w))
+        if (const QWidget* text = optionTextBeside(mark)) {
+            QWidget* top = mark->window();
+            const QPoint centre = text->mapTo(top, text->rect().center());
+            QWidget* hit = top->childAt(centre);
+            if (hit != mark && !mark->isAncestorOf(hit))
+                return QString("takes no tap on its text %1").arg(quoted(Driver::textOf(text)));
+        }
+    return {};
+}
+
+// The alert, action sheet or picker a person is looking at, if any.
+QWidget* shownOverlay(QWidget* window) {
+    if (auto* alert = ui::Alert::current(qobject_cast<ui::Window*>(window)); alert && alert->isVisible())
+        return alert;
+    if (auto* sheet = ui::PickerSheet::current(); sheet && sheet->isVisible())
+        return sheet;
+    return nullptr;
+}
+
+bool showsProgressIn(const QWidget* top) {
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+        if (!isShown(w))
+            continue;
+        if (w->objectName() == QLatin1String("busyIndicator") ||
+            w->objectName() == QLatin1String("lockOverlay") || qobject_cast<const ui::ProgressBar*>(w))
+            return true;
+        if (auto* spinner = qobject_cast<const ui::ActivityIndicator*>(w); spinner && spinner->isAnimating())
+            return true;
+        if (auto* refresh = qobject_cast<const ui::RefreshControl*>(w); refresh && refresh->isRefreshing())
+            return true;
+    }
+    return false;
+}
+
+// The screens a person sees on top, the alert and the picker: what changes when work answers.
+struct Answer {
+    int toasts = 0;
+    QList<QPointer<QWidget>> screens;
+    QPointer<QWidget> overlay;
+
+    static Answer of(QWidget* window) {
+        Answer answer;
+        answer.toasts = int(ui::Toast::history().size());
+        answer.overlay = shownOverlay(window);
+        for (auto* screen : window->findChildren<ui::ViewController*>())
+            if (isShown(screen) && !isUnderModal(screen) && screen->isAppeared())
+                answer.screens.append(screen);
+        return answer;
+    }
+    bool differsFrom(const Answer& before) const {
+        // The alert that was tapped going away is no answer; a new one is.
+        if (toasts != before.toasts || (overlay && overlay != before.overlay))
+            return true;
+        if (screens.size() != before.screens.size())
+            return true;
+        for (int i = 0; i < screens.size(); ++i)
+            if (screens[i] != before.screens[i])
+                return true;
+        return false;
+    }
+};
 
 void activate(QWidget* window) {
     if (!window->isVisible())
@@ -232,9 +442,131 @@ QWidget* Driver::find(const QString& text) const {
     return ::testing::AssertionFailure() << faults.join('\n').toStdString();
 }
 
+::testing::AssertionResult Driver::everyTextFits(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    if (!top)
+        return ::testing::AssertionFailure() << "no window";
+    settle();
+    QStringList faults;
+    QList<QWidget*> all = top->findChildren<QWidget*>();
+    all.prepend(top);
+    for (QWidget* w : all) {
+        if (!isSeen(w))
+            continue;
+        if (const QString cut = cutOf(w); !cut.isEmpty() && !isKnownCut(w))
+            faults << describe(w) + " " + cut;
+    }
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "texts cut off:\n" << faults.join('\n').toStdString();
+}
+
+::testing::AssertionResult Driver::everyTapTargetLargeEnough(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    if (!top)
+        return ::testing::AssertionFailure() << "no window";
+    settle();
+    QStringList faults;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!isControl(w) || !isSeen(w) || !w->isEnabled() || isTouchTransparent(w))
+            continue;
+        if (const QString fault = tapTargetFault(w); !fault.isEmpty())
+            faults << describe(w) + " " + fault;
+    }
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "tap targets too small:\n" << faults.join('\n').toStdString();
+}
+
+::testing::AssertionResult Driver::screenUsable(QWidget* window) const {
+    QStringList faults;
+    for (const auto& result :
+         {everyControlReachable(window), everyTextFits(window), everyTapTargetLargeEnough(window)})
+        if (!result)
+            faults << QString::fromUtf8(result.message());
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faults.join('\n').toStdString();
+}
+
+::testing::AssertionResult Driver::showsProgress(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    if (top && showsProgressIn(top))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no busy indicator, spinner or progress shows";
+}
+
+// An alert, sheet or picker on show is read before a person taps on it.
+::testing::AssertionResult Driver::overlayReadable() const {
+    QWidget* top = targetWindow();
+    QWidget* overlay = top ? shownOverlay(top) : nullptr;
+    if (!overlay)
+        return ::testing::AssertionSuccess();
+    QStringList faults;
+    for (const auto& result : {everyTextFits(overlay), everyTapTargetLargeEnough(overlay)})
+        if (!result)
+            faults << QString::fromUtf8(result.message());
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "on " << describe(overlay).toStdString() << ": " << faults.join('\n').toStdString();
+}
+
+::testing::AssertionResult Driver::tapStartsWork(const QString& text, double seconds) {
+    auto* widget = find(text);
+    if (!widget)
+        return ::testing::AssertionFailure() << "no widget shows \"" << text.toStdString() << "\"";
+    return tapStartsWork(widget, seconds);
+}
+
+::testing::AssertionResult Driver::tapStartsWork(QWidget* widget, double seconds) {
+    if (!widget)
+        return ::testing::AssertionFailure() << "nothing to tap";
+    return startsWork(
+        "a tap on " + describe(widget), [&] { return tap(widget); }, seconds);
+}
+
+::testing::AssertionResult Driver::tapAlertActionStartsWork(const QString& title, double seconds) {
+    return startsWork(
+        "a tap on the alert's \"" + title + "\"", [&] { return tapAlertAction(title); }, seconds);
+}
+
+::testing::AssertionResult Driver::startsWork(const QString& what,
+                                              const std::function<::testing::AssertionResult()>& tapIt,
+                                              double seconds) {
+    QWidget* top = targetWindow();
+    if (!top)
+        return ::testing::AssertionFailure() << "no window";
+    const Answer before = Answer::of(top);
+    if (auto result = tapIt(); !result)
+        return result;
+    const bool answered = Answer::of(top).differsFrom(before);
+    if (!answered && !showsProgressIn(top))
+        return ::testing::AssertionFailure() << what.toStdString() << " shows neither progress nor an answer";
+    // The answer comes in real time (replies) and on the virtual clock (delays).
+    const double step = 0.1;
+    bool answerCame = answered;
+    bool progressGone = !showsProgressIn(top);
+    for (double left = seconds; left > 0 && !(answerCame && progressGone); left -= step) {
+        waitFor([&] { return Answer::of(top).differsFrom(before); }, 20);
+        advance(step);
+        answerCame = answerCame || Answer::of(top).differsFrom(before);
+        progressGone = !showsProgressIn(top);
+    }
+    if (!answerCame)
+        return ::testing::AssertionFailure()
+               << what.toStdString() << " shows progress, and no answer follows within " << seconds << " s";
+    if (!progressGone)
+        return ::testing::AssertionFailure()
+               << "after the answer to " << what.toStdString() << " the progress stays on screen";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult Driver::tap(QWidget* widget) {
     if (!widget)
         return ::testing::AssertionFailure() << "nothing to tap";
+    if (auto readable = overlayReadable(); !readable)
+        return readable;
     if (!isShown(widget))
         return ::testing::AssertionFailure() << "not shown: " << describe(widget).toStdString();
     QWidget* top = widget->window();
@@ -337,6 +669,8 @@ ui::Alert* Driver::alert() const {
     auto* shown = alert();
     if (!shown)
         return ::testing::AssertionFailure() << "no alert is showing";
+    if (auto readable = overlayReadable(); !readable)
+        return readable;
     if (!shown->trigger(title))
         return ::testing::AssertionFailure() << "the alert \"" << shown->title().toStdString()
                                              << "\" has no action \"" << title.toStdString() << "\"";

@@ -61,6 +61,15 @@ public:
     // is reachable and lies inside the window; the failure lists each one that is not. Controls
     // scrolled out of their list's view are left out: a person scrolls to them first.
     ::testing::AssertionResult everyControlReachable(QWidget* window = nullptr) const;
+    // Every shown text of the window reads whole: labels, button and tab titles, a field's text or
+    // placeholder, a counter fit their boxes at their fonts (wrapping where the widget wraps). The
+    // failure lists each text that is cut.
+    ::testing::AssertionResult everyTextFits(QWidget* window = nullptr) const;
+    // Every shown, enabled control a person taps offers the finger at least 30 × 30 points, and an
+    // option mark takes a tap on its text too. The failure lists each one that does not.
+    ::testing::AssertionResult everyTapTargetLargeEnough(QWidget* window = nullptr) const;
+    // What a person meets on a screen: every control reachable and large enough, every text whole.
+    ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
 
     // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
     // their real press/click path, so the repeat-tap guard applies.
@@ -81,7 +90,19 @@ public:
     static QString lastToast();
     static void clearToasts();
 
-    // The alert or action sheet on show, and a tap on one of its actions.
+    // A tap that starts work (save, file, void, upload, look-up, open a padlock): right after it the
+    // screen shows progress (busy indicator, lock overlay, spinner, progress bar, refresh header)
+    // unless the answer is already there, and then, within `seconds` on the virtual clock (replies
+    // take real time), the answer: a new toast, an alert, a sheet or another screen; the progress
+    // is gone by then.
+    ::testing::AssertionResult tapStartsWork(QWidget* widget, double seconds = 10);
+    ::testing::AssertionResult tapStartsWork(const QString& text, double seconds = 10);
+    ::testing::AssertionResult tapAlertActionStartsWork(const QString& title, double seconds = 10);
+    // Whether the window shows progress.
+    ::testing::AssertionResult showsProgress(QWidget* window = nullptr) const;
+
+    // The alert or action sheet on show, and a tap on one of its actions. A tap on an alert, a sheet
+    // or a picker first checks that its texts read whole and its buttons are large enough.
     ui::Alert* alert() const;
     ::testing::AssertionResult tapAlertAction(const QString& title);
     ::testing::AssertionResult fillAlertField(int index, const QString& text);
@@ -105,6 +126,9 @@ private:
     QList<QWidget*> widgets() const;
     static QList<QWidget*> ordered(const QList<QWidget*>& widgets);
     static ::testing::AssertionResult startEditing(QWidget* field);
+    ::testing::AssertionResult overlayReadable() const;
+    ::testing::AssertionResult
+    startsWork(const QString& what, const std::function<::testing::AssertionResult()>& tapIt, double seconds);
     QWidget* targetWindow() const;
 
     QWidget* window_;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -15,11 +16,18 @@ static void checkForLeaks() {
 #endif
 }
 
+// The run on an X server is skipped (CTest's code 77) where there is no X server to run on.
+constexpr int kSkipped = 77;
+
 int main(int argc, char** argv) {
     int result = 0;
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY")) {
+            fprintf(stderr, "No X server (DISPLAY is not set): skipped.\n");
+            return kSkipped;
+        }
         QApplication app(argc, argv);
         // One installed font for every test, so measured text sizes repeat from machine to machine.
         QFont font("Noto Sans CJK SC");

@@ -1,4 +1,5 @@
 #include "ScreenRecorder.h"
+#include "support/Driver.h"
 
 #include "ui/Alert.h"
 #include "ui/Keyboard.h"
@@ -70,6 +71,26 @@ TEST_F(AlertTest, ActionsInOrderAndTheHandlerRunsAfterTheAlertClosed) {
     EXPECT_EQ(showingDuringHandler, nullptr);
     EXPECT_EQ(Alert::current(), nullptr);
     EXPECT_FALSE(alert->trigger("确认")) << "a closed alert takes no more taps";
+}
+
+// Titles and messages that wrap make the box grow: every line reads whole.
+TEST_F(AlertTest, WrappingTitleAndMessageReadWhole) {
+    test::Driver driver(window.get());
+    const QList<std::pair<QString, QString>> texts{
+        {"确定作废此单吗？单号 QJ20260310001，代理人 李娜，请假事由 家事", ""},
+        {"", "您的账号已在其他设备登录，如非本人操作，请及时修改密码，并联系管理员核实账号的使用情况。"},
+        {"提交成功，您的考勤异常说明已提交至部门主管审批，请留意审批结果", "请留意签核进度"},
+    };
+    for (const auto& [title, message] : texts) {
+        auto* alert = new Alert(title, message);
+        alert->addAction("取消", Alert::ActionStyle::Cancel);
+        alert->addAction("确定", Alert::ActionStyle::Default);
+        alert->present(root);
+        settle();
+        EXPECT_TRUE(driver.everyTextFits()) << title.toStdString() << message.toStdString();
+        EXPECT_TRUE(driver.tapAlertAction("确定"));
+        settle();
+    }
 }
 
 TEST_F(AlertTest, LaterAlertsWaitAndOnesFromAClosedScreenAreDiscarded) {

@@ -1,3 +1,4 @@
+#include "support/Driver.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/TextField.h"
@@ -39,6 +40,19 @@ int lowestRedRow(const QImage& image) {
                 return y;
         }
     return -1;
+}
+
+// The rows holding dark ink (the field's black text), top to bottom; empty when none.
+std::pair<int, int> darkInkRows(const QImage& image) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.lightness() < 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
 }
 
 } // namespace
@@ -184,6 +198,26 @@ TEST(TextFieldTest, ShouldChangeSeesTheEditAndCanRefuseIt) {
     EXPECT_EQ(changed.count(), 2);
 }
 
+// The dots of a password stand no taller than the digits they hide.
+TEST(TextFieldTest, SecureEntryDotsAreNoLargerThanTheText) {
+    auto inkHeight = [](bool secure) {
+        TextField field;
+        field.resize(300, 44);
+        field.setSecureTextEntry(secure);
+        field.setText(QStringLiteral("123456"));
+        QImage image(field.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        field.render(&image);
+        const auto [top, bottom] = darkInkRows(image.copy(field.rect().adjusted(4, 4, -4, -4)));
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const int digits = inkHeight(false);
+    const int dots = inkHeight(true);
+    ASSERT_GT(digits, 0);
+    EXPECT_GT(dots, 0);
+    EXPECT_LE(dots, digits * 3 / 4) << "dots " << dots << " px high beside digits " << digits << " px";
+}
+
 TEST(TextFieldTest, UpdateTextWritesOnlyADifferentTextAndKeepsTheCaret) {
     TextField field;
     field.setText("hello");
@@ -220,6 +254,21 @@ TEST(TextViewTest, RefusedReturnLeavesTheTextAndAHookMaySetTextItself) {
 
     view.insertPlainText("!");
     EXPECT_EQ(view.text(), "replaced");
+}
+
+// The counter grows to the left as its text lengthens, and stays in the corner whole.
+TEST(TextViewTest, TheCounterGrowsWithItsTextInTheCorner) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* view = new TextView(&window);
+    view->setGeometry(10, 10, 300, 120);
+    window.show();
+    test::Driver driver(&window);
+    for (const QString& count : QStringList{"0/45", "14/45", "145/1450"}) {
+        view->counterLabel()->setText(count);
+        EXPECT_TRUE(driver.everyTextFits()) << count.toStdString();
+        EXPECT_EQ(view->counterLabel()->geometry().right(), view->width() - 6) << count.toStdString();
+    }
 }
 
 TEST(TextViewTest, PlaceholderFollowsTheTextAndViewGrowsWhenNotScrolling) {

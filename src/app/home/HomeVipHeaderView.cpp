@@ -22,7 +22,9 @@ void HomeVipHeaderView::setup() {
     indicator_->setHidesWhenStopped(false);
     indicator_->hide();
     moreBtn_->setObjectName(QStringLiteral("headerRefreshButton"));
-    moreBtn_->setBackgroundImage(ui::ImageView::imageNamed(QStringLiteral("gengxin.png")));
+    // A 22-point icon in the middle of a 30-point square a finger can hit.
+    moreBtn_->setImage(ui::ImageView::imageNamed(QStringLiteral("gengxin.png"))
+                           .scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     moreBtn_->addTarget(this, &HomeVipHeaderView::moreBtnWithButton);
 }
 
@@ -58,6 +60,6 @@ void HomeVipHeaderView::resizeEvent(QResizeEvent* event) {
     const int h = height();
     imageView_->setGeometry(8, (h - 16) / 2, 16, 16);
     titleLabel_->setGeometry(8 + 16 + 5, (h - 22) / 2, 150, 22);
-    moreBtn_->setGeometry(width() - 15 - 22, (h - 22) / 2, 22, 22);
+    moreBtn_->setGeometry(width() - 15 - 11 - 15, (h - 30) / 2, 30, 30);
     indicator_->setGeometry(moreBtn_->geometry());
 }
