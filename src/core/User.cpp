@@ -139,7 +139,7 @@ void User::whenSecretsSettled(std::function<void()> then) {
     if (pendingSecretWrites_ > 0)
         whenSettled_.push_back(std::move(then));
     else
-        ui::RunLoop::post(std::move(then));
+        ui::RunLoop::postDetached(std::move(then));
 }
 
 void User::clearToken(std::function<void(bool removed)> done) {

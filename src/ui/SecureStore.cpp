@@ -481,7 +481,7 @@ void SecureStore::store(const QString& name, const std::optional<QString>& secre
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [finish, stored] { finish(stored); }, Qt::QueuedConnection);
     });
-    RunLoop::after(storeTimeoutSeconds, [finish] { finish(false); });
+    RunLoop::afterDetached(storeTimeoutSeconds, [finish] { finish(false); });
 }
 
 SecretRead SecureStore::read(const QString& name) {
