@@ -262,7 +262,8 @@ TEST_F(PalletScreensTest, ThePlateKeyPadFollowsTheBoxes) {
     EXPECT_EQ(picker->textField4->text(), QStringLiteral("2"));
     EXPECT_TRUE(picker->textField4->isEditing());
     tapKey(picker, QStringLiteral("隐藏"));
-    EXPECT_FALSE(picker->textField4->isEditing());
+    // On a real display the focus leaves the box with the window system's next focus event.
+    EXPECT_TRUE(test::Driver::waitFor([&] { return !picker->textField4->isEditing(); }, 2000));
 
     // A gap closes up: six characters do not pass.
     ASSERT_TRUE(tapLater(picker->buttonSubmitNumber));
