@@ -422,60 +422,56 @@ QWidget* Driver::find(const QString& text) const {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult Driver::everyControlReachable(QWidget* window) const {
+::testing::AssertionResult
+Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
+                    const std::function<QString(QWidget* top, QWidget* widget)>& faultOf) const {
     QWidget* top = window ? window : targetWindow();
     if (!top)
         return ::testing::AssertionFailure() << "no window";
     settle();
+    QList<QWidget*> all = top->findChildren<QWidget*>();
+    if (withWindow)
+        all.prepend(top);
     QStringList faults;
-    for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (!isControl(w) || !isShown(w) || !w->isEnabled() || isTouchTransparent(w) || isUnderModal(w) ||
-            isScrolledAway(w))
-            continue;
-        if (auto result = reachable(w); !result)
-            faults << QString::fromUtf8(result.message());
-        else if (!top->rect().contains(visibleRect(w)))
-            faults << describe(w) + " reaches outside the window";
-    }
+    for (QWidget* w : all)
+        if (const QString fault = faultOf(top, w); !fault.isEmpty())
+            faults << fault;
     if (faults.isEmpty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << faults.join('\n').toStdString();
+    return ::testing::AssertionFailure() << heading << faults.join('\n').toStdString();
+}
+
+::testing::AssertionResult Driver::everyControlReachable(QWidget* window) const {
+    return faultsAmong(window, false, "", [](QWidget* top, QWidget* w) {
+        if (!isControl(w) || !isShown(w) || !w->isEnabled() || isTouchTransparent(w) || isUnderModal(w) ||
+            isScrolledAway(w))
+            return QString();
+        if (auto result = reachable(w); !result)
+            return QString::fromUtf8(result.message());
+        if (!top->rect().contains(visibleRect(w)))
+            return describe(w) + " reaches outside the window";
+        return QString();
+    });
 }
 
 ::testing::AssertionResult Driver::everyTextFits(QWidget* window) const {
-    QWidget* top = window ? window : targetWindow();
-    if (!top)
-        return ::testing::AssertionFailure() << "no window";
-    settle();
-    QStringList faults;
-    QList<QWidget*> all = top->findChildren<QWidget*>();
-    all.prepend(top);
-    for (QWidget* w : all) {
+    return faultsAmong(window, true, "texts cut off:\n", [](QWidget*, QWidget* w) {
         if (!isSeen(w))
-            continue;
+            return QString();
         if (const QString cut = cutOf(w); !cut.isEmpty() && !isKnownCut(w))
-            faults << describe(w) + " " + cut;
-    }
-    if (faults.isEmpty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "texts cut off:\n" << faults.join('\n').toStdString();
+            return describe(w) + " " + cut;
+        return QString();
+    });
 }
 
 ::testing::AssertionResult Driver::everyTapTargetLargeEnough(QWidget* window) const {
-    QWidget* top = window ? window : targetWindow();
-    if (!top)
-        return ::testing::AssertionFailure() << "no window";
-    settle();
-    QStringList faults;
-    for (QWidget* w : top->findChildren<QWidget*>()) {
+    return faultsAmong(window, false, "tap targets too small:\n", [](QWidget*, QWidget* w) {
         if (!isControl(w) || !isSeen(w) || !w->isEnabled() || isTouchTransparent(w))
-            continue;
+            return QString();
         if (const QString fault = tapTargetFault(w); !fault.isEmpty())
-            faults << describe(w) + " " + fault;
-    }
-    if (faults.isEmpty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "tap targets too small:\n" << faults.join('\n').toStdString();
+            return describe(w) + " " + fault;
+        return QString();
+    });
 }
 
 ::testing::AssertionResult Driver::screenUsable(QWidget* window) const {

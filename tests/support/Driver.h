@@ -130,6 +130,11 @@ private:
     ::testing::AssertionResult
     startsWork(const QString& what, const std::function<::testing::AssertionResult()>& tapIt, double seconds);
     QWidget* targetWindow() const;
+    // Runs `faultOf` over the window's widgets (and the window itself when `withWindow`) and lists
+    // every fault it names after `heading`.
+    ::testing::AssertionResult
+    faultsAmong(QWidget* window, bool withWindow, const char* heading,
+                const std::function<QString(QWidget* top, QWidget* widget)>& faultOf) const;
 
     QWidget* window_;
 };
