@@ -97,7 +97,9 @@ void PhotoUploader::didFinishPicking(ui::ImagePicker* picker, const ui::ImagePic
             hideToastActivity(screen_);
         return;
     }
-    const QByteArray jpeg = ui::jpegData(fixedOrientation(info.originalImage, info.orientation), jpegQuality);
+    // The photo is stored and shown upright: its stored pixels alone may lie on their side.
+    const QImage upright = fixedOrientation(info.originalImage, info.orientation);
+    const QByteArray jpeg = ui::jpegData(upright, jpegQuality);
     const QString folder = ui::Files::documentsPath();
     QString error;
     if (!ui::Files::makePath(folder, &error))
@@ -107,7 +109,7 @@ void PhotoUploader::didFinishPicking(ui::ImagePicker* picker, const ui::ImagePic
         jpeg.isEmpty() ? ui::Files::WriteResult{false, QStringLiteral("no image data")}
                        : ui::Files::write(path, jpeg);
 
-    const QPixmap shown = QPixmap::fromImage(info.editedImage.value_or(info.originalImage));
+    const QPixmap shown = QPixmap::fromImage(info.editedImage.value_or(upright));
     QPointer<PhotoUploader> self(this);
     const bool stored = bool(written);
     if (stored) {

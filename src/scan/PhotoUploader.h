@@ -27,8 +27,8 @@ struct PhotoUploadOptions {
     bool logsCancel = true;
 };
 
-// The photo of a form: taken with the camera (or picked), stored as "image.png" (JPEG at quality
-// 0.5, upright) in the documents folder, shown in the form's photo row, enlarged on a tap, and
+// The photo of a form: taken with the camera (or picked), turned upright, stored as "image.png"
+// (JPEG at quality 0.5) in the documents folder, shown in the form's photo row, enlarged on a tap, and
 // uploaded to "/main/upload" on a tap of the form's "上传照片" button. `imageurl` holds the address
 // of the last successful upload; a new photo clears it and drops an upload of the old one that is
 // still running, so its reply can no longer set the old address.

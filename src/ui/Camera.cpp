@@ -1,6 +1,7 @@
 #include "ui/Camera.h"
 
 #include "ui/Config.h"
+#include "ui/ImageEncoding.h"
 #include "ui/ImageView.h"
 #include "ui/RunLoop.h"
 
@@ -58,20 +59,15 @@ QStringList configuredStandInPaths() {
     return paths;
 }
 
-QImage readStandIn(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    return reader.read();
-}
-
 // The next configured picture that can be read, taken (`take`) or only looked at; each camera takes
-// the next one, wrapping around after the last.
-QImage nextConfiguredStandIn(bool take) {
+// the next one, wrapping around after the last. A photo file brings the orientation it was stored
+// with, as a real camera reports it.
+StoredPicture nextConfiguredStandIn(bool take) {
     const QStringList paths = configuredStandInPaths();
     for (qsizetype tried = 0; tried < paths.size(); ++tried) {
         const qsizetype turn = standInTurn() + tried;
-        const QImage picture = readStandIn(paths.at(turn % paths.size()));
-        if (picture.isNull())
+        StoredPicture picture = readStoredPicture(paths.at(turn % paths.size()));
+        if (picture.pixels.isNull())
             continue;
         if (take)
             standInTurn() = (turn + 1) % paths.size();
@@ -92,7 +88,11 @@ bool Camera::isAvailable() {
         return *testState().available;
     if (!testState().standIn.isNull())
         return true;
-    return hasRealCamera() || !nextConfiguredStandIn(false).isNull();
+    return hasRealCamera() || !nextConfiguredStandIn(false).pixels.isNull();
+}
+
+QImage Camera::standInImage() const {
+    return uprightImage(standIn_, standInOrientation_);
 }
 
 void Camera::setAvailabilityForTesting(std::optional<bool> available) {
@@ -114,7 +114,9 @@ Camera::Camera(QObject* parent) : QObject(parent) {
         standIn_ = testState().standIn;
         standInOrientation_ = testState().orientation;
     } else if (!testState().available && !hasRealCamera()) {
-        standIn_ = nextConfiguredStandIn(true);
+        const StoredPicture picture = nextConfiguredStandIn(true);
+        standIn_ = picture.pixels;
+        standInOrientation_ = picture.orientation;
     }
 }
 
@@ -153,7 +155,7 @@ QWidget* Camera::preview(QWidget* parent) {
             standInView_ = new ImageView(parent);
             standInView_->setContentMode(ImageView::ContentMode::AspectFill);
             standInView_->setClipsToBounds(true);
-            standInView_->setImage(QPixmap::fromImage(standIn_));
+            standInView_->setImage(QPixmap::fromImage(standInImage()));
         }
         return standInView_;
     }

@@ -35,7 +35,9 @@ public:
     ~Camera() override;
 
     bool isStandIn() const { return !standIn_.isNull(); }
-    QImage standInImage() const { return standIn_; }
+    // The stand-in picture as the lens would see it: upright (stills keep its stored pixels and
+    // orientation, like a real camera's).
+    QImage standInImage() const;
 
     // The live picture, made on first call as a child of `parent`.
     QWidget* preview(QWidget* parent);

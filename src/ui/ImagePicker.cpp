@@ -2,12 +2,11 @@
 
 #include "ui/Button.h"
 #include "ui/Camera.h"
+#include "ui/ImageEncoding.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 
 #include <QFileDialog>
-#include <QImageIOHandler>
-#include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QResizeEvent>
@@ -21,28 +20,6 @@ namespace {
 
 constexpr int bottomBarHeight = 120;
 constexpr int shutterSize = 70;
-
-ImageOrientation orientationOf(QImageIOHandler::Transformations t) {
-    using T = QImageIOHandler::Transformation;
-    switch (int(t)) {
-    case T::TransformationRotate180:
-        return ImageOrientation::down;
-    case T::TransformationRotate90:
-        return ImageOrientation::right;
-    case T::TransformationRotate270:
-        return ImageOrientation::left;
-    case T::TransformationMirror:
-        return ImageOrientation::upMirrored;
-    case T::TransformationFlip:
-        return ImageOrientation::downMirrored;
-    case T::TransformationMirrorAndRotate90:
-        return ImageOrientation::leftMirrored;
-    case T::TransformationFlipAndRotate90:
-        return ImageOrientation::rightMirrored;
-    default:
-        return ImageOrientation::up;
-    }
-}
 
 // The round white shutter of the camera view.
 QPixmap shutterImage() {
@@ -67,13 +44,12 @@ bool ImagePicker::isSourceTypeAvailable(SourceType source) {
 }
 
 std::optional<ImagePicker::MediaInfo> ImagePicker::readImageFile(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    MediaInfo info;
-    info.originalImage = reader.read();
-    if (info.originalImage.isNull())
+    const StoredPicture picture = readStoredPicture(path);
+    if (picture.pixels.isNull())
         return std::nullopt;
-    info.orientation = orientationOf(reader.transformation());
+    MediaInfo info;
+    info.originalImage = picture.pixels;
+    info.orientation = picture.orientation;
     return info;
 }
 

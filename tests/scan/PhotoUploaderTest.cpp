@@ -7,10 +7,12 @@
 #include "formkit/SectionMaker.h"
 #include "support/Driver.h"
 #include "support/FakeServer.h"
+#include "support/OrientedPhotos.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"
 #include "ui/BusyIndicator.h"
 #include "ui/Camera.h"
+#include "ui/Config.h"
 #include "ui/Files.h"
 #include "ui/ImagePicker.h"
 #include "ui/NavigationController.h"
@@ -18,6 +20,7 @@
 #include "ui/TableView.h"
 #include "ui/Window.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QJsonArray>
@@ -85,6 +88,7 @@ protected:
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::Camera::resetForTesting();
+        ui::Config::shared() = savedConfig;
     }
     PhotoForm* open(PhotoUploadOptions options = {}) {
         auto* form = new PhotoForm(std::move(options));
@@ -117,12 +121,13 @@ protected:
 
     test::TestHome home;
     test::FakeServer server;
+    ui::Config savedConfig = ui::Config::shared();
     QImage photo;
     std::unique_ptr<ui::Window> window;
     ui::NavigationController* nav = nullptr;
 };
 
-TEST_F(PhotoUploaderTest, APhotoIsStoredUprightAsJpegShownAsTakenAndUploaded) {
+TEST_F(PhotoUploaderTest, APhotoIsStoredUprightAsJpegShownAndUploaded) {
     auto* form = open();
     test::Driver driver(window.get());
     ASSERT_TRUE(driver.tap(form->imageRow->cell()->rightButton));
@@ -140,8 +145,8 @@ TEST_F(PhotoUploaderTest, APhotoIsStoredUprightAsJpegShownAsTakenAndUploaded) {
     QImageReader reader(file);
     EXPECT_EQ(reader.format(), "jpeg"); // JPEG although named .png
     const QImage stored = reader.read();
-    EXPECT_EQ(stored.size(), QSize(60, 80));                                          // turned upright
-    EXPECT_EQ(form->imageRow->cell()->coverImageView->image().size(), QSize(80, 60)); // as taken
+    EXPECT_EQ(stored.size(), QSize(60, 80)); // turned upright
+    EXPECT_EQ(form->imageRow->cell()->coverImageView->image().size(), QSize(60, 80));
 
     server.reply("/NotesAPI/main/upload",
                  test::FakeReply::json(QJsonObject{{"code", "1"}, {"httpurl", "http://x/img.jpg"}}));
@@ -295,6 +300,88 @@ TEST_F(PhotoUploaderTest, AReplyForAnEarlierPhotoIsDropped) {
     upload(form);
     EXPECT_EQ(form->uploader->imageurl, "http://x/new.jpg");
     EXPECT_FALSE(form->upimageRow->view()->button->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// A photo file as a camera stores it: the quartered photo of `size` (upright), with EXIF `exif`.
+QString savePhoto(const QString& path, QSize size, int exif) {
+    const QImage pixels = test::storedPixels(test::quarteredPhoto(size), exif);
+    const QByteArray jpeg = test::jpegWithOrientation(pixels, exif);
+    return !jpeg.isEmpty() && ui::Files::write(path, jpeg) ? path : QString();
+}
+
+// A landscape photo and a phone-portrait one (orientation 6: landscape pixels shown on their side),
+// from the stand-in camera and from the album, show upright in the photo row and enlarged, and go
+// up upright at their upright size.
+TEST_F(PhotoUploaderTest, LandscapeAndPortraitPhotosAreShownEnlargedAndUploadedUpright) {
+    const QString landscape = savePhoto(home.root() + "/landscape.jpg", {96, 64}, 1);
+    const QString portrait = savePhoto(home.root() + "/portrait.jpg", {64, 96}, 6);
+    const struct {
+        const char* name;
+        bool fromAlbum;
+        QString file;
+        QSize upright;
+    } cases[] = {{"camera-landscape", false, landscape, {96, 64}},
+                 {"camera-portrait", false, portrait, {64, 96}},
+                 {"album-landscape", true, landscape, {96, 64}},
+                 {"album-portrait", true, portrait, {64, 96}}};
+    PhotoUploadOptions pallet;
+    pallet.offersLibrary = true;
+    test::Driver driver(window.get());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Camera::resetForTesting();
+        ui::Config::shared().setValue(QStringLiteral("camera/stand_in_image"), c.file);
+        auto* form = open(pallet);
+        if (c.fromAlbum) {
+            ASSERT_TRUE(driver.tap(form->imageRow->cell()->rightButton));
+            ASSERT_TRUE(driver.tapAlertAction("从相册选取"));
+            test::Driver::advance(1);
+            auto* picker = qobject_cast<ui::ImagePicker*>(form->presentedViewController());
+            ASSERT_NE(picker, nullptr);
+            picker->chooseFile(c.file);
+            test::Driver::advance(1);
+        } else {
+            takePhoto(form);
+        }
+        ASSERT_EQ(form->presentedViewController(), nullptr);
+
+        ui::ImageView* thumbnail = form->imageRow->cell()->coverImageView;
+        EXPECT_EQ(thumbnail->image().size(), c.upright);
+        EXPECT_EQ(test::quarterColours(thumbnail->image().toImage()), "RGBY");
+        driver.screenshot(QStringLiteral("photo-form-%1").arg(c.name));
+
+        ASSERT_TRUE(driver.tap(thumbnail));
+        test::Driver::advance(1);
+        auto* enlarged = driver.byName<ui::ImageView>("imageAmplificationImage");
+        ASSERT_NE(enlarged, nullptr);
+        EXPECT_EQ(test::quarterColours(enlarged->image().toImage()), "RGBY");
+        EXPECT_EQ(enlarged->width(), 375);
+        EXPECT_NEAR(enlarged->height(), 375.0 * c.upright.height() / c.upright.width(), 1);
+        driver.screenshot(QStringLiteral("photo-enlarged-%1").arg(c.name));
+        ASSERT_TRUE(driver.tap(driver.byName("imageAmplificationBackdrop")));
+        test::Driver::advance(1);
+
+        server.reply("/NotesAPI/main/upload",
+                     test::FakeReply::json(QJsonObject{{"code", "1"}, {"httpurl", "http://x/p.jpg"}}));
+        upload(form);
+        const auto request = server.lastRequest("/NotesAPI/main/upload");
+        ASSERT_TRUE(request);
+        QBuffer sent;
+        sent.setData(request->parts[0].content);
+        QImageReader reader(&sent);
+        reader.setAutoTransform(false);
+        const QImage uploaded = reader.read();
+        EXPECT_EQ(reader.transformation(), QImageIOHandler::TransformationNone);
+        EXPECT_EQ(uploaded.size(), c.upright);
+        EXPECT_EQ(test::quarterColours(uploaded), "RGBY");
+
+        nav->pop(false);
+        test::Driver::advance(3.1);
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "ui/ImagePicker.h"
 #include "support/Driver.h"
+#include "support/OrientedPhotos.h"
 #include "support/TestHome.h"
 #include "ui/Button.h"
 #include "ui/Camera.h"
 #include "ui/Config.h"
+#include "ui/Files.h"
+#include "ui/ImageEncoding.h"
+#include "ui/ImageView.h"
 #include "ui/Window.h"
 
 #include <QDir>
@@ -60,6 +64,13 @@ protected:
         const QString path = home.root() + "/" + name;
         QDir().mkpath(QFileInfo(path).path());
         return picture.save(path) ? path : QString();
+    }
+
+    // A photo file as a camera stores it: `upright` turned as EXIF orientation `exif` says.
+    QString savePhoto(const QString& name, const QImage& upright, int exif) {
+        const QString path = home.root() + "/" + name;
+        const QByteArray jpeg = test::jpegWithOrientation(test::storedPixels(upright, exif), exif);
+        return !jpeg.isEmpty() && ui::Files::write(path, jpeg) ? path : QString();
     }
 
     test::TestHome home;
@@ -169,6 +180,68 @@ TEST_F(ImagePickerTest, EachOpeningOfTheCameraShowsTheNextConfiguredPictureAndWr
     ui::Camera::resetForTesting();
     ui::Config::shared().setValue(QStringLiteral("camera/stand_in_image"), missing);
     EXPECT_FALSE(ui::ImagePicker::isSourceTypeAvailable(ui::ImagePicker::SourceType::camera));
+}
+
+// Each EXIF orientation is read as the orientation that turns the stored pixels upright, and
+// turning them so gives the photo back as it was taken.
+TEST_F(ImagePickerTest, EveryExifOrientationIsReadAndTurnsThePhotoUpright) {
+    using O = ui::ImageOrientation;
+    const struct {
+        int exif;
+        O orientation;
+    } cases[] = {{1, O::up},           {2, O::upMirrored}, {3, O::down},          {4, O::downMirrored},
+                 {5, O::leftMirrored}, {6, O::right},      {7, O::rightMirrored}, {8, O::left}};
+    const QImage landscape = test::quarteredPhoto({48, 32});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exif);
+        const QImage stored = test::storedPixels(landscape, c.exif);
+        const QString path = savePhoto(QStringLiteral("exif%1.jpg").arg(c.exif), landscape, c.exif);
+        const auto info = ui::ImagePicker::readImageFile(path);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->orientation, c.orientation);
+        EXPECT_EQ(info->originalImage.size(), stored.size()); // as stored, not turned
+        EXPECT_EQ(test::quarterColours(info->originalImage), test::quarterColours(stored));
+        const QImage upright = ui::uprightImage(info->originalImage, info->orientation);
+        EXPECT_EQ(upright.size(), landscape.size());
+        EXPECT_EQ(test::quarterColours(upright), "RGBY");
+        EXPECT_EQ(upright.devicePixelRatio(), 1.0);
+    }
+}
+
+// A configured stand-in photo comes with its stored orientation, as a real camera reports it,
+// and the camera's preview shows it upright: a landscape photo and a phone-portrait one
+// (orientation 6, landscape pixels).
+TEST_F(ImagePickerTest, AConfiguredStandInPhotoKeepsItsOrientationAndIsPreviewedUpright) {
+    const QImage landscape = test::quarteredPhoto({48, 32});
+    const QImage portrait = test::quarteredPhoto({32, 48});
+    const QString wide = savePhoto("wide.jpg", landscape, 1);
+    const QString held = savePhoto("held-upright.jpg", portrait, 6);
+    ui::Config::shared().setValue(QStringLiteral("camera/stand_in_image"), wide + "," + held);
+    test::Driver driver(window.get());
+
+    const struct {
+        const char* name;
+        QSize stored;
+        ui::ImageOrientation orientation;
+        QSize upright;
+    } cases[] = {{"landscape", {48, 32}, ui::ImageOrientation::up, {48, 32}},
+                 {"portrait", {48, 32}, ui::ImageOrientation::right, {32, 48}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* picker = presentPicker(ui::ImagePicker::SourceType::camera);
+        auto* preview = picker->findChild<ui::ImageView*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->image().size(), c.upright);
+        EXPECT_EQ(test::quarterColours(preview->image().toImage()), "RGBY");
+        driver.screenshot(QStringLiteral("image-picker-stand-in-%1").arg(c.name));
+        ASSERT_TRUE(driver.tap(picker->shutterButton()));
+        test::Driver::advance(1);
+        ASSERT_EQ(picked.size(), 1);
+        const ui::ImagePicker::MediaInfo info = picked.takeFirst();
+        EXPECT_EQ(info.originalImage.size(), c.stored);
+        EXPECT_EQ(info.orientation, c.orientation);
+        EXPECT_EQ(test::quarterColours(ui::uprightImage(info.originalImage, info.orientation)), "RGBY");
+    }
 }
 
 } // namespace
