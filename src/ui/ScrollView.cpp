@@ -29,7 +29,7 @@ double ScrollView::minOffset() const {
 
 double ScrollView::maxOffset() {
     const QSizeF content = contentSize();
-    const QSize visible = viewport()->size();
+    const QSize visible = contentsRect().size(); // the viewport's, also before a hidden view lays out
     if (scrollAxis() == Qt::Horizontal)
         return std::max(0.0, content.width() - visible.width());
     return std::max(minOffset(), content.height() + adjustedContentInset().bottom() - visible.height());
