@@ -151,12 +151,7 @@ void CollectionView::layoutIfNeeded() {
     dataDirty_ = false;
     layoutDirty_ = false;
     inLayout_ = false;
-    QPointer<CollectionView> alive(this);
-    if (clampToContent()) {
-        layoutForOffset();
-        reportScroll();
-    }
-    if (alive && layout_.contentSize != before)
+    if (layout_.contentSize != before)
         emit contentSizeChanged(layout_.contentSize);
 }
 
@@ -280,8 +275,9 @@ void CollectionView::layoutForOffset() {
     content_->setGeometry(QRectF(QPointF(-offsetX_, -offsetY_), size).toRect());
 }
 
+// The viewport's size, also before a hidden grid has laid out its viewport.
 QSizeF CollectionView::layoutBounds() const {
-    return QSizeF(viewport()->size());
+    return QSizeF(contentsRect().size());
 }
 
 int CollectionView::numberOfSections() {
@@ -359,7 +355,7 @@ std::optional<IndexPath> CollectionView::indexPathForItemAt(const QPoint& viewpo
 
 double CollectionView::contentHeightForWidth(double width) {
     layoutIfNeeded();
-    return computeLayout(QSizeF(width, viewport()->height())).contentSize.height();
+    return computeLayout(QSizeF(width, layoutBounds().height())).contentSize.height();
 }
 
 void CollectionView::setCellSelected(CollectionViewCell* cell, bool selected) {
