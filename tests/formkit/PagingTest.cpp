@@ -49,7 +49,11 @@ protected:
     }
     ui::CollectionView* makeGrid(QWidget* parent) {
         auto* grid = new ui::CollectionView(parent);
-        grid->registerCell("Key", [] { return new ui::CollectionViewCell; });
+        grid->registerCell("Key", [] {
+            auto* cell = new ui::CollectionViewCell;
+            cell->setBorder(1, Qt::gray);
+            return cell;
+        });
         grid->setItemSize({93.75, 93.75});
         grid->setInteritemSpacing(0);
         grid->setDataSource(&keys);
@@ -176,6 +180,7 @@ TEST_P(HoveringHeaderTest, HoveringHeaderFollowsTheCurrentList) {
     PagerAdvancedManager manager(QRect(0, 0, 375, 812), pages, {"一", "二"}, host.get(), layout, nullptr, [] {
         auto* header = new QWidget;
         header->resize(375, 200);
+        header->setStyleSheet("background: lightblue;");
         return header;
     });
     RecordingDelegate delegate;
@@ -225,6 +230,8 @@ TEST_P(HoveringHeaderTest, HoveringHeaderFollowsTheCurrentList) {
     EXPECT_EQ(manager.titleView->y(), 100);
     EXPECT_EQ(manager.headerView->y(), -100);
     EXPECT_EQ(second->contentOffset().y(), -144);
+    test::Driver(&manager).screenshot(GetParam() == ListKind::Table ? "paging-hovering-table"
+                                                                    : "paging-hovering-grid");
     tabletest::drag(*first, {100, 500}, {100, 600});
     EXPECT_EQ(manager.titleView->y(), 200);
 
