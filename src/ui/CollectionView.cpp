@@ -2,21 +2,18 @@
 
 #include "ui/RunLoop.h"
 
+#include <QMouseEvent>
 #include <QResizeEvent>
-#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
 namespace ui {
 
-CollectionView::CollectionView(QWidget* parent) : QScrollArea(parent), content_(new QWidget) {
+CollectionView::CollectionView(QWidget* parent) : ScrollView(parent), content_(new QWidget(viewport())) {
     setFocusPolicy(Qt::NoFocus);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(false);
+    viewport()->setFocusPolicy(Qt::NoFocus);
     content_->setFocusPolicy(Qt::NoFocus);
-    setWidget(content_);
     setBackgroundColor(Qt::white);
 }
 
@@ -269,13 +266,18 @@ void CollectionView::placeViews() {
             }
         }
     }
-    QSizeF size = layout_.contentSize;
-    size.setHeight(std::max(size.height(), minimumContentHeight_));
-    content_->resize(size.toSize());
+    layoutForOffset();
 }
 
+void CollectionView::layoutForOffset() {
+    QSizeF size = layout_.contentSize;
+    size.setHeight(std::max(size.height(), minimumContentHeight_));
+    content_->setGeometry(QRectF(QPointF(-offsetX_, -offsetY_), size).toRect());
+}
+
+// The viewport's size, also before a hidden grid has laid out its viewport.
 QSizeF CollectionView::layoutBounds() const {
-    return QSizeF(viewport()->size());
+    return QSizeF(contentsRect().size());
 }
 
 int CollectionView::numberOfSections() {
@@ -338,14 +340,22 @@ QSizeF CollectionView::contentSize() {
 
 void CollectionView::setContentHeight(double height) {
     minimumContentHeight_ = height;
-    QSize size = content_->size();
-    size.setHeight(int(std::max(layout_.contentSize.height(), height)));
-    content_->resize(size);
+    layoutForOffset();
+}
+
+std::optional<IndexPath> CollectionView::indexPathForItemAt(const QPoint& viewportPoint) {
+    layoutIfNeeded();
+    const QPointF point = QPointF(viewportPoint) + contentOffset();
+    for (int s = 0; s < layout_.items.size(); ++s)
+        for (int i = 0; i < layout_.items[s].size(); ++i)
+            if (layout_.items[s][i].contains(point))
+                return IndexPath{s, i};
+    return std::nullopt;
 }
 
 double CollectionView::contentHeightForWidth(double width) {
     layoutIfNeeded();
-    return computeLayout(QSizeF(width, viewport()->height())).contentSize.height();
+    return computeLayout(QSizeF(width, layoutBounds().height())).contentSize.height();
 }
 
 void CollectionView::setCellSelected(CollectionViewCell* cell, bool selected) {
@@ -405,14 +415,116 @@ QSize CollectionView::sizeHint() const {
 }
 
 void CollectionView::resizeEvent(QResizeEvent* event) {
-    QScrollArea::resizeEvent(event);
+    ScrollView::resizeEvent(event);
     layoutDirty_ = true;
     layoutIfNeeded();
 }
 
 void CollectionView::showEvent(QShowEvent* event) {
-    QScrollArea::showEvent(event);
+    ScrollView::showEvent(event);
     layoutIfNeeded();
+}
+
+Qt::Orientation CollectionView::scrollAxis() const {
+    return direction_ == Direction::Vertical ? Qt::Vertical : Qt::Horizontal;
+}
+
+void CollectionView::tellDelegate(ScrollEvent event, bool willDecelerate) {
+    if (!delegate_)
+        return;
+    switch (event) {
+    case ScrollEvent::DidScroll:
+        delegate_->didScroll(*this);
+        break;
+    case ScrollEvent::WillBeginDragging:
+        delegate_->willBeginDragging(*this);
+        break;
+    case ScrollEvent::DidEndDragging:
+        delegate_->didEndDragging(*this, willDecelerate);
+        break;
+    case ScrollEvent::WillBeginDecelerating:
+        delegate_->willBeginDecelerating(*this);
+        break;
+    case ScrollEvent::DidEndDecelerating:
+        delegate_->didEndDecelerating(*this);
+        break;
+    case ScrollEvent::DidEndScrollingAnimation:
+        delegate_->didEndScrollingAnimation(*this);
+        break;
+    }
+}
+
+// ---- touch ----
+
+// Cells let their presses through, so that the grid decides between a tap and a drag.
+bool CollectionView::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            pressed(mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove:
+        moved(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            released(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    default:
+        return ScrollView::viewportEvent(event);
+    }
+}
+
+void CollectionView::pressed(const QPoint& pos) {
+    stopOffsetAnimation();
+    pressing_ = true;
+    dragging_ = false;
+    tapCancelled_ = false;
+    pressPos_ = pos;
+    pressOffset_ = axisOffset();
+    pressedItem_ = indexPathForItemAt(pos);
+}
+
+void CollectionView::moved(const QPoint& pos) {
+    if (!pressing_)
+        return;
+    const QPoint delta = pos - pressPos_;
+    if (!dragging_ && !tapCancelled_) {
+        if (std::abs(delta.x()) <= kTouchSlop && std::abs(delta.y()) <= kTouchSlop)
+            return;
+        tapCancelled_ = true;
+        if (isScrollEnabled())
+            beginDragging();
+    }
+    if (dragging_)
+        dragFrom(pressOffset_, scrollAxis() == Qt::Vertical ? delta.y() : delta.x());
+}
+
+void CollectionView::released(const QPoint& pos) {
+    if (!pressing_)
+        return;
+    pressing_ = false;
+    if (dragging_) {
+        const double offset = axisOffset();
+        const bool willDecelerate = clampedOffset(offset) != offset;
+        if (endDragging(willDecelerate) && willDecelerate)
+            decelerateTo(clampedOffset(offset));
+        return;
+    }
+    if (pressedItem_ && !tapCancelled_ && indexPathForItemAt(pos) == pressedItem_)
+        tapItem(*pressedItem_);
+}
+
+// A grid with nothing to scroll leaves the wheel to what holds it.
+void CollectionView::wheelEvent(QWheelEvent* event) {
+    if (maxOffset() <= minOffset()) {
+        event->ignore();
+        return;
+    }
+    ScrollView::wheelEvent(event);
 }
 
 } // namespace ui

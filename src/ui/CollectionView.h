@@ -3,12 +3,12 @@
 #include "ui/CollectionViewCell.h"
 #include "ui/FlowLayout.h"
 #include "ui/IndexPath.h"
+#include "ui/ScrollView.h"
 
 #include <QHash>
 #include <QList>
 #include <QMarginsF>
 #include <QPointer>
-#include <QScrollArea>
 #include <QSizeF>
 #include <set>
 
@@ -48,16 +48,25 @@ public:
     virtual std::optional<double> interitemSpacingForSection(CollectionView&, int /*section*/) { return {}; }
     virtual std::optional<QSizeF> headerSize(CollectionView&, int /*section*/) { return {}; }
     virtual std::optional<QSizeF> footerSize(CollectionView&, int /*section*/) { return {}; }
+
+    // Scrolling, as a table's delegate hears it (see TableViewDelegate).
+    virtual void didScroll(CollectionView&) {}
+    virtual void willBeginDragging(CollectionView&) {}
+    virtual void didEndDragging(CollectionView&, bool /*willDecelerate*/) {}
+    virtual void willBeginDecelerating(CollectionView&) {}
+    virtual void didEndDecelerating(CollectionView&) {}
+    virtual void didEndScrollingAnimation(CollectionView&) {}
 };
 
 // A grid of cells in a flow layout (see FlowLayout), scrolling along its direction with no
-// scroll indicators. Cells come from factories registered by identifier and are reused on each
-// reload. The grid reads its data source when it lays out: after reloadData() on a later turn,
-// or at once when asked for its cells, frames or content size.
+// scroll indicators: by a drag, the wheel or the content offset (see ScrollView; a vertical grid
+// takes a top inset, below which its offset goes negative). Cells come from factories registered
+// by identifier and are reused on each reload. The grid reads its data source when it lays out:
+// after reloadData() on a later turn, or at once when asked for its cells, frames or content size.
 //
 // It never takes the keyboard focus, so it can be a text field's input view (a key pad); a tap on
 // a cell reports didSelectItem every time, also on the selected item.
-class CollectionView : public QScrollArea {
+class CollectionView : public ScrollView {
     Q_OBJECT
 public:
     using Direction = FlowLayout::Direction;
@@ -107,8 +116,10 @@ public:
 
     // The size of all the laid-out content. Setting the content height makes the scrollable area
     // at least that high (the grid's own frame is the caller's).
-    QSizeF contentSize();
-    void setContentHeight(double height);
+    QSizeF contentSize() override;
+    void setContentHeight(double height) override;
+    // The item under a point of the viewport.
+    std::optional<IndexPath> indexPathForItemAt(const QPoint& viewportPoint);
     // The content height a vertical grid needs at `width` (for rows that size to the grid).
     double contentHeightForWidth(double width);
 
@@ -128,6 +139,11 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void layoutForOffset() override;
+    void tellDelegate(ScrollEvent event, bool willDecelerate) override;
+    Qt::Orientation scrollAxis() const override;
 
 private:
     struct SupplementaryEntry {
@@ -141,6 +157,9 @@ private:
     FlowLayout::Result computeLayout(const QSizeF& bounds);
     void placeViews();
     void setCellSelected(CollectionViewCell* cell, bool selected);
+    void pressed(const QPoint& pos);
+    void moved(const QPoint& pos);
+    void released(const QPoint& pos);
     QSizeF layoutBounds() const;
     static QString poolKey(SupplementaryKind kind, const QString& identifier);
 
@@ -172,6 +191,13 @@ private:
     bool layoutDirty_ = true;
     bool layoutScheduled_ = false;
     bool inLayout_ = false;
+
+    // Touch state
+    bool pressing_ = false;
+    bool tapCancelled_ = false;
+    QPoint pressPos_;
+    double pressOffset_ = 0;
+    std::optional<IndexPath> pressedItem_;
 };
 
 } // namespace ui

@@ -1,8 +1,5 @@
 #include "ui/CollectionViewCell.h"
 
-#include "ui/CollectionView.h"
-
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -40,23 +37,6 @@ void CollectionViewCell::paintEvent(QPaintEvent*) {
     if (borderWidth_ > 0) {
         p.setPen(QPen(borderColor_, borderWidth_));
         p.drawPath(path);
-    }
-}
-
-void CollectionViewCell::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void CollectionViewCell::mouseReleaseEvent(QMouseEvent* event) {
-    const bool tapped = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (!tapped)
-        return;
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* grid = qobject_cast<CollectionView*>(w)) {
-            grid->tapItem(indexPath_);
-            return;
-        }
     }
 }
 

@@ -10,7 +10,8 @@ namespace ui {
 class CollectionView;
 
 // One item of a grid. Subclasses add their views as children of the cell. The cell paints its
-// background and its border (width, colour, corner radius) itself.
+// background and its border (width, colour, corner radius) itself. Presses go on to the grid,
+// which tells a tap from a drag.
 class CollectionViewCell : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +35,6 @@ protected:
     virtual void selectionChanged() {}
 
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     friend class CollectionView;
@@ -45,7 +44,6 @@ private:
     double borderWidth_ = 0;
     double radius_ = 0;
     bool selected_ = false;
-    bool pressed_ = false;
     IndexPath indexPath_;
     QString reuseIdentifier_;
 };

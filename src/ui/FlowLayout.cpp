@@ -9,6 +9,11 @@ namespace {
 // line when they add up to exactly the available length.
 constexpr qreal kFitTolerance = 0.01;
 
+std::optional<double>& recordedSliderHeight() {
+    static std::optional<double> height;
+    return height;
+}
+
 // The layout in "main" (along a line) and "cross" (from line to line) coordinates; a vertical grid
 // has rows, so its main axis is x. Converted to real rectangles at the end.
 struct Axis {
@@ -94,7 +99,17 @@ FlowLayout::Result FlowLayout::place(const QList<Section>& sections, Direction d
     }
 
     result.contentSize = axis.vertical ? QSizeF(bounds.width(), cross) : QSizeF(cross, bounds.height());
+    if (const auto sliderHeight = recordedSliderHeight())
+        result.contentSize.setHeight(std::max(result.contentSize.height(), bounds.height() - *sliderHeight));
     return result;
+}
+
+std::optional<double> FlowLayout::qzr_collectionViewContentSizeHandle() {
+    return recordedSliderHeight();
+}
+
+void FlowLayout::setQzr_collectionViewContentSizeHandle(std::optional<double> sliderHeight) {
+    recordedSliderHeight() = sliderHeight;
 }
 
 } // namespace ui

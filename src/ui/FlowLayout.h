@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <optional>
+
 namespace ui {
 
 // Places the items of a grid line by line. Vertically, each line is a row filled left to right
@@ -34,6 +36,12 @@ public:
     // `bounds` is the size of the visible area: its width limits the rows of a vertical grid,
     // its height the columns of a horizontal one.
     static Result place(const QList<Section>& sections, Direction direction, const QSizeF& bounds);
+
+    // Recorded for all grids by the paged container with the hovering header (its title bar's
+    // height): from then on a grid's content is at least as high as its visible height less that,
+    // so a page whose list is a grid can always scroll far enough to move the header.
+    static std::optional<double> qzr_collectionViewContentSizeHandle();
+    static void setQzr_collectionViewContentSizeHandle(std::optional<double> sliderHeight);
 };
 
 } // namespace ui

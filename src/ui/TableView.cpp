@@ -19,11 +19,8 @@ namespace {
 const QColor kPlainBackground(255, 255, 255);
 const QColor kGroupedBackground(240, 241, 244);
 const QColor kDeleteRed(255, 59, 48);
-constexpr int kTouchSlop = 8;
 constexpr int kSwipeDistance = 30;
 constexpr int kDeleteButtonMinWidth = 74;
-constexpr double kScrollAnimation = 0.3;
-constexpr double kWheelStep = 40;
 const char* const kTableOwned = "ui_tableOwned";
 const char* const kReuseIdentifier = "ui_reuseIdentifier";
 
@@ -61,11 +58,8 @@ void addToViewport(QWidget* w, QWidget* viewport) {
 } // namespace
 
 TableView::TableView(Style style, QWidget* parent)
-    : QAbstractScrollArea(parent), style_(style),
+    : ScrollView(parent), style_(style),
       background_(style == Style::Grouped ? kGroupedBackground : kPlainBackground) {
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackgroundColor(background_);
 
     deleteButton_ = new QPushButton(viewport());
@@ -324,26 +318,17 @@ int TableView::numberOfRows(int section) {
 
 QSizeF TableView::contentSize() {
     ensureGeometry();
-    return {double(viewportSize().width()), geometry_.contentHeight()};
+    return {double(viewportSize().width()), std::max(geometry_.contentHeight(), minimumContentHeight_)};
+}
+
+void TableView::setContentHeight(double height) {
+    minimumContentHeight_ = height;
+    layoutContent();
 }
 
 double TableView::topInset() const {
     const bool refreshing = refreshControl_ && refreshControl_->isRefreshing();
     return adjustedContentInset().top() + (refreshing ? RefreshControl::kHeight : 0);
-}
-
-double TableView::minOffset() const {
-    return -topInset();
-}
-
-double TableView::maxOffset() {
-    ensureGeometry();
-    return std::max(minOffset(),
-                    geometry_.contentHeight() + adjustedContentInset().bottom() - viewportSize().height());
-}
-
-double TableView::clampedOffset(double y) {
-    return std::clamp(y, minOffset(), maxOffset());
 }
 
 QRect TableView::viewportRect(double contentTop, double height) const {
@@ -393,9 +378,7 @@ void TableView::layoutContent() {
     inLayout_ = true;
     layoutScheduled_ = false;
     ensureGeometry();
-    const bool clamped = !dragging_ && !offsetAnimation_ && offsetY_ > maxOffset();
-    if (clamped)
-        offsetY_ = maxOffset();
+    const bool clamped = clampToContent();
     const double top = offsetY_ - kPreloadMargin;
     const double bottom = offsetY_ + viewportSize().height() + kPreloadMargin;
     // Self-sizing rows change the geometry when measured; a few passes settle it.
@@ -928,82 +911,29 @@ QWidget* TableView::footerView(int section) const {
 
 // ---- scrolling ----
 
-void TableView::applyOffset(double y) {
-    if (y == offsetY_)
+void TableView::tellDelegate(ScrollEvent event, bool willDecelerate) {
+    if (!delegate_)
         return;
-    offsetY_ = y;
-    layoutContent();
-    reportScroll();
-}
-
-void TableView::reportScroll() {
-    QPointer<TableView> alive(this);
-    if (delegate_)
+    switch (event) {
+    case ScrollEvent::DidScroll:
         delegate_->didScroll(*this);
-    if (alive)
-        emit didScroll();
-}
-
-void TableView::stopOffsetAnimation() {
-    if (offsetAnimation_) {
-        RunLoop::cancel(offsetAnimation_);
-        offsetAnimation_ = 0;
+        break;
+    case ScrollEvent::WillBeginDragging:
+        delegate_->willBeginDragging(*this);
+        break;
+    case ScrollEvent::DidEndDragging:
+        delegate_->didEndDragging(*this, willDecelerate);
+        break;
+    case ScrollEvent::WillBeginDecelerating:
+        delegate_->willBeginDecelerating(*this);
+        break;
+    case ScrollEvent::DidEndDecelerating:
+        delegate_->didEndDecelerating(*this);
+        break;
+    case ScrollEvent::DidEndScrollingAnimation:
+        delegate_->didEndScrollingAnimation(*this);
+        break;
     }
-    decelerating_ = false;
-}
-
-void TableView::setContentOffset(const QPointF& offset, bool animated) {
-    stopOffsetAnimation();
-    const double target = offset.y();
-    if (!animated) {
-        applyOffset(target);
-        return;
-    }
-    const double from = offsetY_;
-    offsetAnimationTarget_ = target;
-    offsetAnimation_ = animate(
-        kScrollAnimation, [this, from, target](double p) { applyOffset(from + (target - from) * p); },
-        [this] {
-            offsetAnimation_ = 0;
-            if (delegate_)
-                delegate_->didEndScrollingAnimation(*this);
-        },
-        this);
-}
-
-void TableView::decelerateTo(double target) {
-    if (offsetAnimation_) {
-        RunLoop::cancel(offsetAnimation_);
-        offsetAnimation_ = 0;
-    }
-    if (!decelerating_) {
-        decelerating_ = true;
-        if (delegate_)
-            delegate_->willBeginDecelerating(*this);
-    }
-    const double from = offsetY_;
-    offsetAnimationTarget_ = target;
-    offsetAnimation_ = animate(
-        kScrollAnimation, [this, from, target](double p) { applyOffset(from + (target - from) * p); },
-        [this] {
-            offsetAnimation_ = 0;
-            decelerating_ = false;
-            if (delegate_)
-                delegate_->didEndDecelerating(*this);
-        },
-        this);
-}
-
-void TableView::setContentInset(const QMarginsF& inset) {
-    contentInset_ = inset;
-    layoutContent();
-}
-
-void TableView::setSafeAreaInsets(const QMarginsF& insets) {
-    if (insets == safeAreaInsets_)
-        return;
-    safeAreaInsets_ = insets;
-    layoutContent();
 }
 
 void TableView::scrollToRow(const IndexPath& path, ScrollPosition position, bool animated) {
@@ -1064,7 +994,7 @@ bool TableView::viewportEvent(QEvent* event) {
             released(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
     default:
-        return QAbstractScrollArea::viewportEvent(event);
+        return ScrollView::viewportEvent(event);
     }
 }
 
@@ -1106,18 +1036,12 @@ void TableView::moved(const QPoint& pos) {
         const bool leftward = delta.x() < 0 && std::abs(delta.x()) > std::abs(delta.y());
         if (leftward && pressedRow_ && canSwipe(*pressedRow_)) {
             swiping_ = true;
-        } else if (scrollEnabled_) {
-            dragging_ = true;
-            if (delegate_)
-                delegate_->willBeginDragging(*this);
+        } else if (isScrollEnabled()) {
+            beginDragging();
         }
     }
-    if (dragging_) {
-        double y = std::min(pressOffset_ - delta.y(), maxOffset());
-        if (!refreshControl_)
-            y = std::max(y, minOffset());
-        applyOffset(y);
-    }
+    if (dragging_)
+        dragFrom(pressOffset_, delta.y(), refreshControl_ != nullptr);
 }
 
 void TableView::released(const QPoint& pos) {
@@ -1125,13 +1049,9 @@ void TableView::released(const QPoint& pos) {
         return;
     pressing_ = false;
     if (dragging_) {
-        dragging_ = false;
         const bool refreshes = pullStartsRefresh();
         const bool willDecelerate = refreshes || clampedOffset(offsetY_) != offsetY_;
-        QPointer<TableView> alive(this);
-        if (delegate_)
-            delegate_->didEndDragging(*this, willDecelerate);
-        if (alive && willDecelerate)
+        if (endDragging(willDecelerate) && willDecelerate)
             finishPull(refreshes);
         return;
     }
@@ -1160,15 +1080,13 @@ void TableView::finishPull(bool refreshes) {
     // The glide into the refreshing position is this release's deceleration.
     decelerating_ = true;
     QPointer<TableView> alive(this);
-    if (delegate_)
-        delegate_->willBeginDecelerating(*this);
+    send(ScrollEvent::WillBeginDecelerating);
     if (!alive)
         return;
     refreshControl_->beginRefreshing(); // moves the offset through refreshStateChanged
     if (alive && decelerating_ && !offsetAnimation_) {
         decelerating_ = false;
-        if (delegate_)
-            delegate_->didEndDecelerating(*this);
+        send(ScrollEvent::DidEndDecelerating);
     }
 }
 
@@ -1188,17 +1106,8 @@ void TableView::refreshStateChanged() {
     }
 }
 
-void TableView::wheelEvent(QWheelEvent* event) {
-    if (!scrollEnabled_)
-        return;
-    const double delta = !event->pixelDelta().isNull() ? event->pixelDelta().y()
-                                                       : event->angleDelta().y() / 120.0 * kWheelStep;
-    applyOffset(clampedOffset(offsetY_ - delta));
-    event->accept();
-}
-
 void TableView::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
+    ScrollView::resizeEvent(event);
     if (event->oldSize().width() != event->size().width())
         geometryValid_ = false;
     for (auto& [path, cell] : shownCells_)

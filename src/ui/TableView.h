@@ -32,12 +32,12 @@
 // already answer the new counts. An empty batch recomputes every height.
 
 #include "ui/IndexPath.h"
+#include "ui/ScrollView.h"
 #include "ui/TableGeometry.h"
 #include "ui/TableViewCell.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 
-#include <QAbstractScrollArea>
 #include <QHash>
 #include <QMarginsF>
 #include <QPointer>
@@ -54,7 +54,7 @@ namespace ui {
 class RefreshControl;
 class SectionIndexBar;
 
-class TableView : public QAbstractScrollArea {
+class TableView : public ScrollView {
     Q_OBJECT
 public:
     enum class Style { Plain, Grouped };
@@ -124,28 +124,10 @@ public:
     QWidget* headerView(int section) const;
     QWidget* footerView(int section) const;
 
-    // Scrolling
+    // Scrolling (the offset, insets and drag state come with ScrollView)
     void scrollToRow(const IndexPath& path, ScrollPosition position, bool animated = false);
-    QPointF contentOffset() const { return {0, offsetY_}; }
-    void setContentOffset(const QPointF& offset, bool animated = false);
-    QSizeF contentSize();
-    QMarginsF contentInset() const { return contentInset_; }
-    // Cheap: animate it with ui::animate by calling this on every step.
-    void setContentInset(const QMarginsF& inset);
-    // The edges of the view that the screen's bars or the home indicator lie over: the content
-    // scrolls clear of them on top of the content inset, while at rest it shows through.
-    QMarginsF safeAreaInsets() const { return safeAreaInsets_; }
-    void setSafeAreaInsets(const QMarginsF& insets);
-    // The content inset and the safe area together: what the scrolling keeps clear.
-    QMarginsF adjustedContentInset() const { return contentInset_ + safeAreaInsets_; }
-    QMarginsF scrollIndicatorInsets() const { return indicatorInsets_; }
-    void setScrollIndicatorInsets(const QMarginsF& insets) { indicatorInsets_ = insets; }
-    void setShowsVerticalScrollIndicator(bool shows) { showsIndicator_ = shows; }
-    bool showsVerticalScrollIndicator() const { return showsIndicator_; }
-    bool isScrollEnabled() const { return scrollEnabled_; }
-    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
-    bool isDragging() const { return dragging_; }
-    bool isDecelerating() const { return decelerating_; }
+    QSizeF contentSize() override;
+    void setContentHeight(double height) override;
 
     // Looks
     void setSeparatorStyle(SeparatorStyle style);
@@ -179,16 +161,12 @@ public:
     // Lays out now instead of on the next turn.
     void layoutIfNeeded();
 
-signals:
-    // The content offset has changed (by code, a drag, a wheel, an animation step or a clamp after
-    // the content shrank); sent after the delegate's didScroll.
-    void didScroll();
-
 protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void scrollContentsBy(int, int) override {}
+    void layoutForOffset() override { layoutContent(); }
+    void tellDelegate(ScrollEvent event, bool willDecelerate) override;
+    double topInset() const override;
 
     // For tables that keep some of their reusable cells out of the pool for a while.
     void setCellPinned(TableViewCell* cell, bool pinned);
@@ -214,15 +192,6 @@ private:
     void rebuildGeometry();
     void ensureGeometry();
     double heightOfRow(const IndexPath& path);
-    double topInset() const;
-    double minOffset() const;
-    double maxOffset();
-    double clampedOffset(double y);
-    void applyOffset(double y);
-    void reportScroll();
-    void stopOffsetAnimation();
-    // The glide after the finger lifts, ending in didEndDecelerating.
-    void decelerateTo(double y);
 
     // Layout
     void scheduleLayout();
@@ -299,14 +268,7 @@ private:
     std::optional<Batch> batch_;
     int batchDepth_ = 0;
 
-    double offsetY_ = 0;
-    quint64 offsetAnimation_ = 0;
-    double offsetAnimationTarget_ = 0;
-    QMarginsF contentInset_;
-    QMarginsF safeAreaInsets_;
-    QMarginsF indicatorInsets_;
-    bool showsIndicator_ = true;
-    bool scrollEnabled_ = true;
+    double minimumContentHeight_ = 0;
 
     SeparatorStyle separatorStyle_ = SeparatorStyle::SingleLine;
     QMarginsF separatorInset_{15, 0, 0, 0};
@@ -315,8 +277,6 @@ private:
 
     // Touch state
     bool pressing_ = false;
-    bool dragging_ = false;
-    bool decelerating_ = false;
     bool swiping_ = false;
     bool tapCancelled_ = false;
     QPoint pressPos_;

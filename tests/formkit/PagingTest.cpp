@@ -5,6 +5,8 @@
 #include "formkit/paging/PagerTitleView.h"
 #include "formkit/paging/PagerView.h"
 #include "ui/Button.h"
+#include "ui/CollectionView.h"
+#include "ui/FlowLayout.h"
 #include "ui/RunLoop.h"
 #include "ui/TableView.h"
 #include "ui/ViewController.h"
@@ -23,6 +25,16 @@ using namespace formkit;
 
 namespace {
 
+enum class ListKind { Table, Grid };
+
+// Four keys in one row: a grid far shorter than its page.
+struct FewKeys : ui::CollectionViewDataSource {
+    int numberOfItems(ui::CollectionView&, int) override { return 4; }
+    ui::CollectionViewCell* cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override {
+        return view.dequeueCell("Key", path);
+    }
+};
+
 class PagingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,22 +44,39 @@ protected:
     }
     void TearDown() override {
         host.reset();
+        ui::FlowLayout::setQzr_collectionViewContentSizeHandle(std::nullopt);
         ui::RunLoop::useWallClock();
     }
-    QList<ui::ViewController*> children(int count, bool withLists) {
+    ui::CollectionView* makeGrid(QWidget* parent) {
+        auto* grid = new ui::CollectionView(parent);
+        grid->registerCell("Key", [] {
+            auto* cell = new ui::CollectionViewCell;
+            cell->setBorder(1, Qt::gray);
+            return cell;
+        });
+        grid->setItemSize({93.75, 93.75});
+        grid->setInteritemSpacing(0);
+        grid->setDataSource(&keys);
+        return grid;
+    }
+    QList<ui::ViewController*> children(int count, bool withLists, ListKind kind = ListKind::Table) {
         QList<ui::ViewController*> list;
         for (int i = 0; i < count; ++i) {
             auto* child = new ui::ViewController(host.get());
             if (withLists) {
-                auto* table = new ui::TableView(ui::TableView::Style::Plain, child);
-                table->setGeometry(0, 0, 375, 812);
-                PagerChildLists::setQzr_scrollView(child, table);
+                ui::ScrollView* scrolling =
+                    kind == ListKind::Table
+                        ? static_cast<ui::ScrollView*>(new ui::TableView(ui::TableView::Style::Plain, child))
+                        : makeGrid(child);
+                scrolling->setGeometry(0, 0, 375, 812);
+                PagerChildLists::setQzr_scrollView(child, scrolling);
             }
             list << child;
         }
         return list;
     }
 
+    FewKeys keys;
     std::unique_ptr<ui::ViewController> host;
 };
 
@@ -142,12 +171,16 @@ public:
     QList<double> offsets;
 };
 
-TEST_F(PagingTest, HoveringHeaderFollowsTheCurrentList) {
+// The children's lists are tables or grids; the container moves header and bar with either.
+class HoveringHeaderTest : public PagingTest, public ::testing::WithParamInterface<ListKind> {};
+
+TEST_P(HoveringHeaderTest, HoveringHeaderFollowsTheCurrentList) {
     auto layout = std::make_shared<PagerLayout>();
-    const QList<ui::ViewController*> pages = children(2, true);
+    const QList<ui::ViewController*> pages = children(2, true, GetParam());
     PagerAdvancedManager manager(QRect(0, 0, 375, 812), pages, {"一", "二"}, host.get(), layout, nullptr, [] {
         auto* header = new QWidget;
         header->resize(375, 200);
+        header->setStyleSheet("background: lightblue;");
         return header;
     });
     RecordingDelegate delegate;
@@ -155,14 +188,17 @@ TEST_F(PagingTest, HoveringHeaderFollowsTheCurrentList) {
     manager.hoverY = 64;
     EXPECT_TRUE(layout->isSinglePageView);
     EXPECT_EQ(manager.kHeaderHeight, 200);
-    ui::TableView* first = PagerChildLists::qzr_scrollView(pages.at(0));
-    ui::TableView* second = PagerChildLists::qzr_scrollView(pages.at(1));
+    ui::ScrollView* first = PagerChildLists::qzr_scrollView(pages.at(0));
+    ui::ScrollView* second = PagerChildLists::qzr_scrollView(pages.at(1));
     EXPECT_EQ(first->contentInset().top(), 244);
     EXPECT_TRUE(PagerChildLists::hasQzr_handle(first));
     manager.pageView->loadChild(1);
     ui::RunLoop::advance(0.02);
     EXPECT_EQ(second->contentInset().top(), 244);
     EXPECT_EQ(first->contentOffset().y(), -244);
+    // Short lists scroll at least their height less the bar, so they can move the header.
+    EXPECT_GE(first->contentSize().height(), 812 - 44);
+    EXPECT_GE(second->contentSize().height(), 812 - 44);
     second->setContentOffset(QPointF(0, -244));
 
     struct Step {
@@ -188,6 +224,17 @@ TEST_F(PagingTest, HoveringHeaderFollowsTheCurrentList) {
     scrollTo(-244);
     EXPECT_EQ(delegate.offsets.last(), 0);
 
+    // A finger moving the list up by 100 moves the bar with it.
+    tabletest::drag(*first, {100, 600}, {100, 500});
+    EXPECT_EQ(first->contentOffset().y(), -144);
+    EXPECT_EQ(manager.titleView->y(), 100);
+    EXPECT_EQ(manager.headerView->y(), -100);
+    EXPECT_EQ(second->contentOffset().y(), -144);
+    test::Driver(&manager).screenshot(GetParam() == ListKind::Table ? "paging-hovering-table"
+                                                                    : "paging-hovering-grid");
+    tabletest::drag(*first, {100, 500}, {100, 600});
+    EXPECT_EQ(manager.titleView->y(), 200);
+
     // Selecting a page reports it at once; a list pulled below its rest springs back 0.01 s later.
     QList<int> selected;
     manager.advancedDidSelectIndexHandle = [&](int index) { selected << index; };
@@ -197,6 +244,22 @@ TEST_F(PagingTest, HoveringHeaderFollowsTheCurrentList) {
     EXPECT_EQ(selected, QList<int>{1});
     ui::RunLoop::advance(1);
     EXPECT_EQ(second->contentOffset().y(), -244);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChildLists, HoveringHeaderTest, ::testing::Values(ListKind::Table, ListKind::Grid),
+                         [](const auto& info) { return info.param == ListKind::Table ? "Tables" : "Grids"; });
+
+// Once the container is made, every grid laid out scrolls at least its height less the bar.
+TEST_F(PagingTest, HoveringContainerRaisesEveryGridsContent) {
+    std::unique_ptr<ui::CollectionView> before(makeGrid(nullptr));
+    before->resize(375, 600);
+    EXPECT_EQ(before->contentSize().height(), 93.75);
+
+    PagerAdvancedManager manager(QRect(0, 0, 375, 812), children(1, false), {"一"}, host.get(),
+                                 std::make_shared<PagerLayout>(), nullptr, {});
+    std::unique_ptr<ui::CollectionView> after(makeGrid(nullptr));
+    after->resize(375, 600);
+    EXPECT_EQ(after->contentSize().height(), 556);
 }
 
 QWidget* headerOf(int height) {
@@ -219,7 +282,7 @@ TEST_F(PagingTest, SimpleContainerCutsTheHeaderAndHoldsTheTable) {
     manager.hoverY = 64;
     manager.tableView()->reloadData();
     manager.tableView()->layoutIfNeeded();
-    ui::TableView* first = PagerChildLists::qzr_scrollView(pages.at(0));
+    ui::ScrollView* first = PagerChildLists::qzr_scrollView(pages.at(0));
     first->setContentOffset(QPointF(0, 30));
     PagerChildLists::didScroll(first); // the header is not yet away: the list is held at its top
     EXPECT_EQ(first->contentOffset().y(), 0);

@@ -1,4 +1,7 @@
 #include "ui/CollectionView.h"
+#include "ui/RunLoop.h"
+
+#include "TableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,25 @@ struct Keys : ui::CollectionViewDataSource, ui::CollectionViewDelegate {
     void didSelectItem(CollectionView&, const IndexPath& path) override { taps.append(path); }
     std::optional<QMarginsF> insetForSection(CollectionView&, int section) override {
         return section == 1 ? sectionInsets : std::nullopt;
+    }
+
+    // Drag, glide and animation events in order; scroll steps counted.
+    QStringList log;
+    int scrolls = 0;
+    void didScroll(CollectionView&) override { ++scrolls; }
+    void willBeginDragging(CollectionView&) override { log << "begin drag"; }
+    void didEndDragging(CollectionView&, bool willDecelerate) override {
+        log << (willDecelerate ? "end drag, decelerates" : "end drag, rests");
+    }
+    void willBeginDecelerating(CollectionView& view) override {
+        log << "begin decelerating";
+        EXPECT_TRUE(view.isDecelerating());
+    }
+    void didEndDecelerating(CollectionView& view) override {
+        log << QString("end decelerating at %1").arg(view.contentOffset().y());
+    }
+    void didEndScrollingAnimation(CollectionView& view) override {
+        log << QString("end animation at %1").arg(view.contentOffset().y());
     }
 };
 
@@ -152,6 +174,83 @@ TEST_F(CollectionViewTest, KeyPadLeavesTheFocusInTheTextField) {
     EXPECT_EQ(keys.taps, (QList<IndexPath>{IndexPath{0, 5}}));
     EXPECT_TRUE(field->hasFocus());
     grid.setParent(nullptr);
+}
+
+// A finger that moves drags the grid instead of tapping the key it started on; the grid stops at
+// its ends, and glides back when its content shrinks under the finger.
+TEST_F(CollectionViewTest, ADragScrollsTheGridAndReportsItsEvents) {
+    ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC));
+    keys.counts = {32}; // eight rows: 750 high in a view of 400
+    open({375, 400});
+    int signalled = 0;
+    QObject::connect(&grid, &CollectionView::didScroll, [&] { ++signalled; });
+
+    tabletest::drag(grid, {100, 350}, {100, 50});
+    EXPECT_EQ(grid.contentOffset(), QPointF(0, 300));
+    EXPECT_TRUE(keys.taps.isEmpty());
+    EXPECT_EQ(keys.log, QStringList({"begin drag", "end drag, rests"}));
+    EXPECT_EQ(keys.scrolls, 8);
+    EXPECT_EQ(signalled, 8);
+
+    tabletest::tap(grid, {100, 50}); // 350 down the content: the fourth row, second key
+    EXPECT_EQ(keys.taps, (QList<IndexPath>{IndexPath{0, 13}}));
+
+    tabletest::drag(grid, {100, 50}, {100, 390});
+    EXPECT_EQ(grid.contentOffset().y(), 0);
+    tabletest::drag(grid, {100, 390}, {100, 0});
+    EXPECT_EQ(grid.contentOffset().y(), 350);
+    keys.log.clear();
+
+    tabletest::sendMouse(grid, QEvent::MouseButtonPress, {100, 300});
+    tabletest::sendMouse(grid, QEvent::MouseMove, {100, 200});
+    keys.counts = {8};
+    grid.reloadData();
+    EXPECT_EQ(grid.contentSize().height(), 187.5);
+    EXPECT_EQ(grid.contentOffset().y(), 350); // held by the finger
+    tabletest::sendMouse(grid, QEvent::MouseButtonRelease, {100, 200});
+    EXPECT_TRUE(grid.isDecelerating());
+    ui::RunLoop::advance(1);
+    EXPECT_EQ(grid.contentOffset().y(), 0);
+
+    grid.setContentHeight(800);
+    grid.setContentOffset({0, 200}, true);
+    ui::RunLoop::advance(1);
+    EXPECT_EQ(keys.log, QStringList({"begin drag", "end drag, decelerates", "begin decelerating",
+                                     "end decelerating at 0", "end animation at 200"}));
+    ui::RunLoop::useWallClock();
+}
+
+// A top inset lets the offset go below zero: at rest the first row lies the inset's height down, and
+// a drag moves the grid between that and the end of its raised content.
+TEST_F(CollectionViewTest, ATopInsetLetsTheOffsetGoBelowZero) {
+    open({375, 600});
+    grid.setContentInset(QMarginsF(0, 244, 0, 0));
+    grid.setContentOffset({0, -244});
+    EXPECT_EQ(grid.cellForItem({0, 0})->mapTo(grid.viewport(), QPoint()).y(), 244);
+    tabletest::tap(grid, {50, 290});
+    EXPECT_EQ(keys.taps, (QList<IndexPath>{IndexPath{0, 0}}));
+
+    tabletest::drag(grid, {100, 400}, {100, 500});
+    EXPECT_EQ(grid.contentOffset().y(), -244); // nothing above the inset to pull down
+    tabletest::drag(grid, {100, 500}, {100, 400});
+    EXPECT_EQ(grid.contentOffset().y(), -244); // two rows: nothing below to pull up
+
+    grid.setContentHeight(556);
+    EXPECT_EQ(grid.contentSize().height(), 556);
+    tabletest::drag(grid, {100, 500}, {100, 400});
+    EXPECT_EQ(grid.contentOffset().y(), -144);
+    tabletest::drag(grid, {100, 500}, {100, 200});
+    EXPECT_EQ(grid.contentOffset().y(), -44);
+}
+
+TEST_F(CollectionViewTest, HorizontalGridDragsSideways) {
+    grid.setDirection(CollectionView::Direction::Horizontal);
+    keys.counts = {12}; // six columns: 562.5 wide in a view of 375
+    open({375, 188});
+    tabletest::drag(grid, {300, 90}, {100, 90});
+    EXPECT_EQ(grid.contentOffset(), QPointF(187.5, 0));
+    tabletest::tap(grid, {50, 40}); // 237.5 along the content: the third column, top key
+    EXPECT_EQ(keys.taps, (QList<IndexPath>{IndexPath{0, 4}}));
 }
 
 } // namespace

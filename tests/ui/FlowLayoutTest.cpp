@@ -33,6 +33,21 @@ TEST(FlowLayout, HorizontalFillsColumnsTopToBottom) {
     EXPECT_EQ(result.contentSize, QSizeF(375, 187.5));
 }
 
+// Once a title bar height is recorded for all grids, a grid's content is at least its visible
+// height less that bar, whatever little it holds.
+TEST(FlowLayout, RecordedSliderHeightSetsTheLeastContentHeight) {
+    const auto heightOf = [](int items) {
+        return FlowLayout::place({squares(items, 93.75)}, FlowLayout::Direction::Vertical, {375, 600})
+            .contentSize.height();
+    };
+    FlowLayout::setQzr_collectionViewContentSizeHandle(44);
+    EXPECT_EQ(heightOf(4), 556);
+    EXPECT_EQ(heightOf(0), 556);
+    EXPECT_EQ(heightOf(40), 937.5);
+    FlowLayout::setQzr_collectionViewContentSizeHandle(std::nullopt);
+    EXPECT_EQ(heightOf(4), 93.75);
+}
+
 TEST(FlowLayout, ItemsThatExactlyFillALineStayOnIt) {
     // Seven day cells of (W - 32) / 7 fill the calendar width exactly, whatever the rounding.
     for (const qreal screenWidth : {320.0, 375.0, 390.0, 414.0, 428.0}) {

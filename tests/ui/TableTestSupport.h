@@ -7,9 +7,9 @@
 
 namespace tabletest {
 
-// Delivers a mouse event to whatever widget of the table's viewport lies under `pos`, as a
-// real touch would, so that it travels up through cells to the table.
-inline void sendMouse(ui::TableView& table, QEvent::Type type, QPoint pos) {
+// Delivers a mouse event to whatever widget of the list's (or grid's) viewport lies under `pos`,
+// as a real touch would, so that it travels up through cells to the list.
+inline void sendMouse(QAbstractScrollArea& table, QEvent::Type type, QPoint pos) {
     QWidget* viewport = table.viewport();
     QWidget* target = viewport->childAt(pos);
     if (!target)
@@ -21,13 +21,13 @@ inline void sendMouse(ui::TableView& table, QEvent::Type type, QPoint pos) {
     QApplication::sendEvent(target, &event);
 }
 
-inline void tap(ui::TableView& table, QPoint pos) {
+inline void tap(QAbstractScrollArea& table, QPoint pos) {
     sendMouse(table, QEvent::MouseButtonPress, pos);
     sendMouse(table, QEvent::MouseButtonRelease, pos);
 }
 
 // Press at `from`, move there in steps, release.
-inline void drag(ui::TableView& table, QPoint from, QPoint to, int steps = 8) {
+inline void drag(QAbstractScrollArea& table, QPoint from, QPoint to, int steps = 8) {
     sendMouse(table, QEvent::MouseButtonPress, from);
     for (int i = 1; i <= steps; ++i)
         sendMouse(table, QEvent::MouseMove, from + (to - from) * i / steps);

@@ -1,8 +1,9 @@
 #include "formkit/paging/PagerAdvancedManager.h"
 
 #include "formkit/paging/PagerChildLists.h"
+#include "ui/FlowLayout.h"
 #include "ui/RunLoop.h"
-#include "ui/TableView.h"
+#include "ui/ScrollView.h"
 #include "ui/ViewController.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ QString offsetText(double offset) {
     return QString::number(offset, 'f', 1);
 }
 
-void insetList(ui::TableView* list, double top) {
+void insetList(ui::ScrollView* list, double top) {
     if (!list)
         return;
     list->setContentInset(QMarginsF(0, top, 0, 0));
@@ -32,6 +33,7 @@ PagerAdvancedManager::PagerAdvancedManager(const QRect& frame,
                                            const std::function<QWidget*()>& headerViewHandle, QWidget* parent)
     : PagerManager(frame, viewControllers, titles, currentViewController, std::move(layout), titleView,
                    parent) {
+    ui::FlowLayout::setQzr_collectionViewContentSizeHandle(this->layout->sliderHeight);
     auto* page = new PagerView(rect(), currentViewController, viewControllers, titles, this->layout,
                                isCustomTitleView ? titleView : nullptr, this);
     if (!titles.isEmpty())
@@ -83,37 +85,20 @@ ui::ViewController* PagerAdvancedManager::currentChild() const {
                : nullptr;
 }
 
-ui::TableView* PagerAdvancedManager::currentList() const {
+ui::ScrollView* PagerAdvancedManager::currentList() const {
     ui::ViewController* child = currentChild();
     return child ? PagerChildLists::qzr_scrollView(child) : nullptr;
 }
 
-void PagerAdvancedManager::raiseContentHeight(ui::TableView* list) const {
+void PagerAdvancedManager::raiseContentHeight(ui::ScrollView* list) const {
     if (!list)
         return;
-    // A table's content is as high as its rows; a short list gets an empty footer that makes up the
-    // difference, so it can always scroll far enough to move the header.
-    QWidget* filler = list->tableFooterView();
-    const bool ownFiller = filler && filler->objectName() == QLatin1String("qzr_contentFill");
-    if (filler && !ownFiller)
-        return;
-    const double fillerHeight = ownFiller ? filler->height() : 0;
     const double needed = list->height() - layout->sliderHeight;
-    const double content = list->contentSize().height() - fillerHeight;
-    if (content >= needed) {
-        if (ownFiller)
-            list->setTableFooterView(nullptr);
-        return;
-    }
-    if (!ownFiller) {
-        filler = new QWidget;
-        filler->setObjectName(QStringLiteral("qzr_contentFill"));
-    }
-    filler->resize(list->width(), int(std::ceil(needed - content)));
-    list->setTableFooterView(filler);
+    if (list->contentSize().height() < needed)
+        list->setContentHeight(needed);
 }
 
-void PagerAdvancedManager::childListScrolled(ui::TableView* list) {
+void PagerAdvancedManager::childListScrolled(ui::ScrollView* list) {
     ui::ViewController* child = currentChild();
     if (!child || !list || PagerChildLists::qzr_scrollView(child) != list)
         return;
@@ -127,9 +112,9 @@ void PagerAdvancedManager::childListScrolled(ui::TableView* list) {
     PagerChildLists::setQzr_upOffset(child, offsetText(list->contentOffset().y()));
 }
 
-void PagerAdvancedManager::moveHeaderAndTitle(ui::TableView* list, double change) {
+void PagerAdvancedManager::moveHeaderAndTitle(ui::ScrollView* list, double change) {
     if (delegate)
-        if (ui::TableView* current = currentList())
+        if (ui::ScrollView* current = currentList())
             delegate->qzr_scrollViewOffsetY(current->contentOffset().y() + kHeaderHeight +
                                             layout->sliderHeight);
     const double y = list->contentOffset().y();
@@ -152,7 +137,7 @@ void PagerAdvancedManager::moveHeaderAndTitle(ui::TableView* list, double change
     for (const auto& child : viewControllers) {
         if (!child || child == currentChild())
             continue;
-        if (ui::TableView* other = PagerChildLists::qzr_scrollView(child)) {
+        if (ui::ScrollView* other = PagerChildLists::qzr_scrollView(child)) {
             const double offset = other->contentOffset().y() - step;
             other->setContentOffset(QPointF(0, offset));
             PagerChildLists::setQzr_upOffset(child, offsetText(offset));
@@ -176,7 +161,7 @@ void PagerAdvancedManager::childAdded(int index, ui::ViewController* child) {
 }
 
 void PagerAdvancedManager::alignCurrentChild() {
-    ui::TableView* list = currentList();
+    ui::ScrollView* list = currentList();
     if (!list)
         return;
     raiseContentHeight(list);
@@ -184,7 +169,7 @@ void PagerAdvancedManager::alignCurrentChild() {
 }
 
 void PagerAdvancedManager::pullBack() {
-    ui::TableView* list = currentList();
+    ui::ScrollView* list = currentList();
     if (!list)
         return;
     const double rest = -kHeaderHeight - layout->sliderHeight;

@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace ui {
-class TableView;
+class ScrollView;
 class ViewController;
 } // namespace ui
 
@@ -35,16 +35,16 @@ public:
     PagerAdvancedScrollViewDelegate* delegate = nullptr;
     double lastDiffTitleToNav = 0;
 
-    void childListScrolled(ui::TableView* list) override;
+    void childListScrolled(ui::ScrollView* list) override;
     void pageSelected(int index) override;
     void childAdded(int index, ui::ViewController* child) override;
 
 private:
     ui::ViewController* currentChild() const;
-    ui::TableView* currentList() const;
-    void moveHeaderAndTitle(ui::TableView* list, double change);
+    ui::ScrollView* currentList() const;
+    void moveHeaderAndTitle(ui::ScrollView* list, double change);
     // Lets a short list scroll at least its height less the title bar.
-    void raiseContentHeight(ui::TableView* list) const;
+    void raiseContentHeight(ui::ScrollView* list) const;
     void alignCurrentChild();
     void pullBack();
     void setUpViews();

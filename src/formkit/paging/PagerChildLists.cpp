@@ -1,6 +1,6 @@
 #include "formkit/paging/PagerChildLists.h"
 
-#include "ui/TableView.h"
+#include "ui/ScrollView.h"
 #include "ui/ViewController.h"
 
 #include <QHash>
@@ -11,7 +11,7 @@ namespace formkit {
 namespace {
 
 struct ChildEntry {
-    QPointer<ui::TableView> list;
+    QPointer<ui::ScrollView> list;
     std::optional<QString> upOffset;
 };
 
@@ -42,12 +42,12 @@ ChildEntry& entryFor(ui::ViewController* child) {
 
 } // namespace
 
-ui::TableView* PagerChildLists::qzr_scrollView(const ui::ViewController* child) {
+ui::ScrollView* PagerChildLists::qzr_scrollView(const ui::ViewController* child) {
     const auto it = children().constFind(child);
     return it == children().constEnd() ? nullptr : it->list.data();
 }
 
-void PagerChildLists::setQzr_scrollView(ui::ViewController* child, ui::TableView* list) {
+void PagerChildLists::setQzr_scrollView(ui::ViewController* child, ui::ScrollView* list) {
     entryFor(child).list = list;
 }
 
@@ -60,19 +60,19 @@ void PagerChildLists::setQzr_upOffset(ui::ViewController* child, const std::opti
     entryFor(child).upOffset = offset;
 }
 
-void PagerChildLists::setQzr_handle(ui::TableView* list, Handle handle) {
+void PagerChildLists::setQzr_handle(ui::ScrollView* list, Handle handle) {
     if (!handles().contains(list)) {
         forgetWhenDestroyed(list, false);
-        QObject::connect(list, &ui::TableView::didScroll, list, [list] { didScroll(list); });
+        QObject::connect(list, &ui::ScrollView::didScroll, list, [list] { didScroll(list); });
     }
     handles()[list] = std::move(handle);
 }
 
-bool PagerChildLists::hasQzr_handle(ui::TableView* list) {
+bool PagerChildLists::hasQzr_handle(ui::ScrollView* list) {
     return handles().contains(list) && handles()[list];
 }
 
-void PagerChildLists::didScroll(ui::TableView* list) {
+void PagerChildLists::didScroll(ui::ScrollView* list) {
     const auto it = handles().constFind(list);
     if (it != handles().constEnd() && *it) {
         const Handle handle = *it; // the closure may replace itself

@@ -1,7 +1,7 @@
 #include "formkit/paging/PagerManager.h"
 
 #include "formkit/paging/PagerChildLists.h"
-#include "ui/TableView.h"
+#include "ui/ScrollView.h"
 #include "ui/ViewController.h"
 
 namespace formkit {
@@ -65,11 +65,11 @@ void PagerManager::connectPageView() {
 }
 
 void PagerManager::installChildScrollHandler(ui::ViewController* child) {
-    ui::TableView* list = child ? PagerChildLists::qzr_scrollView(child) : nullptr;
+    ui::ScrollView* list = child ? PagerChildLists::qzr_scrollView(child) : nullptr;
     if (!list)
         return;
     QPointer<PagerManager> self = this;
-    PagerChildLists::setQzr_handle(list, [self](ui::TableView* scrolled) {
+    PagerChildLists::setQzr_handle(list, [self](ui::ScrollView* scrolled) {
         if (self)
             self->childListScrolled(scrolled);
     });
@@ -78,7 +78,7 @@ void PagerManager::installChildScrollHandler(ui::ViewController* child) {
 void PagerManager::clearChildScrollHandlers() {
     for (const auto& child : viewControllers)
         if (child)
-            if (ui::TableView* list = PagerChildLists::qzr_scrollView(child))
+            if (ui::ScrollView* list = PagerChildLists::qzr_scrollView(child))
                 PagerChildLists::setQzr_handle(list, {});
 }
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace ui {
-class TableView;
+class ScrollView;
 class ViewController;
 } // namespace ui
 
@@ -39,7 +39,7 @@ public:
     void scrollToIndex(int index);
 
     // A child's list scrolled (its scroll hook).
-    virtual void childListScrolled(ui::TableView* list) = 0;
+    virtual void childListScrolled(ui::ScrollView* list) = 0;
     // A page was selected, and a child added, as the page view reports them.
     virtual void pageSelected(int index) = 0;
     virtual void childAdded(int index, ui::ViewController* child) = 0;

@@ -130,7 +130,7 @@ void PagerSimpleManager::takeHeaderHeight(double height) {
     }
 }
 
-void PagerSimpleManager::childListScrolled(ui::TableView* list) {
+void PagerSimpleManager::childListScrolled(ui::ScrollView* list) {
     contentTableView = list;
     if (tableView()->contentOffset().y() < kHeaderHeight - hoverY) {
         list->setContentOffset(QPointF(0, 0));
@@ -150,7 +150,7 @@ void PagerSimpleManager::didScroll(ui::TableView& table) {
         table.setContentOffset(QPointF(0, hoverOffset));
     if (table.contentOffset().y() < hoverOffset)
         for (const auto& child : viewControllers)
-            if (ui::TableView* list = child ? PagerChildLists::qzr_scrollView(child) : nullptr)
+            if (ui::ScrollView* list = child ? PagerChildLists::qzr_scrollView(child) : nullptr)
                 list->setContentOffset(QPointF(0, 0));
 }
 

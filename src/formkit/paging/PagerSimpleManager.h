@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace ui {
+class ScrollView;
 class TableView;
 class TableViewCell;
 class ViewController;
@@ -48,7 +49,7 @@ public:
     std::function<void(int)> sampleDidSelectIndexHandle;
     std::function<void(ui::TableView*, int)> simpleRefreshTableViewHandle;
     PagerSimpleScrollViewDelegate* delegate = nullptr;
-    QPointer<ui::TableView> contentTableView;
+    QPointer<ui::ScrollView> contentTableView;
 
     PagerTableView* tableView();
 
@@ -63,7 +64,7 @@ public:
         simpleRefreshTableViewHandle = std::move(closure);
     }
 
-    void childListScrolled(ui::TableView* list) override;
+    void childListScrolled(ui::ScrollView* list) override;
     void pageSelected(int index) override;
     void childAdded(int index, ui::ViewController* child) override;
 

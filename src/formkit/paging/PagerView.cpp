@@ -1,7 +1,7 @@
 #include "formkit/paging/PagerView.h"
 
 #include "formkit/paging/PagerChildLists.h"
-#include "ui/TableView.h"
+#include "ui/ScrollView.h"
 #include "ui/ViewController.h"
 
 #include <cmath>
@@ -81,7 +81,7 @@ void PagerView::loadChild(int index) {
     child->show();
     if (addChildVcBlock)
         addChildVcBlock(index, child);
-    if (ui::TableView* list = PagerChildLists::qzr_scrollView(child)) {
+    if (ui::ScrollView* list = PagerChildLists::qzr_scrollView(child)) {
         QRect frame = list->geometry();
         frame.setHeight(frame.height() - int(y));
         list->setGeometry(frame);

@@ -1,0 +1,182 @@
+#include "ui/ScrollView.h"
+
+#include "ui/RunLoop.h"
+
+#include <QPointer>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+constexpr double kScrollAnimation = 0.3;
+constexpr double kWheelStep = 40;
+
+} // namespace
+
+ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+ScrollView::~ScrollView() = default;
+
+double ScrollView::minOffset() const {
+    return scrollAxis() == Qt::Vertical ? -topInset() : 0;
+}
+
+double ScrollView::maxOffset() {
+    const QSizeF content = contentSize();
+    const QSize visible = contentsRect().size(); // the viewport's, also before a hidden view lays out
+    if (scrollAxis() == Qt::Horizontal)
+        return std::max(0.0, content.width() - visible.width());
+    return std::max(minOffset(), content.height() + adjustedContentInset().bottom() - visible.height());
+}
+
+double ScrollView::clampedOffset(double offset) {
+    return std::clamp(offset, minOffset(), maxOffset());
+}
+
+void ScrollView::setAxisOffset(double offset) {
+    (scrollAxis() == Qt::Vertical ? offsetY_ : offsetX_) = offset;
+}
+
+void ScrollView::applyOffset(double offset) {
+    if (offset == axisOffset())
+        return;
+    setAxisOffset(offset);
+    layoutForOffset();
+    reportScroll();
+}
+
+bool ScrollView::clampToContent() {
+    if (dragging_ || offsetAnimation_ || axisOffset() <= maxOffset())
+        return false;
+    setAxisOffset(maxOffset());
+    return true;
+}
+
+void ScrollView::reportScroll() {
+    send(ScrollEvent::DidScroll);
+}
+
+void ScrollView::send(ScrollEvent event, bool willDecelerate) {
+    QPointer<ScrollView> alive(this);
+    tellDelegate(event, willDecelerate);
+    if (!alive)
+        return;
+    switch (event) {
+    case ScrollEvent::DidScroll:
+        emit didScroll();
+        break;
+    case ScrollEvent::WillBeginDragging:
+        emit willBeginDragging();
+        break;
+    case ScrollEvent::DidEndDragging:
+        emit didEndDragging(willDecelerate);
+        break;
+    case ScrollEvent::WillBeginDecelerating:
+        emit willBeginDecelerating();
+        break;
+    case ScrollEvent::DidEndDecelerating:
+        emit didEndDecelerating();
+        break;
+    case ScrollEvent::DidEndScrollingAnimation:
+        emit didEndScrollingAnimation();
+        break;
+    }
+}
+
+void ScrollView::stopOffsetAnimation() {
+    if (offsetAnimation_) {
+        RunLoop::cancel(offsetAnimation_);
+        offsetAnimation_ = 0;
+    }
+    decelerating_ = false;
+}
+
+void ScrollView::setContentOffset(const QPointF& offset, bool animated) {
+    stopOffsetAnimation();
+    const double target = scrollAxis() == Qt::Vertical ? offset.y() : offset.x();
+    if (!animated) {
+        applyOffset(target);
+        return;
+    }
+    animateTo(target, false);
+}
+
+void ScrollView::decelerateTo(double target) {
+    if (offsetAnimation_) {
+        RunLoop::cancel(offsetAnimation_);
+        offsetAnimation_ = 0;
+    }
+    if (!decelerating_) {
+        decelerating_ = true;
+        QPointer<ScrollView> alive(this);
+        send(ScrollEvent::WillBeginDecelerating);
+        if (!alive)
+            return;
+    }
+    animateTo(target, true);
+}
+
+void ScrollView::animateTo(double target, bool decelerates) {
+    const double from = axisOffset();
+    offsetAnimationTarget_ = target;
+    offsetAnimation_ = animate(
+        kScrollAnimation, [this, from, target](double p) { applyOffset(from + (target - from) * p); },
+        [this, decelerates] {
+            offsetAnimation_ = 0;
+            if (decelerates)
+                decelerating_ = false;
+            send(decelerates ? ScrollEvent::DidEndDecelerating : ScrollEvent::DidEndScrollingAnimation);
+        },
+        this);
+}
+
+void ScrollView::setContentInset(const QMarginsF& inset) {
+    contentInset_ = inset;
+    layoutForOffset();
+}
+
+void ScrollView::setSafeAreaInsets(const QMarginsF& insets) {
+    if (insets == safeAreaInsets_)
+        return;
+    safeAreaInsets_ = insets;
+    layoutForOffset();
+}
+
+void ScrollView::beginDragging() {
+    dragging_ = true;
+    send(ScrollEvent::WillBeginDragging);
+}
+
+void ScrollView::dragFrom(double pressOffset, double distance, bool pastTop) {
+    double offset = std::min(pressOffset - distance, maxOffset());
+    if (!pastTop)
+        offset = std::max(offset, minOffset());
+    applyOffset(offset);
+}
+
+bool ScrollView::endDragging(bool willDecelerate) {
+    dragging_ = false;
+    QPointer<ScrollView> alive(this);
+    send(ScrollEvent::DidEndDragging, willDecelerate);
+    return !alive.isNull();
+}
+
+void ScrollView::wheelEvent(QWheelEvent* event) {
+    if (!scrollEnabled_)
+        return;
+    const bool vertical = scrollAxis() == Qt::Vertical;
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    const double delta = !pixels.isNull() ? (vertical ? pixels.y() : pixels.x())
+                                          : (vertical ? angle.y() : angle.x()) / 120.0 * kWheelStep;
+    applyOffset(clampedOffset(axisOffset() - delta));
+    event->accept();
+}
+
+} // namespace ui

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QMarginsF>
+#include <QPointF>
+#include <QSizeF>
+
+namespace ui {
+
+// What the scrolling lists and grids share: a content offset along one axis that a top inset lets
+// go below zero, offset changes animated by code, dragging by the finger with the glide back
+// into bounds once it lifts, and the events of all of it. The subclass places its content for the
+// offset, tells its delegate (before the signals go out) and knows its content size.
+class ScrollView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit ScrollView(QWidget* parent = nullptr);
+    ~ScrollView() override;
+
+    // Along the other axis the offset stays 0.
+    QPointF contentOffset() const { return {offsetX_, offsetY_}; }
+    void setContentOffset(const QPointF& offset, bool animated = false);
+    virtual QSizeF contentSize() = 0;
+    // Makes the content at least that high; more content keeps its own height.
+    virtual void setContentHeight(double height) = 0;
+
+    QMarginsF contentInset() const { return contentInset_; }
+    // Cheap: animate it with ui::animate by calling this on every step.
+    void setContentInset(const QMarginsF& inset);
+    // The edges of the view that the screen's bars or the home indicator lie over: the content
+    // scrolls clear of them on top of the content inset, while at rest it shows through.
+    QMarginsF safeAreaInsets() const { return safeAreaInsets_; }
+    void setSafeAreaInsets(const QMarginsF& insets);
+    // The content inset and the safe area together: what the scrolling keeps clear.
+    QMarginsF adjustedContentInset() const { return contentInset_ + safeAreaInsets_; }
+    QMarginsF scrollIndicatorInsets() const { return indicatorInsets_; }
+    void setScrollIndicatorInsets(const QMarginsF& insets) { indicatorInsets_ = insets; }
+    void setShowsVerticalScrollIndicator(bool shows) { showsIndicator_ = shows; }
+    bool showsVerticalScrollIndicator() const { return showsIndicator_; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    bool isDragging() const { return dragging_; }
+    bool isDecelerating() const { return decelerating_; }
+
+signals:
+    // The content offset has changed (by code, a drag, a wheel, an animation step or a clamp after
+    // the content shrank).
+    void didScroll();
+    void willBeginDragging();
+    // `willDecelerate`: the content goes on moving once the finger lifts (back inside its bounds,
+    // or into the refreshing position); willBeginDecelerating and, once it rests,
+    // didEndDecelerating follow. A touch or an offset set by code stops the move without
+    // didEndDecelerating.
+    void didEndDragging(bool willDecelerate);
+    void willBeginDecelerating();
+    void didEndDecelerating();
+    // An offset change animated by code has arrived.
+    void didEndScrollingAnimation();
+
+protected:
+    enum class ScrollEvent {
+        DidScroll,
+        WillBeginDragging,
+        DidEndDragging,
+        WillBeginDecelerating,
+        DidEndDecelerating,
+        DidEndScrollingAnimation
+    };
+    static constexpr int kTouchSlop = 8;
+
+    // Places the content for the current offset and insets.
+    virtual void layoutForOffset() = 0;
+    // The subclass's delegate hears each event before the signal goes out.
+    virtual void tellDelegate(ScrollEvent, bool /*willDecelerate*/) {}
+    virtual Qt::Orientation scrollAxis() const { return Qt::Vertical; }
+    // How far above the content's top the offset rests (vertical axis).
+    virtual double topInset() const { return adjustedContentInset().top(); }
+
+    // Offsets along the scroll axis.
+    double axisOffset() const { return scrollAxis() == Qt::Vertical ? offsetY_ : offsetX_; }
+    double minOffset() const;
+    double maxOffset();
+    double clampedOffset(double offset);
+    void applyOffset(double offset);
+    // An offset past the end of content that shrank comes back to it, unless a finger or an
+    // animation moves it; true when it did.
+    bool clampToContent();
+    void reportScroll();
+    void send(ScrollEvent event, bool willDecelerate = false);
+    void stopOffsetAnimation();
+    // The glide after the finger lifts, ending in didEndDecelerating.
+    void decelerateTo(double offset);
+
+    // A drag: begins, follows the finger (from the offset at the press, by the distance moved
+    // along the axis; past the top only where allowed) and ends. endDragging answers whether the
+    // view is still there.
+    void beginDragging();
+    void dragFrom(double pressOffset, double distance, bool pastTop = false);
+    bool endDragging(bool willDecelerate);
+
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int, int) override {}
+
+    double offsetY_ = 0;
+    double offsetX_ = 0;
+    quint64 offsetAnimation_ = 0;
+    double offsetAnimationTarget_ = 0;
+    bool dragging_ = false;
+    bool decelerating_ = false;
+
+private:
+    void setAxisOffset(double offset);
+    void animateTo(double target, bool decelerates);
+
+    QMarginsF contentInset_;
+    QMarginsF safeAreaInsets_;
+    QMarginsF indicatorInsets_;
+    bool showsIndicator_ = true;
+    bool scrollEnabled_ = true;
+};
+
+} // namespace ui
