@@ -20,6 +20,10 @@ namespace ui {
 namespace {
 // How often a stand-in picture is offered to the decoder, like a slow camera.
 constexpr double standInFrameInterval = 0.5;
+// The code handled last has left the camera's view once this many frames were read without it,
+// over at least this long: a blurred frame or two while the phone moves does not count.
+constexpr int framesAwayFromView = 3;
+constexpr double secondsAwayFromView = 1.5;
 } // namespace
 
 QrScannerViewController::QrScannerViewController(QWidget* parent) : ViewController(parent) {}
@@ -85,9 +89,11 @@ void QrScannerViewController::setTorchOn(bool on) {
 }
 
 void QrScannerViewController::viewDidAppear() {
-    if (!handledCode_.isNull())
-        returnedSinceHandled_ = true;
     startScan();
+    if (!handledCode_.isNull()) {
+        returnedSinceHandled_ = true;
+        markHandledCodeSeen();
+    }
 }
 
 void QrScannerViewController::viewWillDisappear() {
@@ -174,23 +180,44 @@ void QrScannerViewController::injectResults(const QList<ScanCodeResult>& results
 void QrScannerViewController::deliver(const QList<ScanCodeResult>& results) {
     if (!scanning_)
         return;
-    const QList<ScanCodeResult> fresh = withoutCodeHandledBeforeReturning(results);
+    const QList<ScanCodeResult> fresh = withoutCodeStillInView(results);
     if (fresh.isEmpty())
         return; // only what was handled before: keep looking
     stopScan();
     handOver(fresh);
 }
 
-QList<ScanCodeResult>
-QrScannerViewController::withoutCodeHandledBeforeReturning(const QList<ScanCodeResult>& results) const {
+QList<ScanCodeResult> QrScannerViewController::withoutCodeStillInView(const QList<ScanCodeResult>& results) {
     if (!returnedSinceHandled_)
         return results;
     QList<ScanCodeResult> fresh;
+    bool handledCodeSeen = false;
     for (const ScanCodeResult& result : results) {
-        if (!result.text || *result.text != handledCode_)
+        if (result.text && *result.text == handledCode_)
+            handledCodeSeen = true;
+        else
             fresh.append(result);
     }
+    if (!handledCodeSeen)
+        return fresh;
+    if (handledCodeLeftView())
+        return results; // shown again on purpose
+    markHandledCodeSeen();
     return fresh;
+}
+
+void QrScannerViewController::markHandledCodeSeen() {
+    handledCodeSeenFrame_ = worker_ ? worker_->decodedCount() : 0;
+    handledCodeSeenAt_ = RunLoop::now();
+}
+
+bool QrScannerViewController::handledCodeLeftView() const {
+    if (!worker_)
+        return false;
+    // The frame that shows the code again has been counted already.
+    const int framesWithout = worker_->decodedCount() - handledCodeSeenFrame_ - 1;
+    const double secondsWithout = handledCodeSeenAt_.msecsTo(RunLoop::now()) / 1000.0;
+    return framesWithout >= framesAwayFromView && secondsWithout >= secondsAwayFromView;
 }
 
 void QrScannerViewController::handOver(const QList<ScanCodeResult>& results) {

@@ -5,6 +5,7 @@
 #include "ui/ScanStyle.h"
 #include "ui/ViewController.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 
@@ -25,7 +26,9 @@ class ScanWindowView;
 // shows "未识别到二维码".
 //
 // Coming back to the screen does not take the code handled last once more (the camera would still
-// see it): scanning goes on past it until another code is handled.
+// see it): scanning goes on past it until another code is handled, or until that code has been out
+// of the camera's view for a moment (frames read without it for a second and a half) and is shown
+// again.
 class QrScannerViewController : public ViewController {
     Q_OBJECT
 public:
@@ -69,7 +72,9 @@ private:
     void layoutViews();
     void deliver(const QList<ScanCodeResult>& results);
     void handOver(const QList<ScanCodeResult>& results);
-    QList<ScanCodeResult> withoutCodeHandledBeforeReturning(const QList<ScanCodeResult>& results) const;
+    QList<ScanCodeResult> withoutCodeStillInView(const QList<ScanCodeResult>& results);
+    void markHandledCodeSeen();
+    bool handledCodeLeftView() const;
     bool hasAlertUp() const;
     void readAlbumImage(const QImage& image);
     void ensureCamera();
@@ -86,6 +91,8 @@ private:
     RunLoop::TimerId standInFeed_ = 0;
     QString handledCode_;
     bool returnedSinceHandled_ = false;
+    int handledCodeSeenFrame_ = 0; // frames read when the camera last showed that code
+    QDateTime handledCodeSeenAt_;
 };
 
 } // namespace ui

@@ -2,7 +2,9 @@
 
 #include "app/web/WebEngine.h"
 #include "app/web/WebViewController.h"
+#include "support/Driver.h"
 #include "ui/BarButtonItem.h"
+#include "ui/Label.h"
 #include "ui/NavigationItem.h"
 #include "ui/ProgressBar.h"
 #include "ui/TextField.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
+#include <QTcpServer>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -88,6 +91,16 @@ protected:
     }
     static bool waitForTitle(WebViewController* screen, const QString& prefix) {
         return test::spinUntil([&] { return screen->webView()->title().startsWith(prefix); }, 20000);
+    }
+    // An address on this machine where nothing listens: its load fails at once.
+    static QString refusedAddress() {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        return QStringLiteral("http://127.0.0.1:%1/gone").arg(probe.serverPort());
+    }
+    // Whether the screen shows our message where the page would be, and not the engine's view.
+    static bool showsLoadFailed(WebViewController* screen) {
+        return screen->loadFailedLabel()->isVisible() && !screen->webView()->widget()->isVisible();
     }
 
     ui::NavigationController* navigation = nullptr;
@@ -264,9 +277,76 @@ TEST_F(WebViewControllerTest, ALoadThatHangsGivesUpAfterSixtySeconds) {
     ui::RunLoop::advance(59);
     QCoreApplication::processEvents();
     EXPECT_TRUE(screen->progressView()->isVisible());
+    EXPECT_FALSE(screen->loadFailedLabel()->isVisible());
     ui::RunLoop::advance(2);
     ASSERT_TRUE(test::spinUntil([&] { return !screen->progressView()->isVisible(); }, 10000));
+    EXPECT_TRUE(showsLoadFailed(screen));
     server.releaseAll();
+}
+
+// A page that cannot be loaded (here nothing listens; a scanned code that names no host fails the
+// same way) shows our message in its place, never the engine's own English page, and the bar's
+// back button still leaves the screen.
+TEST_F(WebViewControllerTest, APageThatCannotBeLoadedShowsOurMessage) {
+    WebViewController* screen = open(refusedAddress());
+    ASSERT_TRUE(test::spinUntil([&] { return showsLoadFailed(screen); }, 20000));
+    test::Driver driver(window.get());
+    EXPECT_EQ(screen->loadFailedLabel()->text(), QStringLiteral("页面无法打开，请检查网络或地址"));
+    EXPECT_TRUE(driver.shownWhole(screen->loadFailedLabel()));
+    EXPECT_TRUE(driver.everyTextFits());
+    EXPECT_FALSE(screen->progressView()->isVisible());
+    driver.screenshot("web-page-load-failed");
+
+    EXPECT_TRUE(screen->navigationItem()->leftItems().isEmpty());
+    ASSERT_TRUE(driver.tap(QStringLiteral("返回")));
+    settle();
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
+
+// Only the page itself counts: a frame inside it that fails, or a server that answers with an
+// error status and its own page, shows no message.
+TEST_F(WebViewControllerTest, AFailingFrameOrAnErrorStatusPageShowsNoMessage) {
+    const QString framed = page("/framed", "<html><head><title>framed</title></head>"
+                                           "<body onload=\"document.title='framed:done'\"><iframe src='" +
+                                               refusedAddress().toUtf8() + "'></iframe></body></html>");
+    WebViewController* screen = open(framed);
+    ASSERT_TRUE(waitForTitle(screen, "framed:done"));
+    ASSERT_TRUE(test::spinWithClock([&] { return !screen->progressView()->isVisible(); }, 20000));
+    EXPECT_FALSE(screen->loadFailedLabel()->isVisible());
+    EXPECT_TRUE(screen->webView()->widget()->isVisible());
+    navigation->pop(false);
+    settle();
+
+    server.reply("/missing", test::FakeReply::raw("<html><head><title>not here</title></head></html>",
+                                                  "text/html; charset=utf-8", 404));
+    screen = open(server.baseUrl() + "/missing");
+    ASSERT_TRUE(waitForTitle(screen, "not here"));
+    ASSERT_TRUE(test::spinWithClock([&] { return !screen->progressView()->isVisible(); }, 20000));
+    EXPECT_FALSE(screen->loadFailedLabel()->isVisible());
+    EXPECT_TRUE(screen->webView()->widget()->isVisible());
+}
+
+// A link that cannot be loaded leaves the page it was followed from: " 返回" shows that page again.
+TEST_F(WebViewControllerTest, AFailedLinkShowsTheMessageAndBackReturnsToThePage) {
+    WebViewController* screen =
+        open(page("/start", "<html><head><title>start</title></head><body>1</body></html>"));
+    ASSERT_TRUE(waitForTitle(screen, "start"));
+    ASSERT_TRUE(test::spinWithClock([&] { return !screen->progressView()->isVisible(); }, 20000));
+    screen->webView()->load(QUrl(refusedAddress()));
+    ASSERT_TRUE(test::spinUntil([&] { return showsLoadFailed(screen); }, 20000));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }));
+    EXPECT_FALSE(navigation->isInteractivePopEnabled());
+
+    test::Driver driver(window.get());
+    driver.screenshot("web-page-link-failed");
+    EXPECT_TRUE(driver.everyTextFits());
+    ASSERT_TRUE(driver.tap(QStringLiteral(" 返回")));
+    settle();
+    EXPECT_FALSE(screen->loadFailedLabel()->isVisible());
+    EXPECT_TRUE(screen->webView()->widget()->isVisible());
+    EXPECT_EQ(screen->webView()->title(), QStringLiteral("start"));
+    EXPECT_TRUE(screen->navigationItem()->leftItems().isEmpty());
+    EXPECT_TRUE(navigation->isInteractivePopEnabled());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/Window.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -187,6 +188,57 @@ TEST_F(ScannerScreensTest, AFormCodeOpensItsPageAndOtherCodesAskFirst) {
     test::Driver::advance(1);
     EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址");
     EXPECT_EQ(nav->topViewController(), scanner);
+}
+
+// The camera keeps showing a code that is no address (the sample bag's "QY2026120101") while the
+// user comes back from the page it opened: no second question. Once the code has been out of view
+// and is shown again, it is asked about again, as a user scanning it once more expects.
+TEST_F(ScannerScreensTest, BackFromThePageTheCodeStillInViewIsNotAskedAboutAgain) {
+    const QImage sampleCode(QStringLiteral(BRISVANE_SOURCE_DIR "/devserver/data/samples/QY2026120101.png"));
+    ASSERT_FALSE(sampleCode.isNull());
+    QImage nothing(sampleCode.size(), QImage::Format_RGB32);
+    nothing.fill(Qt::white);
+    auto* scanner = push(new GeneralScanViewController);
+    test::Driver driver(window.get());
+    // Shows the picture to the scanner as one camera frame and waits until it has been read.
+    const auto show = [&](const QImage& frame, double secondsAfter) {
+        const int read = scanner->decodeWorker()->decodedCount();
+        scanner->feedFrame(frame);
+        EXPECT_TRUE(test::Driver::waitFor([&] { return scanner->decodeWorker()->decodedCount() > read; }));
+        test::Driver::advance(secondsAfter);
+    };
+    const auto askedAndOpened = [&] {
+        ui::Alert* alert = driver.alert();
+        if (!alert || alert->message() != QStringLiteral("点击确定直接跳转"))
+            return ::testing::AssertionFailure() << "no question";
+        if (auto tapped = driver.tapAlertAction(QStringLiteral("确认")); !tapped)
+            return tapped;
+        test::Driver::advance(1);
+        if (!openedPage().startsWith(QStringLiteral("http://qy2026120101?username=")))
+            return ::testing::AssertionFailure() << "opened " << openedPage().toStdString();
+        nav->pop(false); // the page failed to load: the user goes back
+        test::Driver::advance(1);
+        return ::testing::AssertionSuccess();
+    };
+
+    show(sampleCode, 0.5);
+    ASSERT_TRUE(askedAndOpened());
+    for (int frame = 0; frame < 4; ++frame)
+        show(sampleCode, 0.5);
+    EXPECT_EQ(driver.alert(), nullptr);
+    // A moment without it (the phone moves, a blurred frame) is not leaving the view.
+    show(nothing, 0.3);
+    show(sampleCode, 0.5);
+    EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(nav->topViewController(), scanner);
+    EXPECT_TRUE(scanner->isScanning());
+
+    for (int frame = 0; frame < 3; ++frame)
+        show(nothing, 0.6);
+    show(sampleCode, 0.5);
+    ASSERT_TRUE(askedAndOpened());
+    show(sampleCode, 0.5);
+    EXPECT_EQ(driver.alert(), nullptr);
 }
 
 TEST_F(ScannerScreensTest, ASealScannerHandsBackTheFirstTextAndCloses) {

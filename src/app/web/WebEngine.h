@@ -14,6 +14,10 @@ struct WebViewEvents {
     std::function<void()> loadStarted;
     std::function<void(int percent)> loadProgress;
     std::function<void(bool ok)> loadFinished;
+    // The page itself could not be loaded (unknown host, refused connection…). A load that was
+    // stopped or replaced by another one is no failure, nor is a frame inside the page, nor an
+    // answer with an error status (the server's page shows).
+    std::function<void()> loadFailed;
     std::function<void(const QString& message, std::function<void()> done)> alert;
     std::function<void(const QString& message, std::function<void(bool)> done)> confirm;
     std::function<void(const QString& prompt, const QString& defaultText,

@@ -3,11 +3,14 @@
 #include "app/web/WebPage.h"
 
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineSettings>
 
 WebEngineView::WebEngineView(QWidget* parent) : QWebEngineView(parent), page_(new WebPage(this)) {
     setPage(page_);
     page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    // The screen shows its own message for a page that cannot be loaded.
+    page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         if (events_.loadStarted)
             events_.loadStarted();
@@ -19,6 +22,13 @@ WebEngineView::WebEngineView(QWidget* parent) : QWebEngineView(parent), page_(ne
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (events_.loadFinished)
             events_.loadFinished(ok);
+    });
+    connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        // A server that answers with an error status still sends its own page to show.
+        const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                            info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain;
+        if (failed && events_.loadFailed)
+            events_.loadFailed();
     });
 }
 

@@ -6,15 +6,20 @@
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/NavigationController.h"
 #include "ui/ProgressBar.h"
 #include "ui/Style.h"
 #include "ui/TextField.h"
 
+const QString WebViewController::loadFailedMessage = QStringLiteral("页面无法打开，请检查网络或地址");
+
 WebViewController::WebViewController(const QString& url, QWidget* parent)
     : ui::ViewController(parent), url_(url), webView_(WebEngine::createView(this)),
-      progressView_(new ui::ProgressBar(this)) {
+      progressView_(new ui::ProgressBar(this)), loadFailedLabel_(new ui::Label(this)) {
     setHidesBottomBarWhenPushed(true);
+    loadFailedLabel_->setObjectName(QStringLiteral("loadFailedLabel"));
+    loadFailedLabel_->hide();
 }
 
 WebViewController::~WebViewController() {
@@ -35,12 +40,19 @@ void WebViewController::viewDidLoad() {
     progressView_->setProgressTintColor(ui::Style::darkGray());
     progressView_->setProgress(initialProgress);
     progressView_->show();
+    loadFailedLabel_->setText(loadFailedMessage);
+    loadFailedLabel_->setTextColor(ui::Style::systemGray());
+    loadFailedLabel_->setFont(ui::Style::systemFont(15));
+    loadFailedLabel_->setAlignment(Qt::AlignHCenter);
+    loadFailedLabel_->setNumberOfLines(0);
+    loadFailedLabel_->setBackgroundColor(Qt::white);
     if (!webView_)
         return;
     webView_->setEvents({
         .loadStarted = [this] { loadStarted(); },
         .loadProgress = [this](int percent) { progressChanged(percent); },
         .loadFinished = [this](bool ok) { loadFinished(ok); },
+        .loadFailed = [this] { showLoadFailed(); },
         .alert = [this](const QString& m, std::function<void()> done) { showAlertPanel(m, done); },
         .confirm = [this](const QString& m, std::function<void(bool)> done) { showConfirmPanel(m, done); },
         .prompt =
@@ -65,8 +77,10 @@ double WebViewController::topEdge() const {
 
 void WebViewController::layoutViews() {
     const int top = int(topEdge());
+    const QRect page(0, top, width(), std::max(0, height() - top));
     if (webView_)
-        webView_->widget()->setGeometry(0, top, width(), std::max(0, height() - top));
+        webView_->widget()->setGeometry(page);
+    loadFailedLabel_->setGeometry(page.adjusted(20, 0, -20, 0));
     progressView_->setGeometry(0, top, width(), 1);
 }
 
@@ -87,15 +101,39 @@ void WebViewController::progressChanged(int percent) {
 }
 
 void WebViewController::loadStarted() {
+    loadFailedLabel_->hide();
+    webView_->widget()->show();
     ui::RunLoop::cancel(timeout_);
     timeout_ = ui::RunLoop::after(
-        loadTimeoutSeconds, [this] { webView_->stop(); }, this);
+        loadTimeoutSeconds, [this] { giveUpLoading(); }, this);
+}
+
+void WebViewController::giveUpLoading() {
+    timeout_ = 0;
+    webView_->stop();
+    showLoadFailed();
+}
+
+// The message takes the page's place until the next load starts. A load that fails from a page
+// keeps that page (it is not added to the history): " 返回" shows it again.
+void WebViewController::showLoadFailed() {
+    webView_->widget()->hide();
+    loadFailedLabel_->show();
+    loadFailedLabel_->raise();
+    progressView_->raise();
+    updateNavigationButtons();
+}
+
+bool WebViewController::isShowingLoadFailed() const {
+    return !loadFailedLabel_->isHidden();
 }
 
 void WebViewController::loadFinished(bool ok) {
     ui::RunLoop::cancel(timeout_);
     timeout_ = 0;
-    if (!ok) {
+    if (ok) {
+        hasLoadedPage_ = true;
+    } else {
         ui::RunLoop::cancel(hideProgress_);
         progressView_->hide();
     }
@@ -103,8 +141,15 @@ void WebViewController::loadFinished(bool ok) {
 }
 
 void WebViewController::goBack() {
-    if (webView_)
-        webView_->back();
+    if (!webView_)
+        return;
+    if (isShowingLoadFailed() && hasLoadedPage_) {
+        loadFailedLabel_->hide();
+        webView_->widget()->show();
+        updateNavigationButtons();
+        return;
+    }
+    webView_->back();
 }
 
 void WebViewController::popViewController() {
@@ -119,7 +164,8 @@ void WebViewController::makeNavigationButtons() {
     back->setTitle(QStringLiteral(" 返回"));
     back->setTitleColor(ui::Style::systemBlue());
     back->setContentInsets(QMarginsF(-8, 0, 8, 0));
-    back->resize(back->sizeHint());
+    // The size hint rounds the title's width to whole points, which can cut the title by a fraction.
+    back->resize(back->sizeHint().grownBy({0, 0, 1, 0}));
     back->addTarget(this, &WebViewController::goBack);
 
     auto* close = ui::BarButtonItem::text(QStringLiteral("关闭"), [this] { popViewController(); });
@@ -127,7 +173,7 @@ void WebViewController::makeNavigationButtons() {
 }
 
 void WebViewController::updateNavigationButtons() {
-    const bool canGoBack = webView_ && webView_->canGoBack();
+    const bool canGoBack = webView_ && (webView_->canGoBack() || (isShowingLoadFailed() && hasLoadedPage_));
     if (auto* navigation = navigationController())
         navigation->setInteractivePopEnabled(!canGoBack);
     if (canGoBack) {
