@@ -294,6 +294,32 @@ bool showsProgressIn(const QWidget* top) {
     return false;
 }
 
+// Inside an alert, a sheet, a toast or a sign of progress.
+bool insideTransientView(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const ui::Alert*>(p) || qobject_cast<const ui::PickerSheet*>(p) ||
+            qobject_cast<const ui::ProgressBar*>(p) || qobject_cast<const ui::ActivityIndicator*>(p) ||
+            qobject_cast<const ui::RefreshControl*>(p))
+            return true;
+        const QString name = p->objectName();
+        if (name == QLatin1String("toast") || name == QLatin1String("busyIndicator") ||
+            name == QLatin1String("lockOverlay"))
+            return true;
+    }
+    return false;
+}
+
+// What the screens on show read, alerts, sheets, toasts and progress aside: work that puts its
+// result in place (a count, a looked-up name, a list) answers by changing it.
+QStringList screenTexts(const QWidget* top) {
+    QStringList texts;
+    for (const QWidget* w : top->findChildren<QWidget*>())
+        if (isShown(w) && !isUnderModal(w) && !insideTransientView(w))
+            if (const QString text = Driver::textOf(w); !text.isEmpty())
+                texts << text;
+    return texts;
+}
+
 // The screens a person sees on top, the alert and the picker: what changes when work answers.
 struct Answer {
     int toasts = 0;
@@ -539,14 +565,19 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
     const bool answered = Answer::of(top).differsFrom(before);
     if (!answered && !showsProgressIn(top))
         return ::testing::AssertionFailure() << what.toStdString() << " shows neither progress nor an answer";
+    // Read once the progress shows, so that only the answer changes them.
+    const QStringList textsWhileWorking = screenTexts(top);
+    const auto answerShows = [&] {
+        return Answer::of(top).differsFrom(before) || screenTexts(top) != textsWhileWorking;
+    };
     // The answer comes in real time (replies) and on the virtual clock (delays).
     const double step = 0.1;
     bool answerCame = answered;
     bool progressGone = !showsProgressIn(top);
     for (double left = seconds; left > 0 && !(answerCame && progressGone); left -= step) {
-        waitFor([&] { return Answer::of(top).differsFrom(before); }, 20);
+        waitFor(answerShows, 20);
         advance(step);
-        answerCame = answerCame || Answer::of(top).differsFrom(before);
+        answerCame = answerCame || answerShows();
         progressGone = !showsProgressIn(top);
     }
     if (!answerCame)
