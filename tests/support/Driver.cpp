@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 
@@ -279,12 +280,17 @@ QWidget* shownOverlay(QWidget* window) {
     return nullptr;
 }
 
+// The busy indicator, the lock overlay or a progress bar: progress whenever shown.
+bool isProgressView(const QWidget* w) {
+    return w->objectName() == QLatin1String("busyIndicator") ||
+           w->objectName() == QLatin1String("lockOverlay") || qobject_cast<const ui::ProgressBar*>(w);
+}
+
 bool showsProgressIn(const QWidget* top) {
     for (const QWidget* w : top->findChildren<QWidget*>()) {
         if (!isShown(w))
             continue;
-        if (w->objectName() == QLatin1String("busyIndicator") ||
-            w->objectName() == QLatin1String("lockOverlay") || qobject_cast<const ui::ProgressBar*>(w))
+        if (isProgressView(w))
             return true;
         if (auto* spinner = qobject_cast<const ui::ActivityIndicator*>(w); spinner && spinner->isAnimating())
             return true;
@@ -293,6 +299,32 @@ bool showsProgressIn(const QWidget* top) {
     }
     return false;
 }
+
+// Notes progress coming on show in the window, however briefly: a loopback reply can take it away
+// again before the next look.
+class ProgressWatch : public QObject {
+public:
+    explicit ProgressWatch(QWidget* top) : top_(top) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ProgressWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(object);
+            if (top_ && top_->isAncestorOf(w) &&
+                (isProgressView(w) || qobject_cast<ui::ActivityIndicator*>(w)))
+                seen_ = true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> top_;
+    bool seen_ = false;
+};
 
 // Inside an alert, a sheet, a toast or a sign of progress.
 bool insideTransientView(const QWidget* w) {
@@ -560,18 +592,26 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
     if (!top)
         return ::testing::AssertionFailure() << "no window";
     const Answer before = Answer::of(top);
+    const ProgressWatch progress(top);
     if (auto result = tapIt(); !result)
         return result;
     const bool answered = Answer::of(top).differsFrom(before);
-    if (!answered && !showsProgressIn(top))
-        return ::testing::AssertionFailure() << what.toStdString() << " shows neither progress nor an answer";
-    // Read once the progress shows, so that only the answer changes them.
+    // Read after the tap, so that only the answer changes them.
     const QStringList textsWhileWorking = screenTexts(top);
+    // A screen may first bring what it works on into view (a short scroll); the progress follows
+    // within a moment. An answer meanwhile, with no progress, is a fault like none at all.
+    const double progressDelay = 0.5;
+    const double step = 0.1;
+    const auto progressSeen = [&] { return progress.seen() || showsProgressIn(top); };
+    for (double waited = 0; !answered && !progressSeen() && waited < progressDelay; waited += step)
+        advance(step);
+    if (!answered && !progressSeen())
+        return ::testing::AssertionFailure() << what.toStdString() << " shows no progress within "
+                                             << progressDelay << " s, nor an answer at once";
     const auto answerShows = [&] {
         return Answer::of(top).differsFrom(before) || screenTexts(top) != textsWhileWorking;
     };
     // The answer comes in real time (replies) and on the virtual clock (delays).
-    const double step = 0.1;
     bool answerCame = answered;
     bool progressGone = !showsProgressIn(top);
     for (double left = seconds; left > 0 && !(answerCame && progressGone); left -= step) {

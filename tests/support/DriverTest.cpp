@@ -107,14 +107,16 @@ TEST_F(DriverTest, WritesScreenshotsToTheTestOutputFolder) {
     EXPECT_TRUE(QFile::exists(path));
 }
 
-// Work behind the button: the busy indicator for a second, then what `answer` puts on screen.
+// Work behind the button: after `startDelay` the busy indicator for a second, then what `answer`
+// puts on screen.
 TEST_F(DriverTest, WorkShowsProgressThenAnAnswerWhichMayBeAResultPutInPlace) {
     auto* result = new ui::Label(screen);
     result->setGeometry(20, 300, 200, 30);
     result->show();
     std::function<void()> answer;
     bool withProgress = true;
-    button->addAction(screen, "work", [&] {
+    double startDelay = 0;
+    const auto work = [&] {
         if (withProgress)
             ui::BusyIndicator::show(screen, {187, 400});
         ui::RunLoop::after(
@@ -125,22 +127,35 @@ TEST_F(DriverTest, WorkShowsProgressThenAnAnswerWhichMayBeAResultPutInPlace) {
                     answer();
             },
             screen);
+    };
+    button->addAction(screen, "work", [&] {
+        if (startDelay > 0)
+            ui::RunLoop::after(startDelay, work, screen);
+        else
+            work();
     });
 
     answer = [&] { ui::Toast::show(screen, "保存成功"); };
     EXPECT_TRUE(driver.tapStartsWork(button));
     answer = [&] { result->setText("3"); };
     EXPECT_TRUE(driver.tapStartsWork(button));
+    startDelay = 0.3; // a scroll first
+    answer = [&] { result->setText("4"); };
+    EXPECT_TRUE(driver.tapStartsWork(button));
 
-    // The spinner going away says nothing by itself.
+    // The spinner going away says nothing by itself, nor does one that stays.
+    startDelay = 0;
     answer = nullptr;
     EXPECT_FALSE(driver.tapStartsWork(button));
     answer = [&] { ui::BusyIndicator::show(screen, {187, 400}); };
-    result->setText({});
     EXPECT_FALSE(driver.tapStartsWork(button, 3));
     ui::BusyIndicator::hide(screen);
 
+    // An answer without progress, at once or a moment later.
     withProgress = false;
-    answer = [&] { result->setText("4"); };
+    answer = [&] { result->setText("5"); };
+    EXPECT_FALSE(driver.tapStartsWork(button));
+    startDelay = 0.3;
+    answer = [&] { ui::Toast::show(screen, "保存成功"); };
     EXPECT_FALSE(driver.tapStartsWork(button));
 }
