@@ -286,18 +286,23 @@ bool isProgressView(const QWidget* w) {
            w->objectName() == QLatin1String("lockOverlay") || qobject_cast<const ui::ProgressBar*>(w);
 }
 
-bool showsProgressIn(const QWidget* top) {
+// The first sign of progress on show in the window, if any.
+const QWidget* progressShownIn(const QWidget* top) {
     for (const QWidget* w : top->findChildren<QWidget*>()) {
         if (!isShown(w))
             continue;
         if (isProgressView(w))
-            return true;
+            return w;
         if (auto* spinner = qobject_cast<const ui::ActivityIndicator*>(w); spinner && spinner->isAnimating())
-            return true;
+            return w;
         if (auto* refresh = qobject_cast<const ui::RefreshControl*>(w); refresh && refresh->isRefreshing())
-            return true;
+            return w;
     }
-    return false;
+    return nullptr;
+}
+
+bool showsProgressIn(const QWidget* top) {
+    return progressShownIn(top) != nullptr;
 }
 
 // Notes progress coming on show in the window, however briefly: a loopback reply can take it away
@@ -341,12 +346,13 @@ bool insideTransientView(const QWidget* w) {
     return false;
 }
 
-// What the screens on show read, alerts, sheets, toasts and progress aside: work that puts its
-// result in place (a count, a looked-up name, a list) answers by changing it.
+// What the screens on show read, alerts, sheets, toasts, progress and button titles (a count-down,
+// say) aside: work that puts its result in place (a count, a looked-up name, a list) answers by
+// changing it.
 QStringList screenTexts(const QWidget* top) {
     QStringList texts;
     for (const QWidget* w : top->findChildren<QWidget*>())
-        if (isShown(w) && !isUnderModal(w) && !insideTransientView(w))
+        if (isShown(w) && !isUnderModal(w) && !insideTransientView(w) && !qobject_cast<const ui::Button*>(w))
             if (const QString text = Driver::textOf(w); !text.isEmpty())
                 texts << text;
     return texts;
@@ -615,7 +621,7 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
     bool answerCame = answered;
     bool progressGone = !showsProgressIn(top);
     for (double left = seconds; left > 0 && !(answerCame && progressGone); left -= step) {
-        waitFor(answerShows, 20);
+        waitFor([&] { return answerShows() && !showsProgressIn(top); }, 20);
         advance(step);
         answerCame = answerCame || answerShows();
         progressGone = !showsProgressIn(top);
@@ -623,9 +629,11 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
     if (!answerCame)
         return ::testing::AssertionFailure()
                << what.toStdString() << " shows progress, and no answer follows within " << seconds << " s";
-    if (!progressGone)
+    if (const QWidget* stays = progressShownIn(top))
         return ::testing::AssertionFailure()
-               << "after the answer to " << what.toStdString() << " the progress stays on screen";
+               << "after the answer to " << what.toStdString()
+               << " the progress stays on screen: " << describe(stays).toStdString() << " in "
+               << describe(stays->parentWidget()).toStdString();
     return ::testing::AssertionSuccess();
 }
 

@@ -151,6 +151,12 @@ TEST_F(DriverTest, WorkShowsProgressThenAnAnswerWhichMayBeAResultPutInPlace) {
     EXPECT_FALSE(driver.tapStartsWork(button, 3));
     ui::BusyIndicator::hide(screen);
 
+    // A button counting down meanwhile is no answer either.
+    answer = nullptr;
+    ui::RunLoop::every(
+        0.2, [&] { button->setTitle(button->currentTitle() + "."); }, button);
+    EXPECT_FALSE(driver.tapStartsWork(button));
+
     // An answer without progress, at once or a moment later.
     withProgress = false;
     answer = [&] { result->setText("5"); };
