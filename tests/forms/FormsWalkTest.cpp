@@ -224,6 +224,7 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil(
         [&] { return alert() && alert()->title() == QStringLiteral("加班已达上限，是否继续送签？"); }));
+    driver.screenshot(QStringLiteral("forms-walk-3-overtime-limit-question"));
     ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title().endsWith(QStringLiteral("开立成功")); }));
     const QString overtimeNumber = alert()->message().mid(QStringLiteral("单号为：").size());
