@@ -1,6 +1,7 @@
 #include "hr/ScheduleViewController.h"
 
 #include "core/SharedScreens.h"
+#include "core/ToastHelpers.h"
 #include "core/User.h"
 #include "hr/ScheduleCollectionViewCell.h"
 #include "ui/Button.h"
@@ -108,15 +109,18 @@ void ScheduleViewController::nextmonthaction() {
 void ScheduleViewController::requestMonth() {
     const User& user = User::shared();
     request_.cancel(); // only the month on show takes its reply
+    showToastActivity(this);
     request_ = fetchScheduleList(
         QString::number(year_), user.jobnumber().value_or(QString()),
         QStringLiteral("%1").arg(month_, 2, 10, QLatin1Char('0')), user.mobile().value_or(QString()),
         user.token().value_or(QString()), user.ou1().value_or(QString()), user.dept().value_or(QString()),
         [this](const QList<Schedule>& list) {
+            hideToastActivity(this);
             schedules_ = list;
             applyReply();
         },
         [this](qint64 code, const QString& message) {
+            hideToastActivity(this);
             schedules_.clear();
             showReplyFailure(this, code, message);
             applyReply();

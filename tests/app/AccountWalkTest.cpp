@@ -19,7 +19,7 @@ protected:
     ::testing::AssertionResult requestCode() {
         test::Driver driver(window.get());
         test::Driver::clearToasts();
-        if (auto tapped = driver.tap(driver.byName(QStringLiteral("smsButton"))); !tapped)
+        if (auto tapped = driver.tapStartsWork(driver.byName(QStringLiteral("smsButton"))); !tapped)
             return tapped;
         if (!waitUntil([] { return test::Driver::lastToast() == QStringLiteral("验证码发送成功"); }))
             return ::testing::AssertionFailure()
@@ -78,7 +78,7 @@ TEST_F(AccountWalkTest, EachRefusedDemoAccountCompletesItsScreenAndThenSignsIn) 
             ASSERT_TRUE(fill(QStringLiteral("repasswordTextField"), QString::fromUtf8(c.newPassword)));
         }
         driver.screenshot(prefix + "2-filled");
-        ASSERT_TRUE(driver.tap(driver.byName(QStringLiteral("submitButton"))));
+        ASSERT_TRUE(driver.tapStartsWork(driver.byName(QStringLiteral("submitButton"))));
 
         if (binding) {
             // The binding signs in again by itself after its pause.

@@ -39,7 +39,8 @@ protected:
     // The tab bar screen, once a sign-in has shown it.
     ui::TabBarController* tabs() const { return top<ui::TabBarController>(); }
 
-    // Types the account and password into the sign-in screen on top and taps "登录".
+    // Types the account and password into the sign-in screen on top and taps "登录", which shows
+    // progress and then an answer.
     ::testing::AssertionResult signIn(const QString& account, const QString& password) {
         auto* login = top<LoginViewController>();
         if (!login)
@@ -53,7 +54,7 @@ protected:
                 driver.type(driver.byName<ui::TextField>(QStringLiteral("passwordTextFiled")), password);
             !typed)
             return typed;
-        return driver.tap(driver.byName(QStringLiteral("submitButton")));
+        return driver.tapStartsWork(driver.byName(QStringLiteral("submitButton")));
     }
 
     test::DemoServerThread demo;

@@ -26,7 +26,7 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     ASSERT_TRUE(account && password);
     ASSERT_TRUE(driver.type(account, QStringLiteral("zhangwei")));
     ASSERT_TRUE(driver.type(password, QStringLiteral("Demo@2026")));
-    ASSERT_TRUE(driver.tap(driver.byName(QStringLiteral("submitButton"))));
+    ASSERT_TRUE(driver.tapStartsWork(driver.byName(QStringLiteral("submitButton"))));
     ASSERT_TRUE(waitUntil([&] { return tabs() != nullptr; }))
         << test::Driver::toasts().join(";").toStdString();
     ui::TabBarController* tabBar = tabs();
@@ -90,7 +90,7 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     settle();
     ASSERT_TRUE(driver.tap(QStringLiteral("退出登录")));
     settle();
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确认")));
     settle(1);
     EXPECT_EQ(User::shared().islogin(), QStringLiteral("false"));
     EXPECT_FALSE(User::shared().token().has_value());

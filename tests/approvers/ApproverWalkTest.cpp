@@ -80,7 +80,7 @@ TEST_F(ApproverWalkTest, PickReviewersAndAnAgentSearchByInitialsAndSetDelegates)
                             QStringLiteral("zhangwei")));
     ASSERT_TRUE(driver.type(driver.byName<ui::TextField>(QStringLiteral("passwordTextFiled")),
                             QStringLiteral("Demo@2026")));
-    ASSERT_TRUE(driver.tap(driver.byName(QStringLiteral("submitButton"))));
+    ASSERT_TRUE(driver.tapStartsWork(driver.byName(QStringLiteral("submitButton"))));
     ASSERT_TRUE(waitUntil([&] {
         auto* login = window->rootViewController();
         return login && login->presentedViewController();
@@ -98,7 +98,7 @@ TEST_F(ApproverWalkTest, PickReviewersAndAnAgentSearchByInitialsAndSetDelegates)
     auto* reviewers = topAs<ChangyongfuheViewController>();
     ASSERT_NE(reviewers, nullptr);
     EXPECT_EQ(reviewers->pageflag, "2");
-    ASSERT_TRUE(driver.tap(reviewers->rightBarButton())); // "新增"
+    ASSERT_TRUE(driver.tapStartsWork(reviewers->rightBarButton())); // "新增" opens the address book
     settle(1);
     auto* book = topAs<ContactViewController>();
     ASSERT_NE(book, nullptr);
@@ -122,7 +122,7 @@ TEST_F(ApproverWalkTest, PickReviewersAndAnAgentSearchByInitialsAndSetDelegates)
     settle(1);
     auto* agents = topAs<ChangyongagentViewController>();
     ASSERT_NE(agents, nullptr);
-    ASSERT_TRUE(driver.tap(agents->rightBarButton()));
+    ASSERT_TRUE(driver.tapStartsWork(agents->rightBarButton())); // the employee directory
     settle(1);
     auto* directory = topAs<AllhremployeeViewController>();
     ASSERT_NE(directory, nullptr);
@@ -171,7 +171,7 @@ TEST_F(ApproverWalkTest, PickReviewersAndAnAgentSearchByInitialsAndSetDelegates)
     driver.screenshot(QStringLiteral("approvers-walk-5-notes-delegates-buttons"));
     ASSERT_TRUE(driver.tap(delegates->saveRow->view()->button));
     settle();
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(
         waitUntil([&] { return driver.alert() && driver.alert()->title() == QStringLiteral("保存成功"); }));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));

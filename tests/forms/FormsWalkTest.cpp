@@ -79,8 +79,10 @@ protected:
     }
     // Taps "确定" on the confirmation and waits for the result alert; answers the form number.
     QString confirmAndFile() {
-        if (!tapAlert(QStringLiteral("确定")))
+        if (auto filing = driver.tapAlertActionStartsWork(QStringLiteral("确定")); !filing) {
+            ADD_FAILURE() << filing.message();
             return {};
+        }
         if (!waitUntil([&] { return alert() && alert()->title().endsWith(QStringLiteral("开立成功")); }))
             return {};
         const QString number = alert()->message().mid(QStringLiteral("单号为：").size());
@@ -174,7 +176,7 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     ASSERT_NE(types, nullptr);
     types->selectValues({QStringLiteral("事假")});
     types->confirm();
-    ASSERT_TRUE(driver.tap(form->jisuanshishuqjbutton));
+    ASSERT_TRUE(driver.tapStartsWork(form->jisuanshishuqjbutton));
     ASSERT_TRUE(waitUntil([&] { return !form->hourstotal->text().isEmpty(); }));
     EXPECT_EQ(form->hourstotal->text(), QStringLiteral("8"));
     form->reasonPicked(QStringLiteral("家事"));
@@ -192,18 +194,7 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     ASSERT_TRUE(waitUntil([&] { return formNumbers(pending).contains(leaveNumber); }));
 
     // The returned list voids a form, which then leaves the list.
-    StateListViewController* returned = tab(leave, 2);
-    ASSERT_TRUE(waitUntil([&] { return returned->voiding()->alldata.size() == 1; }));
-    settle();
-    ASSERT_EQ(formNumbers(returned).value(0), QStringLiteral("QJ20260304005"));
-    auto* card = static_cast<WorkflowListCell*>(returned->tableView()->cellForRow({0, 0}));
-    ASSERT_TRUE(driver.tap(card->bohuibutton));
-    settle();
-    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
-    ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title() == QStringLiteral("提示"); }));
-    EXPECT_EQ(alert()->message(), QStringLiteral("QJ20260304005 作废成功！"));
-    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
-    ASSERT_TRUE(waitUntil([&] { return !formNumbers(returned).contains(QStringLiteral("QJ20260304005")); }));
+    voidFirstReturned(leave, QStringLiteral("QJ20260304005"));
     stack->pop(false);
     settle();
 
@@ -230,10 +221,11 @@ TEST_F(FormsWalkTest, FileALeaveAndAnOvertimeFormSeeThemInSigningAndVoidAReturne
     application->endTime = QStringLiteral("23:00");
     application->chuqinghourRow->subTitle = QStringLiteral("360");
     application->validateOvertimeForm();
-    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil(
         [&] { return alert() && alert()->title() == QStringLiteral("加班已达上限，是否继续送签？"); }));
-    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    driver.screenshot(QStringLiteral("forms-walk-3-overtime-limit-question"));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil([&] { return alert() && alert()->title().endsWith(QStringLiteral("开立成功")); }));
     const QString overtimeNumber = alert()->message().mid(QStringLiteral("单号为：").size());
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
@@ -277,7 +269,7 @@ TEST_F(FormsWalkTest, FileAnAttendanceFormBeyondTheLimitSeeItInSigningAndVoidARe
     driver.screenshot(QStringLiteral("forms-walk-6-attendance-form"));
     ASSERT_TRUE(driver.tap(form->cundangsongqianRow->view()->button));
     settle();
-    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil(
         [&] { return alert() && alert()->title() == QStringLiteral("出勤已达上限，是否继续送签？"); }));
     const QString number = confirmAndFile();
@@ -308,7 +300,7 @@ TEST_F(FormsWalkTest, FileATripAndAnExtensionOfItSeeThemInSigningAndVoidReturned
     settle();
     pickShownDateAndTime(QStringLiteral("2026/04/22"), QStringLiteral("17"), QStringLiteral("00"));
     EXPECT_EQ(trip->enddatetimeRow->subTitle, QStringLiteral("2026/04/22 17:00"));
-    ASSERT_TRUE(driver.tap(trip->jisuandaysRow->view()->button));
+    ASSERT_TRUE(driver.tapStartsWork(trip->jisuandaysRow->view()->button));
     ASSERT_TRUE(waitUntil([&] { return !trip->daysRow->subTitle.value_or(QString()).isEmpty(); }));
     EXPECT_EQ(trip->daysRow->subTitle, QStringLiteral("3"));
     trip->didPickChangyongagent({QStringLiteral("李娜"), QStringLiteral("华东制造")});
@@ -355,7 +347,7 @@ TEST_F(FormsWalkTest, FileATripAndAnExtensionOfItSeeThemInSigningAndVoidReturned
     ASSERT_TRUE(driver.tap(extension->enddatetimeRow->cellInstance()));
     settle();
     pickShownDateAndTime(QStringLiteral("2026/04/28"), QStringLiteral("12"), QStringLiteral("00"));
-    ASSERT_TRUE(driver.tap(extension->jisuandaysRow->view()->button));
+    ASSERT_TRUE(driver.tapStartsWork(extension->jisuandaysRow->view()->button));
     ASSERT_TRUE(waitUntil([&] { return !extension->zdaysRow->subTitle.value_or(QString()).isEmpty(); }));
     EXPECT_EQ(extension->daysRow->subTitle, QStringLiteral("1.5"));
     EXPECT_EQ(extension->zdaysRow->subTitle, QStringLiteral("3.5"));

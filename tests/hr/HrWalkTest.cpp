@@ -59,8 +59,8 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
     // Long addresses wrap inside their frame: their start is never scrolled off to the side.
     for (ui::TextView* view : {contact->cityTextView, contact->addressTextView})
         EXPECT_EQ(view->horizontalScrollBar()->value(), 0) << view->text().toStdString();
-    record->editButton()->trigger();
-    Driver::advance(0.5);
+    Driver::advance(3.1); // past the repeat-tap guard
+    ASSERT_TRUE(driver.tapStartsWork(QStringLiteral("保存")));
     ASSERT_TRUE(waitUntil([&] { return ui::Alert::current() != nullptr; }));
     EXPECT_EQ(alertMessage(), QStringLiteral("个人信息修改成功"));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
@@ -80,14 +80,14 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
     for (int i = 0; i < fields.size(); ++i)
         ASSERT_TRUE(driver.type(fields[i], values[i])) << i;
     driver.screenshot(QStringLiteral("hr-walk-3-family-dialog"));
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确认")));
     ASSERT_TRUE(waitUntil([&] { return alertMessage() == QStringLiteral("家庭成员新增成功"); }));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil([&] { return record->employeeData()->at(3).subproject.size() == 4; }));
 
     auto* salary = new SalaryInfoViewController;
     open(salary);
-    ASSERT_TRUE(driver.tap(salary->salaryQuery()));
+    ASSERT_TRUE(driver.tapStartsWork(salary->salaryQuery()));
     ASSERT_TRUE(waitUntil([&] { return salary->salarydetails().has_value(); }));
     salary->tableView()->openRow({0, 0}, false);
     Driver::settle();
@@ -95,7 +95,7 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
 
     auto* attendance = new KaoqingViewController;
     open(attendance);
-    ASSERT_TRUE(driver.tap(attendance->salaryQuery()));
+    ASSERT_TRUE(driver.tapStartsWork(attendance->salaryQuery()));
     ASSERT_TRUE(waitUntil([&] { return attendance->salarydetails().has_value(); }));
     EXPECT_GT(attendance->tableView()->numberOfRows(0), 0);
     driver.screenshot(QStringLiteral("hr-walk-5-attendance"));
@@ -104,7 +104,7 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
     open(training);
     ASSERT_TRUE(waitUntil([&] { return training->querySalary().has_value(); }));
     Driver::advance(3.1);
-    ASSERT_TRUE(driver.tap(training->salaryQuery()));
+    ASSERT_TRUE(driver.tapStartsWork(training->salaryQuery()));
     ASSERT_TRUE(waitUntil([&] { return !training->salaryQuery()->isEnabled(); }));
     EXPECT_EQ(training->tableView()->numberOfRows(0), 2);
     driver.screenshot(QStringLiteral("hr-walk-6-training"));
@@ -114,4 +114,9 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
     ASSERT_TRUE(waitUntil([&] { return !schedule->schedules().isEmpty(); }));
     EXPECT_EQ(schedule->schedules().size(), 31);
     driver.screenshot(QStringLiteral("hr-walk-7-schedule"));
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tapStartsWork(QStringLiteral("下个月")));
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tapStartsWork(QStringLiteral("上个月")));
+    EXPECT_EQ(schedule->schedules().size(), 31);
 }

@@ -363,6 +363,27 @@ TEST_F(QueryScreensTest, ScheduleGridForMonthsStartingOnEachWeekday) {
     EXPECT_TRUE(server.waitUntilHandled());
 }
 
+// Each month step asks the server; the busy indicator shows until the reply, whichever it is.
+TEST_F(QueryScreensTest, ScheduleMonthStepShowsTheBusyIndicatorUntilItsReply) {
+    const QString path = QStringLiteral("/main/noteshrSchedule");
+    reply(path, {{"code", 1}, {"details", QJsonArray{QJsonObject{{"schedule", QStringLiteral("早班")}}}}});
+    auto* screen = show(new ScheduleViewController);
+    waitForReplies(1);
+    EXPECT_FALSE(driver.showsProgress());
+
+    const QJsonObject replies[] = {{{"code", 1}, {"details", QJsonArray{}}},
+                                   {{"code", 3}, {"msg", QStringLiteral("无排班资料")}}};
+    for (const QJsonObject& body : replies) {
+        server.replyOnce(api(path), test::FakeReply::json(body).held());
+        ASSERT_TRUE(tapLater(screen->nextmonth()));
+        EXPECT_TRUE(driver.showsProgress());
+        driver.screenshot(QStringLiteral("hr-schedule-loading"));
+        ASSERT_TRUE(test::spinUntil([&] { return server.release(api(path)); }));
+        ASSERT_TRUE(waitUntil([&] { return !ui::BusyIndicator::isShowing(screen); }));
+    }
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("无排班资料"));
+}
+
 TEST_F(QueryScreensTest, TypeButtonsTakeATapOnTheirTitleAndATapOutsideTheFieldsEndsTyping) {
     auto* screen = show(new KaoqingViewController);
     screen->tableView()->layoutIfNeeded();

@@ -39,7 +39,7 @@ TEST_F(PalletWalkTest, ADamagedDeliveryIsRecordedWithPlateAndPhoto) {
 
     ASSERT_TRUE(driver.tap(form->customerCodeRow->cell()));
     ASSERT_TRUE(driver.fillAlertField(0, QStringLiteral("C1002")));
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil([&] { return !form->customerNameRow->subTitle.value_or(QString()).isEmpty(); }));
     EXPECT_EQ(form->customerNameRow->subTitle, QStringLiteral("苏州精密机械有限公司"));
 
@@ -68,13 +68,14 @@ TEST_F(PalletWalkTest, ADamagedDeliveryIsRecordedWithPlateAndPhoto) {
     Driver::advance(0.5);
 
     takePhoto(form);
-    ASSERT_TRUE(tapLater(form->upimageRow->view()->button));
+    Driver::advance(3.1); // past the repeat-tap guard
+    ASSERT_TRUE(driver.tapStartsWork(form->upimageRow->view()->button));
     ASSERT_TRUE(waitUntil([&] { return !form->imageurl().isEmpty(); }));
     Driver::advance(0.5);
     driver.screenshot(QStringLiteral("pallet-walk-3-filled"));
 
     ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
     ASSERT_TRUE(waitUntil([] {
         return ui::Alert::current() && ui::Alert::current()->title().endsWith(QStringLiteral("开立成功"));
     })) << Driver::toasts().join(QLatin1Char('|')).toStdString();
@@ -94,7 +95,7 @@ TEST_F(PalletWalkTest, ADamagedDeliveryIsRecordedWithPlateAndPhoto) {
     list->tableView()->layoutIfNeeded();
     driver.screenshot(QStringLiteral("pallet-walk-5-listed"));
 
-    ASSERT_TRUE(driver.tap(list->tableView()->cellForRow({0, 0})));
+    ASSERT_TRUE(driver.tapStartsWork(list->tableView()->cellForRow({0, 0})));
     Driver::advance(1);
     auto* detail = qobject_cast<ZhanbanShenqingViewController*>(top());
     ASSERT_NE(detail, nullptr);

@@ -57,6 +57,26 @@ protected:
         ASSERT_TRUE(driver.tap(widget));
         Driver::settle();
     }
+    // A tap that starts work, past the repeat-tap guard.
+    void tapAfterGuardStartsWork(QWidget* widget) {
+        Driver::advance(3.1);
+        ASSERT_TRUE(driver.tapStartsWork(widget));
+    }
+    // A padlock button shows its waiting alert at once; once the padlock has moved (`atThePadlock`
+    // is what the person does there) and the lock server has the report, the alert goes and the
+    // result shows.
+    void moveLock(ui::Button* button, const QString& waiting, const QString& result,
+                  const std::function<void()>& atThePadlock = {}) {
+        Driver::clearToasts();
+        tapAfterGuardStartsWork(button);
+        ASSERT_NE(driver.alert(), nullptr);
+        EXPECT_EQ(driver.alert()->title(), waiting);
+        if (atThePadlock)
+            atThePadlock();
+        ASSERT_TRUE(waitUntil([&] { return !driver.alert() && !Driver::toasts().isEmpty(); }));
+        EXPECT_EQ(Driver::lastToast(), result);
+        EXPECT_FALSE(driver.showsProgress());
+    }
     // Waits while a scanner of kind T reads what its camera shows (the next picture of the committed
     // settings) and goes.
     template <class T> void scan() {
@@ -114,8 +134,7 @@ protected:
         Driver::advance(1);
         photos.append(form->imageRow->cell()->coverImageView->image().toImage());
         Driver::clearToasts();
-        tapAfterGuard(form->upimageRow->view()->button);
-        ASSERT_TRUE(waitUntil([] { return !Driver::toasts().isEmpty(); }));
+        tapAfterGuardStartsWork(form->upimageRow->view()->button);
         EXPECT_EQ(Driver::lastToast(), "图片上传成功!");
         driver.screenshot("power-walk-uploaded");
         Driver::advance(3); // the toast is gone
@@ -125,7 +144,7 @@ protected:
     }
     void submit(QiesongdianSendViewController* form) {
         tapAfterGuard(form->cundangsongqianRow->view()->button);
-        ASSERT_TRUE(driver.tapAlertAction("确定"));
+        ASSERT_TRUE(driver.tapAlertActionStartsWork("确定"));
         ASSERT_TRUE(
             waitUntil([&] { return driver.alert() && driver.alert()->title().endsWith("送签成功"); }));
     }
@@ -161,15 +180,14 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     EXPECT_EQ(currentLockdata()->lockId, "LK-0001");
     ASSERT_TRUE(form->lockgsButtonRow->cell()->midnoeButton->isVisible());
 
-    tapAfterGuard(form->lockgsButtonRow->cell()->midnoeButton);
-    ASSERT_TRUE(waitUntil([&] { return form->replyLockState() == 1 && !driver.alert(); }));
+    moveLock(form->lockgsButtonRow->cell()->midnoeButton, "开锁中", "开锁成功");
+    EXPECT_EQ(form->replyLockState(), 1);
     EXPECT_TRUE(padlock->isOpen());
-    EXPECT_EQ(Driver::lastToast(), "开锁成功");
-    tapAfterGuard(form->lockgsButtonRow->cell()->midtwoButton);
-    ASSERT_TRUE(waitUntil([&] { return padlock->device()->isSubscribed(DemoPadlock::reportUuid); }));
-    padlock->pressLockHead();
-    ASSERT_TRUE(waitUntil([&] { return form->replyLockState() == 0 && !driver.alert(); }));
-    EXPECT_EQ(Driver::lastToast(), "关锁成功");
+    moveLock(form->lockgsButtonRow->cell()->midtwoButton, "关锁中", "关锁成功", [&] {
+        ASSERT_TRUE(waitUntil([&] { return padlock->device()->isSubscribed(DemoPadlock::reportUuid); }));
+        padlock->pressLockHead();
+    });
+    EXPECT_EQ(form->replyLockState(), 0);
     photoAndNote(form);
     driver.screenshot("power-walk-3-handling");
     submit(form);
@@ -213,7 +231,7 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     read->tableView()->scrollToSection(1);
     read->tableView()->layoutIfNeeded();
     tapAfterGuard(read->cundangsongqianRow->view()->button);
-    ASSERT_TRUE(driver.tapAlertAction("确定"));
+    ASSERT_TRUE(driver.tapAlertActionStartsWork("确定"));
     ASSERT_TRUE(waitUntil([&] { return driver.alert() && driver.alert()->title() == "切电单送签成功"; }));
     ASSERT_TRUE(driver.tapAlertAction("确定"));
     ASSERT_TRUE(waitUntil([&] { return top() == container; }));

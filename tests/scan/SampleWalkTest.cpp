@@ -49,8 +49,16 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return qobject_cast<SealScanViewController*>(top()) == nullptr; }));
         Driver::advance(1);
     }
+    // A tap that starts work, past the repeat-tap guard.
+    ::testing::AssertionResult tapLaterStartsWork(QWidget* widget) {
+        Driver::advance(3.1);
+        return driver.tapStartsWork(widget);
+    }
     void saveAndClose(formkit::ButtonFooter& footer, const QString& shot) {
-        ASSERT_TRUE(confirmSave(footer));
+        ASSERT_TRUE(tapLater(footer.view()->button));
+        ASSERT_TRUE(ui::Alert::current()) << Driver::lastToast().toStdString();
+        EXPECT_EQ(ui::Alert::current()->title(), QStringLiteral("确定保存吗？"));
+        ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确定")));
         ASSERT_TRUE(waitForAlert(QStringLiteral("样品取样记录单"))) << Driver::lastToast().toStdString();
         EXPECT_EQ(alertMessage(), QStringLiteral("保存成功"));
         driver.screenshot(shot);
@@ -100,7 +108,7 @@ TEST_F(SampleWalkTest, OneSampleFromSamplingThroughConfirmationToReceiving) {
     ASSERT_NE(batch, nullptr);
     ASSERT_TRUE(driver.tap(batch->pcnoRow->cell()));
     ASSERT_TRUE(driver.type(batch->pcnoRow->cell()->textField, QStringLiteral("PC20261201")));
-    ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(tapLaterStartsWork(batch->cundangsongqianRow->view()->button));
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<quyangViewController*>(top()) != nullptr; }));
     auto* sampling = qobject_cast<quyangViewController*>(top());
     ASSERT_TRUE(waitUntil([&] { return !sampling->companyname.isEmpty(); }));
@@ -124,7 +132,7 @@ TEST_F(SampleWalkTest, OneSampleFromSamplingThroughConfirmationToReceiving) {
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(driver.tap(picker->shutterButton()));
     Driver::advance(1);
-    ASSERT_TRUE(tapLater(centre->upimageRow->view()->button));
+    ASSERT_TRUE(tapLaterStartsWork(centre->upimageRow->view()->button));
     ASSERT_TRUE(waitUntil([&] { return !centre->imageurl().isEmpty(); }));
     Driver::advance(0.5);
     driver.screenshot(QStringLiteral("sample-walk-3-confirmation"));
@@ -146,7 +154,7 @@ TEST_F(SampleWalkTest, OneSampleFromSamplingThroughConfirmationToReceiving) {
     ASSERT_TRUE(driver.tap(batch->pcnoRow->cell()));
     ASSERT_TRUE(driver.type(batch->pcnoRow->cell()->textField, QStringLiteral("PC20261201")));
     Driver::clearToasts();
-    ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(tapLaterStartsWork(batch->cundangsongqianRow->view()->button));
     ASSERT_TRUE(waitUntil([] { return !Driver::toasts().isEmpty(); }));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
 }

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 
@@ -279,19 +280,82 @@ QWidget* shownOverlay(QWidget* window) {
     return nullptr;
 }
 
-bool showsProgressIn(const QWidget* top) {
+// The busy indicator, the lock overlay or a progress bar: progress whenever shown.
+bool isProgressView(const QWidget* w) {
+    return w->objectName() == QLatin1String("busyIndicator") ||
+           w->objectName() == QLatin1String("lockOverlay") || qobject_cast<const ui::ProgressBar*>(w);
+}
+
+// The first sign of progress on show in the window, if any.
+const QWidget* progressShownIn(const QWidget* top) {
     for (const QWidget* w : top->findChildren<QWidget*>()) {
         if (!isShown(w))
             continue;
-        if (w->objectName() == QLatin1String("busyIndicator") ||
-            w->objectName() == QLatin1String("lockOverlay") || qobject_cast<const ui::ProgressBar*>(w))
-            return true;
+        if (isProgressView(w))
+            return w;
         if (auto* spinner = qobject_cast<const ui::ActivityIndicator*>(w); spinner && spinner->isAnimating())
-            return true;
+            return w;
         if (auto* refresh = qobject_cast<const ui::RefreshControl*>(w); refresh && refresh->isRefreshing())
+            return w;
+    }
+    return nullptr;
+}
+
+bool showsProgressIn(const QWidget* top) {
+    return progressShownIn(top) != nullptr;
+}
+
+// Notes progress coming on show in the window, however briefly: a loopback reply can take it away
+// again before the next look.
+class ProgressWatch : public QObject {
+public:
+    explicit ProgressWatch(QWidget* top) : top_(top) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ProgressWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(object);
+            if (top_ && top_->isAncestorOf(w) &&
+                (isProgressView(w) || qobject_cast<ui::ActivityIndicator*>(w)))
+                seen_ = true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> top_;
+    bool seen_ = false;
+};
+
+// Inside an alert, a sheet, a toast or a sign of progress.
+bool insideTransientView(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const ui::Alert*>(p) || qobject_cast<const ui::PickerSheet*>(p) ||
+            qobject_cast<const ui::ProgressBar*>(p) || qobject_cast<const ui::ActivityIndicator*>(p) ||
+            qobject_cast<const ui::RefreshControl*>(p))
+            return true;
+        const QString name = p->objectName();
+        if (name == QLatin1String("toast") || name == QLatin1String("busyIndicator") ||
+            name == QLatin1String("lockOverlay"))
             return true;
     }
     return false;
+}
+
+// What the screens on show read, alerts, sheets, toasts, progress and button titles (a count-down,
+// say) aside: work that puts its result in place (a count, a looked-up name, a list) answers by
+// changing it.
+QStringList screenTexts(const QWidget* top) {
+    QStringList texts;
+    for (const QWidget* w : top->findChildren<QWidget*>())
+        if (isShown(w) && !isUnderModal(w) && !insideTransientView(w) && !qobject_cast<const ui::Button*>(w))
+            if (const QString text = Driver::textOf(w); !text.isEmpty())
+                texts << text;
+    return texts;
 }
 
 // The screens a person sees on top, the alert and the picker: what changes when work answers.
@@ -534,27 +598,42 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
     if (!top)
         return ::testing::AssertionFailure() << "no window";
     const Answer before = Answer::of(top);
+    const ProgressWatch progress(top);
     if (auto result = tapIt(); !result)
         return result;
     const bool answered = Answer::of(top).differsFrom(before);
-    if (!answered && !showsProgressIn(top))
-        return ::testing::AssertionFailure() << what.toStdString() << " shows neither progress nor an answer";
-    // The answer comes in real time (replies) and on the virtual clock (delays).
+    // Read after the tap, so that only the answer changes them.
+    const QStringList textsWhileWorking = screenTexts(top);
+    // A screen may first bring what it works on into view (a short scroll); the progress follows
+    // within a moment. An answer meanwhile, with no progress, is a fault like none at all.
+    const double progressDelay = 0.5;
     const double step = 0.1;
+    const auto progressSeen = [&] { return progress.seen() || showsProgressIn(top); };
+    for (double waited = 0; !answered && !progressSeen() && waited < progressDelay; waited += step)
+        advance(step);
+    if (!answered && !progressSeen())
+        return ::testing::AssertionFailure() << what.toStdString() << " shows no progress within "
+                                             << progressDelay << " s, nor an answer at once";
+    const auto answerShows = [&] {
+        return Answer::of(top).differsFrom(before) || screenTexts(top) != textsWhileWorking;
+    };
+    // The answer comes in real time (replies) and on the virtual clock (delays).
     bool answerCame = answered;
     bool progressGone = !showsProgressIn(top);
     for (double left = seconds; left > 0 && !(answerCame && progressGone); left -= step) {
-        waitFor([&] { return Answer::of(top).differsFrom(before); }, 20);
+        waitFor([&] { return answerShows() && !showsProgressIn(top); }, 20);
         advance(step);
-        answerCame = answerCame || Answer::of(top).differsFrom(before);
+        answerCame = answerCame || answerShows();
         progressGone = !showsProgressIn(top);
     }
     if (!answerCame)
         return ::testing::AssertionFailure()
                << what.toStdString() << " shows progress, and no answer follows within " << seconds << " s";
-    if (!progressGone)
+    if (const QWidget* stays = progressShownIn(top))
         return ::testing::AssertionFailure()
-               << "after the answer to " << what.toStdString() << " the progress stays on screen";
+               << "after the answer to " << what.toStdString()
+               << " the progress stays on screen: " << describe(stays).toStdString() << " in "
+               << describe(stays->parentWidget()).toStdString();
     return ::testing::AssertionSuccess();
 }
 

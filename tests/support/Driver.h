@@ -90,11 +90,12 @@ public:
     static QString lastToast();
     static void clearToasts();
 
-    // A tap that starts work (save, file, void, upload, look-up, open a padlock): right after it the
-    // screen shows progress (busy indicator, lock overlay, spinner, progress bar, refresh header)
-    // unless the answer is already there, and then, within `seconds` on the virtual clock (replies
-    // take real time), the answer: a new toast, an alert, a sheet or another screen; the progress
-    // is gone by then.
+    // A tap that starts work (save, file, void, upload, look-up, open a padlock): right after it (or
+    // within half a second, as after a short scroll) the screen shows progress (busy indicator, lock
+    // overlay, spinner, progress bar, refresh header) unless the answer is already there, and then, within
+    // `seconds` on the virtual clock (replies take real time), the answer: a new toast, an alert, a sheet,
+    // another screen or, for a result put in place, a change in what the screen reads; the progress is gone
+    // by then.
     ::testing::AssertionResult tapStartsWork(QWidget* widget, double seconds = 10);
     ::testing::AssertionResult tapStartsWork(const QString& text, double seconds = 10);
     ::testing::AssertionResult tapAlertActionStartsWork(const QString& title, double seconds = 10);

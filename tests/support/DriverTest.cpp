@@ -2,8 +2,11 @@
 #include "support/TestHome.h"
 
 #include "ui/Alert.h"
+#include "ui/BusyIndicator.h"
 #include "ui/Button.h"
 #include "ui/Keyboard.h"
+#include "ui/Label.h"
+#include "ui/RunLoop.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
@@ -102,4 +105,63 @@ TEST_F(DriverTest, WritesScreenshotsToTheTestOutputFolder) {
     qunsetenv("BRISVANE_TEST_OUTPUT");
     EXPECT_EQ(path, home.root() + "/shots/driver-window.png");
     EXPECT_TRUE(QFile::exists(path));
+}
+
+// Work behind the button: after `startDelay` the busy indicator for a second, then what `answer`
+// puts on screen.
+TEST_F(DriverTest, WorkShowsProgressThenAnAnswerWhichMayBeAResultPutInPlace) {
+    auto* result = new ui::Label(screen);
+    result->setGeometry(20, 300, 200, 30);
+    result->show();
+    std::function<void()> answer;
+    bool withProgress = true;
+    double startDelay = 0;
+    const auto work = [&] {
+        if (withProgress)
+            ui::BusyIndicator::show(screen, {187, 400});
+        ui::RunLoop::after(
+            1,
+            [&] {
+                ui::BusyIndicator::hide(screen);
+                if (answer)
+                    answer();
+            },
+            screen);
+    };
+    button->addAction(screen, "work", [&] {
+        if (startDelay > 0)
+            ui::RunLoop::after(startDelay, work, screen);
+        else
+            work();
+    });
+
+    answer = [&] { ui::Toast::show(screen, "保存成功"); };
+    EXPECT_TRUE(driver.tapStartsWork(button));
+    answer = [&] { result->setText("3"); };
+    EXPECT_TRUE(driver.tapStartsWork(button));
+    startDelay = 0.3; // a scroll first
+    answer = [&] { result->setText("4"); };
+    EXPECT_TRUE(driver.tapStartsWork(button));
+
+    // The spinner going away says nothing by itself, nor does one that stays.
+    startDelay = 0;
+    answer = nullptr;
+    EXPECT_FALSE(driver.tapStartsWork(button));
+    answer = [&] { ui::BusyIndicator::show(screen, {187, 400}); };
+    EXPECT_FALSE(driver.tapStartsWork(button, 3));
+    ui::BusyIndicator::hide(screen);
+
+    // A button counting down meanwhile is no answer either.
+    answer = nullptr;
+    ui::RunLoop::every(
+        0.2, [&] { button->setTitle(button->currentTitle() + "."); }, button);
+    EXPECT_FALSE(driver.tapStartsWork(button));
+
+    // An answer without progress, at once or a moment later.
+    withProgress = false;
+    answer = [&] { result->setText("5"); };
+    EXPECT_FALSE(driver.tapStartsWork(button));
+    startDelay = 0.3;
+    answer = [&] { ui::Toast::show(screen, "保存成功"); };
+    EXPECT_FALSE(driver.tapStartsWork(button));
 }

@@ -78,7 +78,7 @@ QString replyText(const std::optional<QString>& value) {
 
 void resendBeyondLimit(QPointer<ui::ViewController> guard, LimitedSend send,
                        std::function<void(bool)> setSubmitEnabled) {
-    hideToastActivity(guard);
+    showToastActivity(guard);
     auto refused = [guard, setSubmitEnabled](const QString& message) {
         if (!guard)
             return;
@@ -119,14 +119,12 @@ void submitWithLimit(ui::ViewController* screen, const QString& question, const 
                 showCreated(guard, replyText(reply.frmname), replyText(reply.frmno));
                 return;
             }
-            showToastActivity(guard);
+            // Nothing runs while the question waits; the resend shows the indicator again.
             auto* alert = new ui::Alert(question);
             alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Cancel,
                              [guard, setSubmitEnabled] {
-                                 if (!guard)
-                                     return;
-                                 hideToastActivity(guard);
-                                 setSubmitEnabled(true);
+                                 if (guard)
+                                     setSubmitEnabled(true);
                              });
             alert->addAction(QStringLiteral("确定"), ui::Alert::ActionStyle::Default,
                              [guard, send, setSubmitEnabled] {

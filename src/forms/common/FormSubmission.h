@@ -108,9 +108,9 @@ using LimitedSend = std::function<void(
     const QString& flag, std::function<void(const LimitedCreateReply&)> success, ApiFailure failure)>;
 
 // Files a form that the server may hold back at a limit, with the submit button locked and the
-// busy indicator shown: a held-back form asks `question`; "取消" unlocks the button, "确定" sends
-// the same form again with "flag" "1". A failure, or a second hold-back (its "msg" as a toast),
-// unlocks the button; a filed form shows the result alert.
+// busy indicator shown while a request runs: a held-back form asks `question`; "取消" unlocks the
+// button, "确定" sends the same form again with "flag" "1". A failure, or a second hold-back (its "msg" as a
+// toast), unlocks the button; a filed form shows the result alert.
 void submitWithLimit(ui::ViewController* screen, const QString& question, const QString& firstFlag,
                      LimitedSend send, std::function<void(bool enabled)> setSubmitEnabled);
 
