@@ -351,3 +351,30 @@ TEST_F(LeaveFormTest, ReasonStopsAtThirtyCharactersAndReturnEndsEditing) {
     EXPECT_EQ(form->maxLengthNum->text(), QStringLiteral("30/30"));
     EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("已到字数限制"));
 }
+
+// Each field and button of the form sits whole inside the row that holds it, its border never cut
+// by the row's edge or drawn over the next row: the leave lines give each of their four rows only
+// 30 points.
+TEST_F(LeaveFormTest, EveryFieldAndButtonSitsWholeInsideItsRow) {
+    for (const QString& formmain : {QStringLiteral("0"), QStringLiteral("1")}) {
+        QingjiaShenqingViewController* form = open(formmain);
+        ASSERT_TRUE(driver.tap(form->addstepqjbutton));
+        QStringList cut;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            const bool fieldOrButton = qobject_cast<ui::TextField*>(control) ||
+                                       qobject_cast<ui::Button*>(control) ||
+                                       qobject_cast<ui::TextView*>(control);
+            if (fieldOrButton && control->isVisible() &&
+                !control->parentWidget()->rect().contains(control->geometry()))
+                cut << QStringLiteral("\"%1\" at y %2, %3 high in a row %4 high")
+                           .arg(test::Driver::textOf(control))
+                           .arg(control->y())
+                           .arg(control->height())
+                           .arg(control->parentWidget()->height());
+        }
+        EXPECT_TRUE(cut.isEmpty()) << "formmain " << formmain.toStdString() << ": "
+                                   << cut.join(QStringLiteral(", ")).toStdString();
+        stack->pop(false);
+        settle();
+    }
+}
