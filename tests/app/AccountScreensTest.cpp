@@ -64,7 +64,6 @@ TEST_F(AccountScreenTest, SmsCodeCountsDownSixtySeconds) {
     reply("/main/verifyRegistReCode", ok());
     auto* screen = show(new UnlockAppViewController);
     auto* sms = find(screen, "smsButton");
-    const QColor ready = sms->backgroundColor();
     type(screen, "mobileTextField", "13800138001");
     tap(screen, "smsButton");
     waitFor("/main/verifyRegistReCode");
@@ -74,7 +73,6 @@ TEST_F(AccountScreenTest, SmsCodeCountsDownSixtySeconds) {
     EXPECT_EQ(lastToast(), "验证码发送成功");
     EXPECT_FALSE(sms->isEnabled());
     EXPECT_EQ(sms->currentTitle(), "60s");
-    EXPECT_NE(sms->backgroundColor(), ready); // looks as disabled as it is
     ui::RunLoop::advance(1);
     EXPECT_EQ(sms->currentTitle(), "59s");
     ui::RunLoop::advance(58);
@@ -83,7 +81,6 @@ TEST_F(AccountScreenTest, SmsCodeCountsDownSixtySeconds) {
     ui::RunLoop::advance(1);
     EXPECT_TRUE(sms->isEnabled());
     EXPECT_EQ(sms->currentTitle(), "重新获取验证码");
-    EXPECT_EQ(sms->backgroundColor(), ready);
     ui::RunLoop::advance(5);
     EXPECT_EQ(sms->currentTitle(), "重新获取验证码");
 }

@@ -1,15 +1,10 @@
 #include "app/account/SmsCountdown.h"
 
 #include "ui/Button.h"
-#include "ui/Style.h"
 
 SmsCountdown::SmsCountdown(ui::Button* smsButton) : QObject(smsButton), smsButton_(smsButton) {}
 
 void SmsCountdown::start() {
-    // The waiting button turns grey, so it does not look as if a tap would send another code.
-    if (!isRunning())
-        readyBackground_ = smsButton_->backgroundColor();
-    smsButton_->setBackgroundColor(ui::Style::systemGray());
     count_ = seconds;
     smsButton_->setTitle(QString::number(count_) + QLatin1Char('s'), ui::Button::State::Disabled);
     smsButton_->setEnabled(false);
@@ -26,7 +21,6 @@ void SmsCountdown::desCode() {
     --count_;
     if (count_ <= 0) {
         smsButton_->setEnabled(true);
-        smsButton_->setBackgroundColor(readyBackground_);
         smsButton_->setTitle(QStringLiteral("重新获取验证码"));
         ui::RunLoop::cancel(time_);
         time_ = 0;

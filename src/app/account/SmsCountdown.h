@@ -2,7 +2,6 @@
 
 #include "ui/RunLoop.h"
 
-#include <QColor>
 #include <QObject>
 #include <QPointer>
 
@@ -11,7 +10,7 @@ class Button;
 }
 
 // The wait after an SMS verification code was sent: the code button is disabled and counts 60s,
-// 59s, ... 1s, one second apart, grey, then comes back as "重新获取验证码". Shared by every account
+// 59s, ... 1s, one second apart, then comes back as "重新获取验证码". Shared by every account
 // screen that confirms with an SMS code; it lives as long as its button.
 class SmsCountdown : public QObject {
 public:
@@ -28,6 +27,5 @@ private:
 
     QPointer<ui::Button> smsButton_;
     int count_ = seconds;
-    QColor readyBackground_;
     ui::RunLoop::TimerId time_ = 0;
 };
