@@ -218,6 +218,7 @@ TEST_F(LeaveFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {
     ASSERT_TRUE(driver.tap(form->addstepqjbutton));
     EXPECT_EQ(submitToast(), QStringLiteral("第一行请假时数不能为空，请点击计算时数"));
     ASSERT_TRUE(driver.tap(form->deletestepqjbutton));
+    EXPECT_GE(form->xiaojiacheckbutton->height(), 30); // room for a finger
     ASSERT_TRUE(driver.tap(form->xiaojiacheckbutton)); // an outing form may cancel an absence too
     reply(kCalc, ok({{"details", QJsonArray{QJsonObject{{"hours", "1"}}}}, {"totalhours", "1"}}));
     ASSERT_TRUE(driver.tap(form->jisuanshishugcbutton));
