@@ -79,6 +79,11 @@ QString TextField::placeholder() const {
     return placeholder_->text();
 }
 
+void TextField::setAlignment(Qt::Alignment alignment) {
+    QLineEdit::setAlignment(alignment);
+    refreshPlaceholder();
+}
+
 void TextField::setPlaceholderColor(const QColor& color) {
     placeholder_->setTextColor(color);
 }

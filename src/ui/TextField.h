@@ -34,6 +34,8 @@ public:
     QString placeholder() const;
     void setPlaceholderColor(const QColor& color);
     Label* placeholderLabel() const { return placeholder_; }
+    // Aligns the text and the placeholder alike, whichever of the two is set first.
+    void setAlignment(Qt::Alignment alignment);
 
     // Look
     void setTextColor(const QColor& color);

@@ -172,6 +172,21 @@ TEST_F(HomeScreenTest, ListsShowTheFirstThreeEntriesAndOpenThemAsWebPages) {
                              "B6%E9%80%A0&ou2=%E6%80%BB%E8%A3%85%E4%B8%80%E5%8E%82"));
 }
 
+// A row's subject ends inside the screen, so a long one is shortened where a person sees its end
+// and not cut off by the screen's edge.
+TEST_F(HomeScreenTest, ALongSubjectStaysInsideItsRow) {
+    reply("/main/notesreceiveZbgg",
+          listReply({gongao("关于二〇二六年第二季度总装一厂与涂装车间设备检修停电安排的补充通知", "")}));
+    auto* home = showHome();
+    ASSERT_NE(home, nullptr);
+    home->tableView()->layoutIfNeeded();
+    auto* cell = qobject_cast<HomeVIPCell*>(home->tableView()->cellForRow({1, 0}));
+    ASSERT_NE(cell, nullptr);
+    const QRect label = cell->subLabel()->geometry();
+    EXPECT_LE(label.right(), cell->subLabel()->parentWidget()->width() - 1);
+    EXPECT_TRUE(test::Driver(window.get()).everyTextFits());
+}
+
 TEST_F(HomeScreenTest, QuestionnaireAddressEncodesEachUserValue) {
     User::shared().setUsername(QStringLiteral("a&b=c d"));
     User::shared().setOu1(std::nullopt);

@@ -218,6 +218,7 @@ TEST_F(LeaveFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {
     ASSERT_TRUE(driver.tap(form->addstepqjbutton));
     EXPECT_EQ(submitToast(), QStringLiteral("第一行请假时数不能为空，请点击计算时数"));
     ASSERT_TRUE(driver.tap(form->deletestepqjbutton));
+    EXPECT_GE(form->xiaojiacheckbutton->height(), 30); // room for a finger
     ASSERT_TRUE(driver.tap(form->xiaojiacheckbutton)); // an outing form may cancel an absence too
     reply(kCalc, ok({{"details", QJsonArray{QJsonObject{{"hours", "1"}}}}, {"totalhours", "1"}}));
     ASSERT_TRUE(driver.tap(form->jisuanshishugcbutton));
@@ -350,4 +351,31 @@ TEST_F(LeaveFormTest, ReasonStopsAtThirtyCharactersAndReturnEndsEditing) {
     EXPECT_EQ(form->qingjiashiyoutextview->text(), QString(29, QChar(u'假')) + QStringLiteral("甲"));
     EXPECT_EQ(form->maxLengthNum->text(), QStringLiteral("30/30"));
     EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("已到字数限制"));
+}
+
+// Each field and button of the form sits whole inside the row that holds it, its border never cut
+// by the row's edge or drawn over the next row: the leave lines give each of their four rows only
+// 30 points.
+TEST_F(LeaveFormTest, EveryFieldAndButtonSitsWholeInsideItsRow) {
+    for (const QString& formmain : {QStringLiteral("0"), QStringLiteral("1")}) {
+        QingjiaShenqingViewController* form = open(formmain);
+        ASSERT_TRUE(driver.tap(form->addstepqjbutton));
+        QStringList cut;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            const bool fieldOrButton = qobject_cast<ui::TextField*>(control) ||
+                                       qobject_cast<ui::Button*>(control) ||
+                                       qobject_cast<ui::TextView*>(control);
+            if (fieldOrButton && control->isVisible() &&
+                !control->parentWidget()->rect().contains(control->geometry()))
+                cut << QStringLiteral("\"%1\" at y %2, %3 high in a row %4 high")
+                           .arg(test::Driver::textOf(control))
+                           .arg(control->y())
+                           .arg(control->height())
+                           .arg(control->parentWidget()->height());
+        }
+        EXPECT_TRUE(cut.isEmpty()) << "formmain " << formmain.toStdString() << ": "
+                                   << cut.join(QStringLiteral(", ")).toStdString();
+        stack->pop(false);
+        settle();
+    }
 }

@@ -215,20 +215,6 @@ QString cutOf(const QWidget* w) {
     return {};
 }
 
-// Cuts already known on screens whose own fix is still to come, one line each with the reason:
-// {object name of the widget or its parent, text}. Each goes once its screen is mended.
-const QList<std::pair<QString, QString>> kKnownCuts{
-    // The phone binding row gives the field what its code button leaves, too little for the
-    // 17-point placeholder.
-    {QStringLiteral("mobileText"), QStringLiteral("请输入要绑定的手机号")},
-};
-
-bool isKnownCut(const QWidget* w) {
-    const QString owner =
-        w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
-    return kKnownCuts.contains({owner, Driver::textOf(w)});
-}
-
 // A widget a person sees: shown, with some area, not scrolled out of its list and not hidden
 // under a modal screen.
 bool isSeen(const QWidget* w) {
@@ -522,7 +508,7 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
     return faultsAmong(window, true, "texts cut off:\n", [](QWidget*, QWidget* w) {
         if (!isSeen(w))
             return QString();
-        if (const QString cut = cutOf(w); !cut.isEmpty() && !isKnownCut(w))
+        if (const QString cut = cutOf(w); !cut.isEmpty())
             return describe(w) + " " + cut;
         return QString();
     });

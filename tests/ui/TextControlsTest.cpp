@@ -218,6 +218,13 @@ TEST(TextFieldTest, SecureEntryDotsAreNoLargerThanTheText) {
     EXPECT_LE(dots, digits * 3 / 4) << "dots " << dots << " px high beside digits " << digits << " px";
 }
 
+TEST(TextFieldTest, PlaceholderTakesTheAlignmentSetAfterIt) {
+    TextField field;
+    field.setPlaceholder(QStringLiteral("车牌号码"));
+    field.setAlignment(Qt::AlignCenter);
+    EXPECT_EQ(field.placeholderLabel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
 TEST(TextFieldTest, UpdateTextWritesOnlyADifferentTextAndKeepsTheCaret) {
     TextField field;
     field.setText("hello");

@@ -13,6 +13,9 @@ namespace accountform {
 namespace {
 constexpr int kRowHeight = 46;
 constexpr int kSmsButtonWidth = 120;
+// Narrow enough side margins that a field beside the code button keeps room for a ten-character
+// placeholder on a 375-point screen.
+constexpr int kSideMargin = 20;
 } // namespace
 
 ui::TextField* field(QWidget* screen, const QString& name, const QString& placeholder) {
@@ -78,7 +81,7 @@ QWidget* rowWith(QWidget* main, QWidget* side) {
 
 QBoxLayout* column(QWidget* screen, const QList<QWidget*>& rows) {
     auto* layout = new QVBoxLayout(screen);
-    layout->setContentsMargins(30, 40, 30, 30);
+    layout->setContentsMargins(kSideMargin, 40, kSideMargin, 30);
     layout->setSpacing(16);
     for (QWidget* row : rows)
         layout->addWidget(row);

@@ -18,7 +18,7 @@ namespace accountform {
 
 ui::TextField* field(QWidget* screen, const QString& name, const QString& placeholder);
 ui::Label* caption(QWidget* screen, const QString& name, const QString& text);
-// "获取验证码", blue; while the count-down runs it is grey and shows the seconds left.
+// "获取验证码", blue; while the count-down runs it keeps its colours and shows the seconds left.
 ui::Button* smsButton(QWidget* screen);
 // A wide button with white text and rounded corners, blue unless `secondary` (then grey).
 ui::Button* wideButton(QWidget* screen, const QString& name, const QString& title, bool secondary = false);

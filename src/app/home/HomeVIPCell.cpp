@@ -40,5 +40,8 @@ void HomeVIPCell::resizeEvent(QResizeEvent* event) {
     ui::TableViewCell::resizeEvent(event);
     const int h = contentView()->height();
     subimage_->setGeometry(29, (h - 8) / 2, 8, 8);
-    subLabel_->setGeometry(29 + 8 + 5, (h - 30) / 2, int(ui::Style::screenWidth() - 30), 30);
+    // The row ends 15 inside the cell's right edge, under the header's refresh button: a long
+    // subject stays on the screen.
+    const int left = 29 + 8 + 5;
+    subLabel_->setGeometry(left, (h - 30) / 2, contentView()->width() - left - 15, 30);
 }

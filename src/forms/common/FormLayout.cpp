@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace formlayout {
 
 ui::Label* caption(const QString& title, QWidget* parent) {
@@ -26,7 +28,7 @@ ui::TextField* field(QWidget* parent, int tag) {
     edit->setBorder(0.5, ui::Style::lightGray());
     edit->setCornerRadius(4);
     edit->setTag(tag);
-    edit->setFixedHeight(28);
+    edit->setFixedHeight(kControlHeight);
     return edit;
 }
 
@@ -37,7 +39,7 @@ ui::Button* smallButton(const QString& title, QWidget* parent, int tag) {
     button->setBackgroundColor(ui::Style::buttonBlueColor());
     button->setCornerRadius(5);
     button->setFont(ui::Style::systemFont(14));
-    button->setFixedSize(52, 28);
+    button->setFixedSize(52, kControlHeight);
     button->setTag(tag);
     return button;
 }
@@ -45,7 +47,10 @@ ui::Button* smallButton(const QString& title, QWidget* parent, int tag) {
 QWidget* row(QWidget* parent, const QString& title, const QList<QWidget*>& widgets, int height) {
     auto* view = new QWidget(parent);
     auto* layout = new QHBoxLayout(view);
-    layout->setContentsMargins(12, 4, 12, 4);
+    // A low row (the leave lines give 30 points) narrows its margins so its fields and buttons
+    // keep their whole height, borders included.
+    const int vertical = std::clamp((height - kControlHeight) / 2, 0, 4);
+    layout->setContentsMargins(12, vertical, 12, vertical);
     layout->setSpacing(6);
     if (!title.isNull())
         layout->addWidget(caption(title, view));

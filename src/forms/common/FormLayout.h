@@ -19,6 +19,7 @@ namespace formlayout {
 
 constexpr int kRowHeight = 44;
 constexpr int kCaptionWidth = 90;
+constexpr int kControlHeight = 28; // fields and small buttons
 
 // A blue caption `kCaptionWidth` wide.
 ui::Label* caption(const QString& title, QWidget* parent);

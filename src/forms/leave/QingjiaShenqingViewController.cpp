@@ -135,7 +135,7 @@ void QingjiaShenqingViewController::buildViews() {
     xiaojiacheckbutton->setRepeatTapGuardExempt(true);
     xiaojiacheckbutton->addTarget(this, &QingjiaShenqingViewController::checkButton);
     xiaojiacheckbutton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    xiaojiacheckbutton->setMinimumWidth(70);
+    xiaojiacheckbutton->setMinimumSize(70, 30); // a finger's room, above and below its 22-point mark
     xiaojiaview =
         formlayout::row(viewbg, QStringLiteral(""), {xiaojiacheckbutton, new QWidget}); // under the values
     column->addWidget(xiaojiaview);
