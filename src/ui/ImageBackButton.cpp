@@ -15,7 +15,8 @@ Button* setImageBackButton(ViewController* screen) {
     button->setImage(ImageView::imageNamed(QStringLiteral("navi_go_back.png")));
     button->setImage(ImageView::imageNamed(QStringLiteral("naviback-4.png")), Button::State::Highlighted);
     button->setTitle(NavigationItem::defaultBackTitle);
-    button->setTitleColor(Qt::white);
+    // The bar is light: a white title, as on the dark bars these images were drawn for, would not show.
+    button->setTitleColor(Style::systemBlue());
     button->setFont(Style::systemFont17());
     button->resize(button->sizeHint());
     button->addAction(screen, QStringLiteral("back"), [screen] { screen->closeScreen(true); });

@@ -200,7 +200,8 @@ TEST_F(OvertimeFormTest, FiledRecordShowsReadOnly) {
     driver.screenshot(QStringLiteral("forms-overtime-detail"));
 }
 
-// The table screens' own left bar button: the arrow images and a white "返回"; a tap goes back.
+// The table screens' own left bar button: the arrow images and a blue "返回" that shows on the light
+// bar; a tap goes back.
 TEST_F(FormsFixture, FillInScreensGoBackThroughTheArrowButton) {
     const struct {
         const char* name;
@@ -224,7 +225,7 @@ TEST_F(FormsFixture, FillInScreensGoBackThroughTheArrowButton) {
         auto* back = qobject_cast<ui::Button*>(left.first()->customView());
         ASSERT_NE(back, nullptr) << c.name;
         EXPECT_EQ(back->title(), QStringLiteral("返回")) << c.name;
-        EXPECT_EQ(back->titleColor(), QColor(Qt::white)) << c.name;
+        EXPECT_EQ(back->titleColor(), ui::Style::systemBlue()) << c.name;
         EXPECT_EQ(back->font().pointSizeF(), ui::Style::systemFont(17).pointSizeF()) << c.name;
         EXPECT_EQ(back->image().toImage(), arrow) << c.name;
         EXPECT_EQ(back->image(ui::Button::State::Highlighted).toImage(), pressed) << c.name;

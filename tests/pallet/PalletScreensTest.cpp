@@ -552,9 +552,10 @@ TEST_F(PalletScreensTest, AnEmptyListIsLoadedAgainOnComingBack) {
     Driver::advance(1);
     stack->pop(false);
     ASSERT_TRUE(waitUntil([&] { return server.requestCount(path) > before; }));
+    // The reload's answer ends its refresh; a pull made before that answer would end with it.
+    ASSERT_TRUE(waitUntil([&] { return !list->tableView()->refreshControl()->isRefreshing(); }));
     // A transport failure on a list that never loaded leaves it empty with a toast.
     server.reply(path, test::FakeReply::connectionDropped());
-    list->tableView()->refreshControl()->endRefreshing();
     list->tableView()->refreshControl()->beginRefreshing();
     ASSERT_TRUE(waitUntil([&] { return Driver::toasts().contains(QStringLiteral("网络错误!")); }));
     EXPECT_EQ(list->tableView()->numberOfRows(0), 0);
