@@ -7,10 +7,12 @@
 #include "ui/CollectionViewCell.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
+#include "ui/NavigationController.h"
 #include "ui/PickerSheet.h"
 #include "ui/ProgressBar.h"
 #include "ui/RefreshControl.h"
 #include "ui/RunLoop.h"
+#include "ui/TabBarController.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextField.h"
 #include "ui/Toast.h"
@@ -623,6 +625,43 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
     return ::testing::AssertionSuccess();
 }
 
+// The screens whose texts and tap targets were already looked at, so each is read once, at the
+// first tap a person makes on it.
+QList<QPointer<ui::ViewController>>& screensRead() {
+    static QList<QPointer<ui::ViewController>> screens;
+    return screens;
+}
+
+void Driver::readScreenOnce(QWidget* top) const {
+    auto* window = qobject_cast<ui::Window*>(top);
+    ui::ViewController* screen = window ? window->topViewController() : nullptr;
+    // The screen a person looks at is the one on top of a stack, in the selected tab.
+    for (bool inside = true; screen && inside;) {
+        inside = false;
+        if (auto* tabs = qobject_cast<ui::TabBarController*>(screen); tabs && tabs->selectedViewController())
+            screen = tabs->selectedViewController(), inside = true;
+        else if (auto* stack = qobject_cast<ui::NavigationController*>(screen);
+                 stack && stack->topViewController())
+            screen = stack->topViewController(), inside = true;
+    }
+    if (!screen || !screen->isVisible())
+        return;
+    auto& read = screensRead();
+    read.removeAll(nullptr);
+    if (read.contains(screen))
+        return;
+    read.append(screen);
+    QStringList faults;
+    for (const auto& result : {everyTextFits(top), everyTapTargetLargeEnough(top)})
+        if (!result)
+            faults << QString::fromUtf8(result.message());
+    if (faults.isEmpty())
+        return;
+    const QString name = QString::fromUtf8(screen->metaObject()->className()).section(':', -1);
+    screenshot(QStringLiteral("unusable-") + name, top);
+    ADD_FAILURE() << "on " << name.toStdString() << ": " << faults.join('\n').toStdString();
+}
+
 ::testing::AssertionResult Driver::tap(QWidget* widget) {
     if (!widget)
         return ::testing::AssertionFailure() << "nothing to tap";
@@ -632,6 +671,7 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
         return ::testing::AssertionFailure() << "not shown: " << describe(widget).toStdString();
     QWidget* top = widget->window();
     activate(top);
+    readScreenOnce(top);
     if (auto result = reachable(widget); !result)
         return result;
     const QPoint point = widget->mapTo(top, widget->rect().center());

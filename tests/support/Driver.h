@@ -72,7 +72,8 @@ public:
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
 
     // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
-    // their real press/click path, so the repeat-tap guard applies.
+    // their real press/click path, so the repeat-tap guard applies. The first tap on a screen also
+    // reads that screen (texts whole, tap targets large enough) and fails the test where it is not.
     ::testing::AssertionResult tap(QWidget* widget);
     ::testing::AssertionResult tap(const QString& text);
 
@@ -128,6 +129,9 @@ private:
     static QList<QWidget*> ordered(const QList<QWidget*>& widgets);
     static ::testing::AssertionResult startEditing(QWidget* field);
     ::testing::AssertionResult overlayReadable() const;
+    // Every screen a tap lands on is read once, as a person first looks at it: its texts whole and
+    // its tap targets large enough; a fault fails the running test.
+    void readScreenOnce(QWidget* top) const;
     ::testing::AssertionResult
     startsWork(const QString& what, const std::function<::testing::AssertionResult()>& tapIt, double seconds);
     QWidget* targetWindow() const;
