@@ -15,9 +15,11 @@ public:
     ui::Label* suntitle() const { return suntitle_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeLabels();
+
     ui::Label* title_;
     ui::Label* suntitle_;
 };

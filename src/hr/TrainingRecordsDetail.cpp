@@ -3,12 +3,9 @@
 #include "core/SharedScreens.h"
 #include "formkit/FormMaker.h"
 #include "formkit/SectionMaker.h"
-#include "ui/BarButtonItem.h"
-#include "ui/Button.h"
 #include "ui/Hairline.h"
-#include "ui/ImageView.h"
+#include "ui/ImageBackButton.h"
 #include "ui/Label.h"
-#include "ui/NavigationController.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
 
@@ -30,20 +27,7 @@ void TrainingRecordsDetail::viewDidLoad() {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("TrainingRecordsDetail { background: white; }"));
 
-    auto* back = new ui::Button;
-    back->setImage(ui::ImageView::imageNamed(QStringLiteral("navi_go_back.png")));
-    back->setImage(ui::ImageView::imageNamed(QStringLiteral("naviback-4.png")),
-                   ui::Button::State::Highlighted);
-    back->setTitle(QStringLiteral("返回"));
-    back->setTitleColor(ui::Style::systemBlue());
-    back->setFont(ui::Style::systemFont(17));
-    back->resize(back->sizeHint());
-    back->addAction(this, QStringLiteral("back"), [this] {
-        if (ui::NavigationController* stack = navigationController();
-            stack && stack->topViewController() == this)
-            stack->pop(true);
-    });
-    navigationItem()->setLeftItem(ui::BarButtonItem::custom(back));
+    ui::setImageBackButton(this);
 
     tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
     tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);

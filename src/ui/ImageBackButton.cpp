@@ -3,6 +3,7 @@
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
+#include "ui/NavigationBar.h"
 #include "ui/NavigationItem.h"
 #include "ui/Style.h"
 #include "ui/ViewController.h"
@@ -18,7 +19,8 @@ Button* setImageBackButton(ViewController* screen) {
     // The bar is light: a white title, as on the dark bars these images were drawn for, would not show.
     button->setTitleColor(Style::systemBlue());
     button->setFont(Style::systemFont17());
-    button->resize(button->sizeHint());
+    // Taps over the bar's whole height, as its other buttons take them.
+    button->resize(button->sizeHint().width(), NavigationBar::rowHeight);
     button->addAction(screen, QStringLiteral("back"), [screen] { screen->closeScreen(true); });
     screen->navigationItem()->setLeftItem(BarButtonItem::custom(button));
     return button;

@@ -516,6 +516,37 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
     });
 }
 
+// The part of `w` that sticks out of a view holding it, up to the list it scrolls in or the screen
+// it belongs to (where screens and lists stand is their containers' business), or an empty text.
+QString overhangOf(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) ||
+            qobject_cast<const ui::ViewController*>(p))
+            break;
+        const QRect inParent(w->mapTo(p, QPoint(0, 0)), w->size());
+        if (!p->rect().contains(inParent))
+            return QString("sticks out of %1 (%2, %3, %4 × %5 in its %6 × %7)")
+                .arg(describe(p))
+                .arg(inParent.x())
+                .arg(inParent.y())
+                .arg(inParent.width())
+                .arg(inParent.height())
+                .arg(p->width())
+                .arg(p->height());
+    }
+    return {};
+}
+
+::testing::AssertionResult Driver::everyControlWhole(QWidget* window) const {
+    return faultsAmong(window, false, "controls cut by what holds them:\n", [](QWidget*, QWidget* w) {
+        if (!(isControl(w) || !Driver::textOf(w).isEmpty()) || !isSeen(w))
+            return QString();
+        if (const QString fault = overhangOf(w); !fault.isEmpty())
+            return describe(w) + " " + fault;
+        return QString();
+    });
+}
+
 ::testing::AssertionResult Driver::everyTapTargetLargeEnough(QWidget* window) const {
     return faultsAmong(window, false, "tap targets too small:\n", [](QWidget*, QWidget* w) {
         if (!isControl(w) || !isSeen(w) || !w->isEnabled() || isTouchTransparent(w))
@@ -528,8 +559,8 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
 
 ::testing::AssertionResult Driver::screenUsable(QWidget* window) const {
     QStringList faults;
-    for (const auto& result :
-         {everyControlReachable(window), everyTextFits(window), everyTapTargetLargeEnough(window)})
+    for (const auto& result : {everyControlReachable(window), everyTextFits(window),
+                               everyTapTargetLargeEnough(window), everyControlWhole(window)})
         if (!result)
             faults << QString::fromUtf8(result.message());
     if (faults.isEmpty())
@@ -652,7 +683,7 @@ void Driver::readScreenOnce(QWidget* top) const {
         return;
     read.append(screen);
     QStringList faults;
-    for (const auto& result : {everyTextFits(top), everyTapTargetLargeEnough(top)})
+    for (const auto& result : {everyTextFits(top), everyTapTargetLargeEnough(top), everyControlWhole(top)})
         if (!result)
             faults << QString::fromUtf8(result.message());
     if (faults.isEmpty())

@@ -68,6 +68,9 @@ public:
     // Every shown, enabled control a person taps offers the finger at least 30 × 30 points, and an
     // option mark takes a tap on its text too. The failure lists each one that does not.
     ::testing::AssertionResult everyTapTargetLargeEnough(QWidget* window = nullptr) const;
+    // Every shown control and text lies whole inside the views that hold it (up to the list it
+    // scrolls in): a border or a glyph cut by its row or bar is a fault.
+    ::testing::AssertionResult everyControlWhole(QWidget* window = nullptr) const;
     // What a person meets on a screen: every control reachable and large enough, every text whole.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
 

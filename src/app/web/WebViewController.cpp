@@ -7,6 +7,7 @@
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
+#include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
 #include "ui/ProgressBar.h"
 #include "ui/Style.h"
@@ -165,7 +166,7 @@ void WebViewController::makeNavigationButtons() {
     back->setTitleColor(ui::Style::systemBlue());
     back->setContentInsets(QMarginsF(-8, 0, 8, 0));
     // The size hint rounds the title's width to whole points, which can cut the title by a fraction.
-    back->resize(back->sizeHint().grownBy({0, 0, 1, 0}));
+    back->resize(back->sizeHint().width() + 1, ui::NavigationBar::rowHeight);
     back->addTarget(this, &WebViewController::goBack);
 
     auto* close = ui::BarButtonItem::text(QStringLiteral("关闭"), [this] { popViewController(); });
