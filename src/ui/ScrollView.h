@@ -72,6 +72,32 @@ protected:
     virtual void layoutForOffset() = 0;
     // The subclass's delegate hears each event before the signal goes out.
     virtual void tellDelegate(ScrollEvent, bool /*willDecelerate*/) {}
+    // Hands an event to a delegate that answers the six scroll messages for view `View`.
+    template <class Delegate, class View>
+    static void forward(Delegate* delegate, View& view, ScrollEvent event, bool willDecelerate) {
+        if (!delegate)
+            return;
+        switch (event) {
+        case ScrollEvent::DidScroll:
+            delegate->didScroll(view);
+            break;
+        case ScrollEvent::WillBeginDragging:
+            delegate->willBeginDragging(view);
+            break;
+        case ScrollEvent::DidEndDragging:
+            delegate->didEndDragging(view, willDecelerate);
+            break;
+        case ScrollEvent::WillBeginDecelerating:
+            delegate->willBeginDecelerating(view);
+            break;
+        case ScrollEvent::DidEndDecelerating:
+            delegate->didEndDecelerating(view);
+            break;
+        case ScrollEvent::DidEndScrollingAnimation:
+            delegate->didEndScrollingAnimation(view);
+            break;
+        }
+    }
     virtual Qt::Orientation scrollAxis() const { return Qt::Vertical; }
     // How far above the content's top the offset rests (vertical axis).
     virtual double topInset() const { return adjustedContentInset().top(); }

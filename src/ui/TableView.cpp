@@ -912,28 +912,7 @@ QWidget* TableView::footerView(int section) const {
 // ---- scrolling ----
 
 void TableView::tellDelegate(ScrollEvent event, bool willDecelerate) {
-    if (!delegate_)
-        return;
-    switch (event) {
-    case ScrollEvent::DidScroll:
-        delegate_->didScroll(*this);
-        break;
-    case ScrollEvent::WillBeginDragging:
-        delegate_->willBeginDragging(*this);
-        break;
-    case ScrollEvent::DidEndDragging:
-        delegate_->didEndDragging(*this, willDecelerate);
-        break;
-    case ScrollEvent::WillBeginDecelerating:
-        delegate_->willBeginDecelerating(*this);
-        break;
-    case ScrollEvent::DidEndDecelerating:
-        delegate_->didEndDecelerating(*this);
-        break;
-    case ScrollEvent::DidEndScrollingAnimation:
-        delegate_->didEndScrollingAnimation(*this);
-        break;
-    }
+    forward(delegate_, *this, event, willDecelerate);
 }
 
 void TableView::scrollToRow(const IndexPath& path, ScrollPosition position, bool animated) {
