@@ -361,6 +361,7 @@ TEST_F(LeaveFormTest, EveryFieldAndButtonSitsWholeInsideItsRowAndTakesAFinger) {
         QingjiaShenqingViewController* form = open(formmain);
         ASSERT_TRUE(driver.tap(form->addstepqjbutton));
         EXPECT_TRUE(driver.everyTapTargetLargeEnough()) << "formmain " << formmain.toStdString();
+        driver.screenshot(QStringLiteral("forms-leave-create-two-lines-") + formmain);
         QStringList cut;
         for (QWidget* control : form->findChildren<QWidget*>()) {
             const bool fieldOrButton = qobject_cast<ui::TextField*>(control) ||
