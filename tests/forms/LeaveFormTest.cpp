@@ -356,10 +356,12 @@ TEST_F(LeaveFormTest, ReasonStopsAtThirtyCharactersAndReturnEndsEditing) {
 // Each field and button of the form sits whole inside the row that holds it, its border never cut
 // by the row's edge or drawn over the next row: the leave lines give each of their four rows only
 // 30 points.
-TEST_F(LeaveFormTest, EveryFieldAndButtonSitsWholeInsideItsRow) {
+TEST_F(LeaveFormTest, EveryFieldAndButtonSitsWholeInsideItsRowAndTakesAFinger) {
     for (const QString& formmain : {QStringLiteral("0"), QStringLiteral("1")}) {
         QingjiaShenqingViewController* form = open(formmain);
         ASSERT_TRUE(driver.tap(form->addstepqjbutton));
+        EXPECT_TRUE(driver.everyTapTargetLargeEnough()) << "formmain " << formmain.toStdString();
+        driver.screenshot(QStringLiteral("forms-leave-create-two-lines-") + formmain);
         QStringList cut;
         for (QWidget* control : form->findChildren<QWidget*>()) {
             const bool fieldOrButton = qobject_cast<ui::TextField*>(control) ||

@@ -75,6 +75,14 @@ TEST_F(VehicleFormTest, PickedTimesAreShownAndKeptSplitInTwoDigits) {
     driver.screenshot(QStringLiteral("forms-vehicle-create"));
 }
 
+TEST_F(VehicleFormTest, EveryControlTakesAFingerAndATripKindTakesATapOnItsText) {
+    PaicheShenqingViewController* form = open();
+    EXPECT_TRUE(driver.everyTapTargetLargeEnough());
+    ASSERT_TRUE(driver.tap(QStringLiteral(" 送人")));
+    EXPECT_TRUE(form->songrencheck->isSelected());
+    EXPECT_FALSE(form->jierencheck->isSelected());
+}
+
 TEST_F(VehicleFormTest, ChecksRunInOrderWithTheFirstFailureAsToast) {
     PaicheShenqingViewController* form = open();
     fill(form);

@@ -47,8 +47,8 @@ ui::Button* smallButton(const QString& title, QWidget* parent, int tag) {
 QWidget* row(QWidget* parent, const QString& title, const QList<QWidget*>& widgets, int height) {
     auto* view = new QWidget(parent);
     auto* layout = new QHBoxLayout(view);
-    // A low row (the leave lines give 30 points) narrows its margins so its fields and buttons
-    // keep their whole height, borders included.
+    // A low row (the leave lines' rows) narrows its margins so its fields and buttons keep their
+    // whole height, borders included.
     const int vertical = std::clamp((height - kControlHeight) / 2, 0, 4);
     layout->setContentsMargins(12, vertical, 12, vertical);
     layout->setSpacing(6);

@@ -19,13 +19,13 @@ namespace formlayout {
 
 constexpr int kRowHeight = 44;
 constexpr int kCaptionWidth = 90;
-constexpr int kControlHeight = 28; // fields and small buttons
+constexpr int kControlHeight = 30; // fields and small buttons: a finger's room
 
 // A blue caption `kCaptionWidth` wide.
 ui::Label* caption(const QString& title, QWidget* parent);
-// A bordered one-line field 28 high.
+// A bordered one-line field `kControlHeight` high.
 ui::TextField* field(QWidget* parent, int tag = 0);
-// A blue button 52 × 28 with white title.
+// A blue button 52 wide and `kControlHeight` high, with white title.
 ui::Button* smallButton(const QString& title, QWidget* parent, int tag = 0);
 // A row of `height`: its caption (none for a null title), then the widgets left to right.
 QWidget* row(QWidget* parent, const QString& title, const QList<QWidget*>& widgets, int height = kRowHeight);

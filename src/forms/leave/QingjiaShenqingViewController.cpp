@@ -29,7 +29,10 @@
 
 namespace {
 
-constexpr int kLineHeight = 121;
+// A line's four rows each hold a field or button a finger can hit, with a point's gap above and
+// below it; one more point ends the line.
+constexpr int kLineRowHeight = formlayout::kControlHeight + 2;
+constexpr int kLineHeight = 4 * kLineRowHeight + 1;
 
 const QStringList kReasons{QStringLiteral("加班代休"), QStringLiteral("家事"),     QStringLiteral("娩假"),
                            QStringLiteral("身体不适"), QStringLiteral("私事处理"), QStringLiteral("住院")};
@@ -213,13 +216,14 @@ QWidget* QingjiaShenqingViewController::buildLine(int index) {
         button->addTarget(this, &QingjiaShenqingViewController::selectdate);
     const QString number = QString::number(k);
     layout->addWidget(formlayout::row(line.view, QStringLiteral("起始时间") + number,
-                                      {line.starttimetextfield, line.starttimebutton}, 30));
+                                      {line.starttimetextfield, line.starttimebutton}, kLineRowHeight));
     layout->addWidget(formlayout::row(line.view, QStringLiteral("结束时间") + number,
-                                      {line.endtimetextfield, line.endtimebutton}, 30));
+                                      {line.endtimetextfield, line.endtimebutton}, kLineRowHeight));
     layout->addWidget(formlayout::row(line.view, QStringLiteral("请假类型") + number,
-                                      {line.qingjiatypetextfield, line.selectqingjiatypebutton}, 30));
-    layout->addWidget(
-        formlayout::row(line.view, QStringLiteral("请假时数") + number, {line.hourstextfield}, 30));
+                                      {line.qingjiatypetextfield, line.selectqingjiatypebutton},
+                                      kLineRowHeight));
+    layout->addWidget(formlayout::row(line.view, QStringLiteral("请假时数") + number, {line.hourstextfield},
+                                      kLineRowHeight));
     line.view->setFixedHeight(kLineHeight);
     return line.view;
 }

@@ -30,8 +30,9 @@ constexpr int kBlockHeight = 90;
 // 60 (pick-up) or 80 (drop-off) points above the passengers block, which keeps it in its row.
 constexpr int kTripKindRowHeight = 50;
 constexpr int kAddressRowHeight = 36;
-constexpr int kCheckHeight = 22;
-constexpr double kTextInsetTop = 8; // a text view's own top inset
+constexpr int kCheckHeight = 30;     // a finger's room around the 22-point mark
+constexpr int kCheckMarkHeight = 22; // a filed form's check, which takes no tap
+constexpr double kTextInsetTop = 8;  // a text view's own top inset
 constexpr int kPickUpAnchor = 60;
 constexpr int kDropOffAnchor = 80;
 const QString kDateTimeFormat = QStringLiteral("yyyy/MM/dd HH:mm");
@@ -283,7 +284,8 @@ void PaicheShenqingViewController::anchorAbovePassengers(ui::Button* check, int 
     const int top = kTripKindRowHeight + kAddressRowHeight - offset;
     const int left = paichefangshiview->layout()->contentsMargins().left() + formlayout::kCaptionWidth +
                      paichefangshiview->layout()->spacing();
-    check->setGeometry(left, top, check->sizeHint().width() + 8, kCheckHeight); // room for rounding
+    check->setFixedHeight(kCheckMarkHeight);
+    check->setGeometry(left, top, check->sizeHint().width() + 8, kCheckMarkHeight); // room for rounding
 }
 
 // A filed form's text sits in the middle of its block, measured again whenever its width changes.
