@@ -172,6 +172,7 @@ QWidget* EmployeeTableViewController::viewForHeader(ui::TableView&, int section)
         auto* add = ui::Button::systemButton(QStringLiteral("新增"), header);
         add->setObjectName(QStringLiteral("addFamilyMember"));
         add->setTitleColor(QColor(0, 0, 255));
+        add->setMinimumSize(30, 30); // a finger's room around the title
         add->addAction(this, QStringLiteral("addFamilyMember"), [this] { addFamilyMember(); });
         layout->addWidget(add);
     }
