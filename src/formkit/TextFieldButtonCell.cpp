@@ -30,7 +30,9 @@ void TextFieldButtonCell::layoutContent() {
     const int fieldRight = bounds.width() - 66;
     textField->setGeometry(fieldLeft, 0, std::max(0, fieldRight - fieldLeft), bounds.height());
     rightButton->setGeometry(bounds.width() - 16 - 30, (bounds.height() - 30) / 2, 30, 30);
-    leftButton->setGeometry(fieldRight - 10, (bounds.height() - 20) / 2, 20, 20);
+    // The left button's 20-point icon sits over the field's last 10 points; a finger gets 30 x 30
+    // points around the icon's centre.
+    leftButton->setGeometry(fieldRight - 15, (bounds.height() - 30) / 2, 30, 30);
 }
 
 } // namespace formkit

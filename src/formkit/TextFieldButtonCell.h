@@ -10,8 +10,9 @@
 
 namespace formkit {
 
-// From the right edge: 16, a 30 x 30 right button, 10, a 20 x 20 left button over the last 10
-// points of the field, the field, 16, the title, 16.
+// From the right edge: 16, a 30 x 30 right button, 10, a 20 x 20 left icon over the last 10
+// points of the field, the field, 16, the title, 16. The left button takes taps on 30 x 30 points
+// centred on its icon.
 class TextFieldButtonCell : public BaseCell, public virtual TextFieldButtonFormableRow {
     Q_OBJECT
 public:

@@ -22,7 +22,7 @@
 #include "ui/TextView.h"
 #include "ui/Toast.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 
 namespace {
 
@@ -166,14 +166,19 @@ QWidget* EmployeeTableViewController::viewForHeader(ui::TableView&, int section)
         label->setFont(ui::Style::systemFont17());
         label->setTextColor(QColor(0, 0, 255));
         label->setAlignment(Qt::AlignCenter);
-        auto* layout = new QHBoxLayout(header);
-        layout->setContentsMargins(0, 0, 16, 0);
-        layout->addWidget(label, 1);
         auto* add = ui::Button::systemButton(QStringLiteral("新增"), header);
         add->setObjectName(QStringLiteral("addFamilyMember"));
         add->setTitleColor(QColor(0, 0, 255));
+        add->setMinimumSize(30, 30); // a finger's room around the title
         add->addAction(this, QStringLiteral("addFamilyMember"), [this] { addFamilyMember(); });
-        layout->addWidget(add);
+        // The title spans the whole header, so it stays centred; the button lies over its right end.
+        auto* layout = new QGridLayout(header);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->setColumnStretch(0, 1);
+        layout->setColumnMinimumWidth(2, 16);
+        layout->addWidget(label, 0, 0, 1, 3);
+        layout->addWidget(add, 0, 1);
     }
     const QString title = titleOf(section);
     header->findChild<ui::Label*>(QStringLiteral("sectionTitle"))->setText(title);

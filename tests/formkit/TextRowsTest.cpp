@@ -6,6 +6,7 @@
 #include "formkit/TextViewRow.h"
 #include "formkit/TextViewScanRow.h"
 #include "support/Driver.h"
+#include "ui/Button.h"
 #include "ui/Keyboard.h"
 
 #include <QInputMethodEvent>
@@ -172,6 +173,37 @@ TEST_F(FormKitFixture, DisabledTextRowIgnoresChangesAndSwapsColours) {
     EXPECT_TRUE(cell->rightButton->isEnabled());
     EXPECT_EQ(cell->titleLabel->textColor(), blue);
     EXPECT_EQ(cell->textField->textColor(), QColor(Qt::black));
+}
+
+// The left button's icon keeps its place over the field's end, while a finger anywhere on 30 × 30
+// points around it reaches the button, not the field or the right button.
+TEST_F(FormKitFixture, LeftButtonTakesAFingerOnThirtyPointsAroundItsIcon) {
+    auto row = std::make_shared<TextFieldButtonRow>();
+    row->title = "复核人";
+    row->text = "张三";
+    int leftTaps = 0, rightTaps = 0;
+    row->setOnLeftButtonClick([&] { ++leftTaps; }).setOnRightButtonClick([&] { ++rightTaps; });
+    form->appendSections({sectionOf({row})});
+    show();
+    TextFieldButtonCell* cell = row->cell();
+    ui::Button* left = cell->leftButton;
+    const QRect field = cell->textField->geometry();
+    EXPECT_EQ(left->size(), QSize(30, 30));
+    // Centred on the 20-point icon, which lies over the field's last 10 points, centred vertically.
+    const QRect icon(field.x() + field.width() - 10, (field.height() - 20) / 2, 20, 20);
+    EXPECT_EQ(QRectF(left->geometry()).center(), QRectF(icon).center());
+    EXPECT_FALSE(left->geometry().intersects(cell->rightButton->geometry()));
+
+    const QPoint centre = left->mapTo(window.get(), left->rect().center());
+    for (const QPoint corner : {QPoint(-14, -14), QPoint(15, -14), QPoint(-14, 15), QPoint(15, 15)}) {
+        const QPoint point = centre + corner;
+        QWidget* hit = window->childAt(point);
+        ASSERT_EQ(hit, left) << corner.x() << "," << corner.y();
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.get(), point));
+        ui::RunLoop::advance(3.1); // past the repeat-tap guard
+    }
+    EXPECT_EQ(leftTaps, 4);
+    EXPECT_EQ(rightTaps, 0);
 }
 
 TEST_F(FormKitFixture, ReturnMovesEditingAcrossSectionsAndEndsAtTheLast) {

@@ -3,8 +3,10 @@
 #include "formkit/ButtonFooter.h"
 #include "formkit/LabelRow.h"
 #include "formkit/LabelTitleRow.h"
+#include "formkit/TextFieldButtonCell.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
+#include "forms/attendance/ChuqingShenqingViewController.h"
 #include "forms/overtime/JiabanSendViewController.h"
 #include "forms/overtime/OvertimeMinutes.h"
 #include "forms/ticket/DingpiaoSendViewController.h"
@@ -17,6 +19,8 @@
 #include "ui/Style.h"
 #include "ui/TextView.h"
 
+#include <QJsonArray>
+#include <QTest>
 #include <QTimeZone>
 
 #include <functional>
@@ -232,5 +236,65 @@ TEST_F(FormsFixture, FillInScreensGoBackThroughTheArrowButton) {
         ASSERT_TRUE(driver.tap(back)) << c.name;
         settle();
         EXPECT_EQ(stack->viewControllers().size(), 1) << c.name;
+    }
+}
+
+// Picked reviewers clear with a finger anywhere on 30 × 30 points around the delete icon, which keeps
+// its size and its place at the end of the reviewer field.
+TEST_F(FormsFixture, PickedReviewersClearFromThirtyPointsAroundTheDeleteIcon) {
+    struct Screen {
+        ui::ViewController* screen;
+        changyongDelegate* picks;
+        formkit::TextFieldButtonRow* row;
+        ReviewerChain* chain;
+    };
+    const struct {
+        const char* name;
+        std::function<Screen()> make;
+    } cases[] = {
+        {"overtime",
+         [] {
+             auto* form = new JiabanSendViewController;
+             return Screen{form, form, form->setfuheRow1.get(), &form->reviewers};
+         }},
+        {"attendance",
+         [] {
+             auto* form = new ChuqingShenqingViewController;
+             return Screen{form, form, form->setfuheRow1.get(), &form->reviewers};
+         }},
+        {"ticket",
+         [] {
+             auto* form = new DingpiaoSendViewController;
+             return Screen{form, form, form->setfuheRow1.get(), &form->reviewers};
+         }},
+    };
+    reply(QStringLiteral("/notesdp/getdeptapprove"), ok({{"bmzszg", QStringLiteral("赵敏/人力资源部")}}));
+    reply(QStringLiteral("/notescq/getScheduleDefineDWSA01"), ok({{"details", QJsonArray{}}}));
+    const QSize drawn = ui::ImageView::imageNamed(QStringLiteral("delete.png")).size();
+    for (const auto& c : cases) {
+        const Screen form = c.make();
+        push(form.screen);
+        formkit::TextFieldButtonCell* cell = form.row->cell();
+        ui::Button* clear = cell->leftButton;
+        const QRect field = cell->textField->geometry();
+        const QRect icon(field.x() + field.width() - 10, (field.height() - 20) / 2, 20, 20);
+        EXPECT_EQ(QRectF(clear->geometry()).center(), QRectF(icon).center()) << c.name;
+        EXPECT_EQ(clear->image().size(), drawn) << c.name;
+        QWidget* top = clear->window();
+        for (const QPoint corner : {QPoint(-14, -14), QPoint(15, -14), QPoint(-14, 15), QPoint(15, 15)}) {
+            form.picks->didPickChangyong({QStringLiteral("李娜"), QStringLiteral("王建国")});
+            settle();
+            ASSERT_TRUE(test::Driver::reachable(clear)) << c.name;
+            const QPoint point = clear->mapTo(top, clear->rect().center()) + corner;
+            QWidget* hit = top->childAt(point);
+            ASSERT_EQ(hit, clear) << c.name << " " << corner.x() << "," << corner.y();
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, point));
+            settle(3.5); // past the repeat-tap guard
+            EXPECT_EQ(cell->textField->text(), QString()) << c.name << " " << corner.x() << "," << corner.y();
+            EXPECT_TRUE(form.chain->selectednumbers.isEmpty()) << c.name;
+            EXPECT_TRUE(clear->isHidden()) << c.name;
+        }
+        stack->popToRoot(false);
+        settle();
     }
 }

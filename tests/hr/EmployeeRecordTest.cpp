@@ -223,7 +223,22 @@ TEST_F(EmployeeRecordTest, SaveChecksRunInOrderOnTheValuesShown) {
 }
 
 TEST_F(EmployeeRecordTest, NewFamilyMemberNeedsFourFieldsAndSendsEmptyOldValues) {
-    screen->addFamilyMember();
+    // "新增" sits 16 points from the family header's right edge, centred, with a finger's room; the
+    // title stays centred in the header.
+    cell(3, 0);
+    QWidget* header = screen->tableView()->headerView(3);
+    ASSERT_NE(header, nullptr);
+    auto* add = header->findChild<ui::Button*>(QStringLiteral("addFamilyMember"));
+    EXPECT_GE(add->width(), 30);
+    EXPECT_GE(add->height(), 30);
+    EXPECT_EQ(header->width() - add->geometry().right() - 1, 16);
+    EXPECT_EQ(QRectF(add->geometry()).center().y(), QRectF(header->rect()).center().y());
+    const QWidget* title = header->findChild<ui::Label*>(QStringLiteral("sectionTitle"));
+    EXPECT_EQ(title->width(), header->width());
+    EXPECT_EQ(QRectF(title->geometry()).center(), QRectF(header->rect()).center());
+    EXPECT_EQ(header->childAt(add->geometry().topLeft()), add); // over the title
+    driver.screenshot(QStringLiteral("hr-family-header"));
+    ASSERT_TRUE(driver.tap(add));
     Driver::settle();
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->title(), QStringLiteral("新增家庭成员/社会关系"));

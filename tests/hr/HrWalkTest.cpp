@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
+#include "ui/TableView.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
@@ -70,7 +71,10 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
                                              QStringLiteral("上海市浦东新区张江路99号");
     }));
 
-    record->addFamilyMember();
+    record->tableView()->scrollToRow({3, 0}, ui::TableView::ScrollPosition::Top); // as a person scrolls
+    Driver::settle();
+    ASSERT_TRUE(driver.tap(
+        record->tableView()->headerView(3)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))));
     Driver::settle();
     ASSERT_NE(record->familyDialog(), nullptr);
     const QList<ui::TextField*> fields = record->familyDialog()->textFields();
