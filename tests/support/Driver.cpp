@@ -617,12 +617,16 @@ QString overhangOf(const QWidget* w) {
     if (!top)
         return ::testing::AssertionFailure() << "no window";
     const Answer before = Answer::of(top);
+    const QStringList textsBefore = screenTexts(top);
     const ProgressWatch progress(top);
     if (auto result = tapIt(); !result)
         return result;
     const bool answered = Answer::of(top).differsFrom(before);
-    // Read after the tap, so that only the answer changes them.
-    const QStringList textsWhileWorking = screenTexts(top);
+    // Read after the tap, so that only the answer changes them; but a quick reply may already have
+    // come and gone with its progress while the tap settled, and then the texts before the tap are
+    // the ones the answer changed.
+    const bool doneWithinTap = progress.seen() && !showsProgressIn(top);
+    const QStringList textsWhileWorking = doneWithinTap ? textsBefore : screenTexts(top);
     // A screen may first bring what it works on into view (a short scroll); the progress follows
     // within a moment. An answer meanwhile, with no progress, is a fault like none at all.
     const double progressDelay = 0.5;
