@@ -435,28 +435,6 @@ void CollectionView::tellDelegate(ScrollEvent event, bool willDecelerate) {
 
 // ---- touch ----
 
-// Cells let their presses through, so that the grid decides between a tap and a drag.
-bool CollectionView::viewportEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            pressed(mouse->position().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove:
-        moved(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            released(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return true;
-    default:
-        return ScrollView::viewportEvent(event);
-    }
-}
-
 void CollectionView::pressed(const QPoint& pos) {
     stopOffsetAnimation();
     pressing_ = true;

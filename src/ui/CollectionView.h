@@ -139,7 +139,6 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void layoutForOffset() override;
     void tellDelegate(ScrollEvent event, bool willDecelerate) override;
@@ -157,9 +156,9 @@ private:
     FlowLayout::Result computeLayout(const QSizeF& bounds);
     void placeViews();
     void setCellSelected(CollectionViewCell* cell, bool selected);
-    void pressed(const QPoint& pos);
-    void moved(const QPoint& pos);
-    void released(const QPoint& pos);
+    void pressed(const QPoint& pos) override;
+    void moved(const QPoint& pos) override;
+    void released(const QPoint& pos) override;
     QSizeF layoutBounds() const;
     static QString poolKey(SupplementaryKind kind, const QString& identifier);
 

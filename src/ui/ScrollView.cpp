@@ -2,6 +2,7 @@
 
 #include "ui/RunLoop.h"
 
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
 
@@ -165,6 +166,27 @@ bool ScrollView::endDragging(bool willDecelerate) {
     QPointer<ScrollView> alive(this);
     send(ScrollEvent::DidEndDragging, willDecelerate);
     return !alive.isNull();
+}
+
+bool ScrollView::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            pressed(mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove:
+        moved(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            released(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    default:
+        return QAbstractScrollArea::viewportEvent(event);
+    }
 }
 
 void ScrollView::wheelEvent(QWheelEvent* event) {

@@ -124,6 +124,13 @@ protected:
     void dragFrom(double pressOffset, double distance, bool pastTop = false);
     bool endDragging(bool willDecelerate);
 
+    // The finger on the viewport: a press, its moves and its release, in viewport coordinates.
+    // The view decides between a tap and a drag, so the viewport's children see no presses.
+    virtual void pressed(const QPoint&) {}
+    virtual void moved(const QPoint&) {}
+    virtual void released(const QPoint&) {}
+    bool viewportEvent(QEvent* event) override;
+
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int, int) override {}
 

@@ -956,27 +956,6 @@ void TableView::scrollToSection(int section, bool animated) {
 
 // ---- touch ----
 
-bool TableView::viewportEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            pressed(mouse->position().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove:
-        moved(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            released(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return true;
-    default:
-        return ScrollView::viewportEvent(event);
-    }
-}
-
 void TableView::pressed(const QPoint& pos) {
     if (swipedRow_) {
         // A touch anywhere but the delete button only puts the button away.

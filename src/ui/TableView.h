@@ -162,7 +162,6 @@ public:
     void layoutIfNeeded();
 
 protected:
-    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void layoutForOffset() override { layoutContent(); }
     void tellDelegate(ScrollEvent event, bool willDecelerate) override;
@@ -213,9 +212,9 @@ private:
     std::optional<int> mapSectionThroughBatch(const Batch& batch, int section) const;
 
     // Touch
-    void pressed(const QPoint& pos);
-    void moved(const QPoint& pos);
-    void released(const QPoint& pos);
+    void pressed(const QPoint& pos) override;
+    void moved(const QPoint& pos) override;
+    void released(const QPoint& pos) override;
     void setHighlightedRow(const std::optional<IndexPath>& path);
     void userSelect(const IndexPath& path);
     bool canSwipe(const IndexPath& path);
