@@ -57,6 +57,8 @@ protected:
     void searchAndPick(AddressListViewController* book, const QString& text) {
         ui::SearchBar* search = book->searchBar();
         ASSERT_TRUE(driver.tap(search->textField()));
+        // On a real display the focus, and with it the search's cancel button, comes a moment later.
+        ASSERT_TRUE(test::Driver::waitFor([&] { return search->cancelButton()->isVisible(); }));
         // Clears what the last search left, key by key.
         ASSERT_TRUE(
             driver.type(search->textField(), QString(search->textField()->text().size(), QLatin1Char('\b'))));
