@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -320,7 +321,8 @@ QSize Button::sizeHint() const {
     const double titleHeight = title.isEmpty() ? 0 : fm.height();
     const double w = image.width() + titleWidth + contentInsets_.left() + contentInsets_.right();
     const double h = std::max(image.height(), titleHeight) + contentInsets_.top() + contentInsets_.bottom();
-    return QSizeF(w, h).toSize().expandedTo(QSize(1, 1));
+    // Whole points, rounded up: a title must not lose a fraction of its last glyph.
+    return QSize(int(std::ceil(w)), int(std::ceil(h))).expandedTo(QSize(1, 1));
 }
 
 QString Button::shownTitle() const {

@@ -165,8 +165,7 @@ void WebViewController::makeNavigationButtons() {
     back->setTitle(QStringLiteral(" 返回"));
     back->setTitleColor(ui::Style::systemBlue());
     back->setContentInsets(QMarginsF(-8, 0, 8, 0));
-    // The size hint rounds the title's width to whole points, which can cut the title by a fraction.
-    back->resize(back->sizeHint().width() + 1, ui::NavigationBar::rowHeight);
+    back->resize(back->sizeHint().width(), ui::NavigationBar::rowHeight);
     back->addTarget(this, &WebViewController::goBack);
 
     auto* close = ui::BarButtonItem::text(QStringLiteral("关闭"), [this] { popViewController(); });
