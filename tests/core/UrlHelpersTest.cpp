@@ -6,7 +6,7 @@
 
 using Query = QMap<QString, QString>;
 
-TEST(ParseURLQuery, SplitsDecodesAndSkipsAsSpecified) {
+TEST(ParseURLQuery, SplitsPairsDecodesValuesAndSkipsMalformedPairs) {
     const struct {
         const char* url;
         Query expected;
