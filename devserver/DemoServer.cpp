@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 #include <httplib.h>
@@ -199,6 +200,14 @@ DemoServer::DemoServer(const QString& dataDir)
 
 DemoServer::~DemoServer() {
     stop();
+}
+
+QString DemoServer::uploadFolder() {
+    if (uploadFolder_.isEmpty()) {
+        ownUploads_ = std::make_unique<QTemporaryDir>();
+        uploadFolder_ = ownUploads_->path();
+    }
+    return uploadFolder_;
 }
 
 void DemoServer::api(const QString& path, Handler handler) {

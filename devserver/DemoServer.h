@@ -15,6 +15,8 @@
 #include <mutex>
 #include <vector>
 
+class QTemporaryDir;
+
 namespace httplib {
 class Server;
 }
@@ -88,6 +90,10 @@ public:
     // Serves `object` as data/<name>.json for the rest of the run; the file stays as it is.
     void replaceData(const QString& name, const QJsonObject& object);
     Sessions& sessions() { return sessions_; }
+    // Uploaded photos are kept in `folder` (made when the first one comes). Without one, the server
+    // keeps them in a temporary folder of its own, removed with it.
+    void keepUploadsIn(const QString& folder) { uploadFolder_ = folder; }
+    QString uploadFolder();
 
     // Binds to 127.0.0.1 only; port 0 picks a free one. Returns the bound port, or -1.
     int bind(int port);
@@ -109,6 +115,8 @@ private:
     QMap<QString, Handler> lockRoutes_;
     QMap<QString, QJsonObject> dataCache_;
     Sessions sessions_;
+    QString uploadFolder_;
+    std::unique_ptr<QTemporaryDir> ownUploads_;
     int boundPort_ = -1;
     std::mutex handling_;
     std::unique_ptr<httplib::Server> http_;

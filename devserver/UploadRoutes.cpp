@@ -9,15 +9,7 @@
 namespace devserver {
 namespace {
 
-#ifndef BRISVANE_UPLOAD_DIR
-#define BRISVANE_UPLOAD_DIR "devserver-uploads"
-#endif
-
 const QString imagePath = QStringLiteral("/main/uploadedImage");
-
-QString uploadDir() {
-    return QString::fromUtf8(BRISVANE_UPLOAD_DIR);
-}
 
 // Names this server gives out, and nothing else (no folders, no dots at the start).
 bool isUploadName(const QString& name) {
@@ -26,7 +18,7 @@ bool isUploadName(const QString& name) {
 }
 
 // "/main/upload": keeps the part "file" and answers with the address it is served at.
-DemoReply upload(const DemoServer& server, const ApiRequest& request) {
+DemoReply upload(DemoServer& server, const ApiRequest& request) {
     static int counter = 0;
     const Upload* file = nullptr;
     for (const Upload& part : request.files)
@@ -36,8 +28,9 @@ DemoReply upload(const DemoServer& server, const ApiRequest& request) {
         return DemoReply({{"code", "0"}, {"msg", QStringLiteral("没有收到照片")}, {"success", false}});
     const QString name =
         QStringLiteral("upload-%1-%2.jpg").arg(QDateTime::currentMSecsSinceEpoch()).arg(++counter);
-    QDir().mkpath(uploadDir());
-    QSaveFile saved(uploadDir() + QLatin1Char('/') + name);
+    const QString folder = server.uploadFolder();
+    QDir().mkpath(folder);
+    QSaveFile saved(folder + QLatin1Char('/') + name);
     if (!saved.open(QIODevice::WriteOnly) || saved.write(file->content) != file->content.size() ||
         !saved.commit())
         return DemoReply({{"code", "0"}, {"msg", QStringLiteral("照片保存失败")}, {"success", false}});
@@ -52,9 +45,9 @@ DemoReply upload(const DemoServer& server, const ApiRequest& request) {
                       {"httpurl", address}});
 }
 
-DemoReply uploadedImage(const ApiRequest& request) {
+DemoReply uploadedImage(DemoServer& server, const ApiRequest& request) {
     const QString name = request.param("name");
-    QFile file(uploadDir() + QLatin1Char('/') + name);
+    QFile file(server.uploadFolder() + QLatin1Char('/') + name);
     if (!isUploadName(name) || !file.open(QIODevice::ReadOnly))
         return DemoReply::bytes("not found", "text/plain", 404);
     return DemoReply::bytes(file.readAll(), "image/jpeg");
@@ -63,7 +56,7 @@ DemoReply uploadedImage(const ApiRequest& request) {
 void registerUploadRoutes(DemoServer& server) {
     server.api(QStringLiteral("/main/upload"),
                [&server](const ApiRequest& request) { return upload(server, request); });
-    server.api(imagePath, uploadedImage);
+    server.api(imagePath, [&server](const ApiRequest& request) { return uploadedImage(server, request); });
 }
 
 const RegisterRoutes registeredUploadRoutes(&registerUploadRoutes);

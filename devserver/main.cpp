@@ -2,10 +2,12 @@
 //   brisvane-devserver [--port N] [--data DIR]
 // Defaults: port 8471 (or $BRISVANE_DEVSERVER_PORT; 0 picks a free one), data from the source tree
 // (or $BRISVANE_DEVSERVER_DATA). The tokens it issues are kept in the build folder (or
-// $BRISVANE_DEVSERVER_STATE), so a restarted server still knows the apps signed in to it.
+// $BRISVANE_DEVSERVER_STATE), so a restarted server still knows the apps signed in to it; uploaded
+// photos go to "uploads" beside that file (or $BRISVANE_DEVSERVER_UPLOADS).
 
 #include "DemoServer.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdio>
@@ -19,6 +21,7 @@ struct Options {
     int port = defaultPort;
     QString dataDir = BRISVANE_DEVSERVER_DATA;
     QString stateFile = BRISVANE_DEVSERVER_STATE;
+    QString uploadDir; // empty: beside the state file
 };
 
 bool readPort(const QString& text, int& port) {
@@ -38,6 +41,8 @@ bool readOptions(int argc, char** argv, Options& options) {
         options.dataDir = env;
     if (const auto env = qEnvironmentVariable("BRISVANE_DEVSERVER_STATE"); !env.isEmpty())
         options.stateFile = env;
+    if (const auto env = qEnvironmentVariable("BRISVANE_DEVSERVER_UPLOADS"); !env.isEmpty())
+        options.uploadDir = env;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const bool hasValue = i + 1 < argc;
@@ -61,6 +66,9 @@ int main(int argc, char** argv) {
     }
     devserver::DemoServer server(options.dataDir);
     server.sessions().keepIn(options.stateFile);
+    server.keepUploadsIn(options.uploadDir.isEmpty()
+                             ? QFileInfo(options.stateFile).absolutePath() + QStringLiteral("/uploads")
+                             : options.uploadDir);
     const int port = server.bind(options.port);
     if (port <= 0) {
         std::fprintf(stderr, "brisvane-devserver: cannot listen on 127.0.0.1:%d\n", options.port);

@@ -11,11 +11,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <httplib.h>
+
 namespace {
 
-// Starts a binary with a private home, so the user's own settings and stores stay out of it.
-void start(QProcess& process, const QString& program, const QStringList& arguments, const QTemporaryDir& home,
-           const QString& config = {}) {
+// A private home, so the user's own settings and stores stay out of a binary it runs.
+QProcessEnvironment environmentIn(const QTemporaryDir& home, const QString& config = {}) {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", home.path());
@@ -23,10 +24,16 @@ void start(QProcess& process, const QString& program, const QStringList& argumen
     env.insert("XDG_DATA_HOME", home.filePath("data"));
     env.insert("XDG_CACHE_HOME", home.filePath("cache"));
     env.remove("BRISVANE_DEVSERVER_PORT");
+    env.remove("BRISVANE_DEVSERVER_UPLOADS");
     env.insert("BRISVANE_DEVSERVER_STATE", home.filePath("devserver-state/sessions.json"));
     if (!config.isEmpty())
         env.insert("BRISVANE_CONFIG", config);
-    process.setProcessEnvironment(env);
+    return env;
+}
+
+void start(QProcess& process, const QString& program, const QStringList& arguments, const QTemporaryDir& home,
+           const QString& config = {}) {
+    process.setProcessEnvironment(environmentIn(home, config));
     process.start(program, arguments);
 }
 
@@ -92,6 +99,40 @@ TEST(AppSmoke, StandInServerStillKnowsItsTokensAfterARestart) {
     EXPECT_EQ(formName(port, token).value("code").toInt(), 1) << "the token issued before the restart";
     EXPECT_EQ(formName(port, "0123456789abcdef0123456789abcdef").value("code").toInt(), 9);
     stop(server);
+}
+
+TEST(AppSmoke, StandInServerKeepsUploadsBesideItsStateFileOrWhereItsVariableSays) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const struct {
+        const char* variable; // BRISVANE_DEVSERVER_UPLOADS below the home, or none
+        const char* folder;
+    } cases[] = {{nullptr, "devserver-state/uploads"}, {"photos", "photos"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        auto env = environmentIn(home);
+        if (c.variable)
+            env.insert("BRISVANE_DEVSERVER_UPLOADS", home.filePath(c.variable));
+        QProcess server;
+        server.setProcessEnvironment(env);
+        server.start(BRISVANE_DEVSERVER_BIN, {"--port", "0"});
+        const int port = announcedPort(server);
+        ASSERT_GT(port, 0) << server.readAllStandardError().toStdString();
+        httplib::Client client("127.0.0.1", port);
+        const auto result = client.Post(
+            "/NotesAPI/main/upload",
+            httplib::MultipartFormDataItems{{"file", "\xff\xd8 demo photo", "image.jpg", "image/jpeg"}});
+        stop(server);
+        ASSERT_TRUE(result);
+        const auto name = QJsonDocument::fromJson(QByteArray::fromStdString(result->body))
+                              .object()
+                              .value("fileName")
+                              .toString();
+        ASSERT_FALSE(name.isEmpty()) << result->body;
+        QFile kept(home.filePath(QString(c.folder) + "/" + name));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "\xff\xd8 demo photo");
+    }
 }
 
 TEST(AppSmoke, AppStaysUpAgainstTheStandInServer) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -261,4 +262,74 @@ TEST_F(DevServerTest, SessionsWithAStateFileOutliveTheServer) {
     fromBroken.keepIn(broken.fileName());
     EXPECT_FALSE(fromBroken.isIssued(token));
     EXPECT_FALSE(fromBroken.issue("13800138001").isEmpty());
+}
+
+namespace {
+
+QStringList tokensInFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList tokens;
+    for (const QJsonValue& entry :
+         QJsonDocument::fromJson(file.readAll()).object().value("sessions").toArray())
+        tokens << entry.toObject().value("token").toString();
+    return tokens;
+}
+
+} // namespace
+
+TEST(DevServerSessions, ASignInAfterARestartKeepsTheOtherAccountsSessionsInTheirOrder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("sessions.json");
+    QString first;
+    QString second;
+    {
+        devserver::Sessions before;
+        before.keepIn(file);
+        first = before.issue("zhangwei");
+        second = before.issue("13900139002");
+    }
+    QString third;
+    {
+        devserver::Sessions afterRestart;
+        afterRestart.keepIn(file);
+        third = afterRestart.issue("13800138001"); // rewrites the file
+    }
+    EXPECT_EQ(tokensInFile(file), QStringList({first, second, third}));
+    devserver::Sessions afterAnotherRestart;
+    afterAnotherRestart.keepIn(file);
+    EXPECT_EQ(afterAnotherRestart.accountFor(first), "zhangwei");
+    EXPECT_EQ(afterAnotherRestart.accountFor(second), "13900139002");
+    EXPECT_EQ(afterAnotherRestart.accountFor(third), "13800138001");
+}
+
+TEST(DevServerSessions, BeyondTheKeptNumberTheOldestSessionsGoFirst) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("sessions.json");
+    // One more than are kept (as a server that kept more left them), oldest first.
+    QJsonArray sessions;
+    for (int i = 0; i <= devserver::Sessions::kept; ++i)
+        sessions.append(QJsonObject{{"token", QString("token-%1").arg(i)}, {"account", "zhangwei"}});
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(QJsonDocument(QJsonObject{{"sessions", sessions}}).toJson());
+    written.close();
+
+    devserver::Sessions loaded;
+    loaded.keepIn(file);
+    EXPECT_FALSE(loaded.isIssued("token-0"));
+    EXPECT_TRUE(loaded.isIssued("token-1"));
+    EXPECT_TRUE(loaded.isIssued(QString("token-%1").arg(devserver::Sessions::kept)));
+
+    const QString newest = loaded.issue("13900139002");
+    EXPECT_FALSE(loaded.isIssued("token-1"));
+    EXPECT_TRUE(loaded.isIssued("token-2"));
+    EXPECT_TRUE(loaded.isIssued(QString("token-%1").arg(devserver::Sessions::kept)));
+    const QStringList kept = tokensInFile(file);
+    ASSERT_EQ(kept.size(), devserver::Sessions::kept);
+    EXPECT_EQ(kept.first(), "token-2");
+    EXPECT_EQ(kept.last(), newest);
 }
