@@ -12,13 +12,10 @@ list(APPEND APP_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ReachabilityTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountWalkTest.cpp
 )
-# Only a display with GL shows whether the first page recreates the window: the same test on a
-# virtual X display.
-find_program(XVFB_RUN xvfb-run)
-if(XVFB_RUN)
-  add_test(NAME app_web_page_on_x11_tests
-    COMMAND ${XVFB_RUN} -a $<TARGET_FILE:app_tests> --gtest_filter=*APageOpensInTheWindowAsItIs)
-  set_tests_properties(app_web_page_on_x11_tests PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;BRISVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
-    TIMEOUT 300)
-endif()
+# Only a display with GL shows whether the first page recreates the window: the same test on the X
+# display scripts/test starts, one at a time with the other runs there; skipped without one.
+add_test(NAME app_web_page_on_x11_tests
+  COMMAND app_tests --gtest_filter=*APageOpensInTheWindowAsItIs)
+set_tests_properties(app_web_page_on_x11_tests PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;BRISVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output/xcb"
+  LABELS xcb SKIP_RETURN_CODE 77 TIMEOUT 300 RESOURCE_LOCK x_display)
