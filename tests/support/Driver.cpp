@@ -43,11 +43,18 @@ bool isShown(const QWidget* w) {
     return w->isVisible() && w->window()->isVisible();
 }
 
+// A part with no name of its own (a field's placeholder, say) is named with the nearest view
+// holding it that has one.
 QString describe(const QWidget* w) {
     const auto text = Driver::textOf(w);
-    return QString("%1 \"%2\"%3")
+    QString owner;
+    if (w->objectName().isEmpty())
+        for (const QWidget* p = w->parentWidget(); p && owner.isEmpty(); p = p->parentWidget())
+            if (!p->objectName().isEmpty())
+                owner = QString(" in %1 \"%2\"").arg(p->metaObject()->className(), p->objectName());
+    return QString("%1 \"%2\"%3%4")
         .arg(w->metaObject()->className(), w->objectName(),
-             text.isNull() ? QString() : " showing \"" + text + "\"");
+             text.isNull() ? QString() : " showing \"" + text + "\"", owner);
 }
 
 void sendKey(QWidget* field, const QString& character) {

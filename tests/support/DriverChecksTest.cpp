@@ -1,0 +1,145 @@
+#include "support/Driver.h"
+
+#include "ui/BusyIndicator.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/RunLoop.h"
+#include "ui/TextField.h"
+#include "ui/Toast.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include <QPixmap>
+
+#include <cmath>
+#include <functional>
+
+using test::Driver;
+using ::testing::AssertionResult;
+using ::testing::HasSubstr;
+
+namespace {
+
+// A screen built as the app builds its screens, every view readable, whole and large enough to tap:
+// a title, a wrapped note, a field with a placeholder, an icon button, a bar holding a button, and
+// a button whose work shows a spinner and then a toast. A test breaks one of them.
+struct SoundScreen {
+    SoundScreen() {
+        screen = new ui::ViewController;
+        title = new ui::Label("工号与姓名", screen);
+        title->setObjectName("titleLabel");
+        title->setGeometry(20, 60, 200, 24);
+        note = new ui::Label("请在每月五日前提交上月的加班单，逾期的单据需要部门主管另行签核后才能送出。",
+                             screen);
+        note->setObjectName("noteLabel");
+        note->setNumberOfLines(0);
+        note->setGeometry(20, 90, 335, int(std::ceil(note->sizeThatFits(335).height())));
+        field = new ui::TextField(screen);
+        field->setObjectName("accountField");
+        field->setPlaceholder("请输入工号");
+        field->setGeometry(20, 200, 335, 40);
+        closeButton = new ui::Button(screen);
+        closeButton->setObjectName("closeButton");
+        QPixmap cross(20, 20);
+        cross.fill(Qt::gray);
+        closeButton->setImage(cross);
+        closeButton->setGeometry(20, 250, 44, 44);
+        bar = new QWidget(screen);
+        bar->setObjectName("toolbar");
+        bar->setGeometry(0, 320, 375, 50);
+        saveButton = new ui::Button(bar);
+        saveButton->setObjectName("saveButton");
+        saveButton->setTitle("保存");
+        saveButton->setGeometry(20, 3, 100, 44);
+        saveButton->addAction(screen, "save", [this] {
+            if (showsProgress)
+                ui::BusyIndicator::show(screen, {187, 500});
+            ui::RunLoop::after(
+                1,
+                [this] {
+                    ui::BusyIndicator::hide(screen);
+                    ui::Toast::show(screen, "保存成功");
+                },
+                screen);
+        });
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        Driver::settle();
+    }
+
+    ui::Window window;
+    ui::ViewController* screen = nullptr;
+    ui::Label* title = nullptr;
+    ui::Label* note = nullptr;
+    ui::TextField* field = nullptr;
+    ui::Button* closeButton = nullptr;
+    QWidget* bar = nullptr;
+    ui::Button* saveButton = nullptr;
+    bool showsProgress = true;
+};
+
+using Check = std::function<AssertionResult(Driver&, SoundScreen&)>;
+
+const Check textsFit = [](Driver& driver, SoundScreen&) { return driver.everyTextFits(); };
+const Check tapTargetsLargeEnough = [](Driver& driver, SoundScreen&) {
+    return driver.everyTapTargetLargeEnough();
+};
+const Check controlsWhole = [](Driver& driver, SoundScreen&) { return driver.everyControlWhole(); };
+const Check saveStartsWork = [](Driver& driver, SoundScreen& s) {
+    return driver.tapStartsWork(s.saveButton);
+};
+
+} // namespace
+
+TEST(DriverChecks, EachCheckPassesOnASoundScreenAndNamesTheViewOneFaultBreaks) {
+    const struct {
+        const char* fault;
+        std::function<void(SoundScreen&)> introduce;
+        Check check;
+        const char* named; // what the failure has to name
+    } cases[] = {
+        {"a title cut at its tail", [](SoundScreen& s) { s.title->resize(40, 24); }, textsFit, "titleLabel"},
+        {"a wrapped note clipped at the bottom", [](SoundScreen& s) { s.note->resize(335, 24); }, textsFit,
+         "noteLabel"},
+        {"a placeholder cut", [](SoundScreen& s) { s.field->resize(60, 40); }, textsFit, "accountField"},
+        {"an icon button under 30 × 30", [](SoundScreen& s) { s.closeButton->resize(24, 24); },
+         tapTargetsLargeEnough, "closeButton"},
+        {"a button taller than its bar", [](SoundScreen& s) { s.saveButton->resize(100, 60); }, controlsWhole,
+         "saveButton"},
+        {"work that shows no progress", [](SoundScreen& s) { s.showsProgress = false; }, saveStartsWork,
+         "saveButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Driver driver;
+        {
+            SoundScreen sound;
+            EXPECT_TRUE(c.check(driver, sound));
+        }
+        SoundScreen faulty;
+        c.introduce(faulty);
+        const AssertionResult result = c.check(driver, faulty);
+        EXPECT_FALSE(result);
+        EXPECT_THAT(result.message(), HasSubstr(c.named));
+    }
+}
+
+TEST(DriverChecks, TheFirstTapOnAScreenFailsTheTestWhereATextIsCut) {
+    SoundScreen faulty;
+    faulty.title->resize(40, 24);
+    Driver driver;
+    ::testing::TestPartResultArray failures;
+    AssertionResult tapped = ::testing::AssertionFailure();
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        tapped = driver.tap(faulty.closeButton);
+    }
+    EXPECT_TRUE(tapped);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
+    EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr("titleLabel"));
+}
