@@ -240,6 +240,10 @@ TEST_F(ScannerScreensTest, UnderThePageItOpenedTheScannerReadsNothing) {
     ASSERT_NE(picker, nullptr);
     picker->chooseFile(albumPicture);
     ASSERT_TRUE(test::Driver::waitFor([&] { return driver.alert() != nullptr; }, 10000));
+    for (int step = 0; step < 4; ++step) { // the picker goes; the camera shows the first code again
+        test::Driver::advance(0.5);
+        test::Driver::waitFor([] { return false; }, 50);
+    }
     driver.screenshot("general-scanner-album-question");
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     for (int step = 0; step < 6; ++step) { // the camera still shows the first code
