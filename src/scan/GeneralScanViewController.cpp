@@ -34,6 +34,7 @@ void GeneralScanViewController::scanResultWithArray(const QList<ui::ScanCodeResu
         const auto address = formPageAddress(*code, ScanUserParameters::ofSignedInUser());
         if (!address) {
             showToast(this, QStringLiteral("无法打开该地址"));
+            startScan();
             continue;
         }
         qCDebug(lcGeneralScan) << "url =" << address->toString();

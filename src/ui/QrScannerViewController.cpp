@@ -90,10 +90,6 @@ void QrScannerViewController::setTorchOn(bool on) {
 
 void QrScannerViewController::viewDidAppear() {
     startScan();
-    if (!handledCode_.isNull()) {
-        returnedSinceHandled_ = true;
-        markHandledCodeSeen();
-    }
 }
 
 void QrScannerViewController::viewWillDisappear() {
@@ -126,10 +122,14 @@ void QrScannerViewController::ensureCamera() {
     layoutViews();
 }
 
+// Runs while the screen shows: a screen covered by another one it opened reads nothing.
 void QrScannerViewController::startScan() {
-    if (scanning_ || !isViewLoaded())
+    if (scanning_ || !isViewLoaded() || !isAppeared())
         return;
     scanning_ = true;
+    // What the camera showed when the scan stopped is likely still in front of it.
+    for (HeldCode& held : heldCodes_)
+        markSeen(held);
     if (!worker_) {
         worker_ = new QrDecodeWorker(this);
         connect(worker_, &QrDecodeWorker::decoded, this, &QrScannerViewController::deliver);
@@ -178,45 +178,46 @@ void QrScannerViewController::injectResults(const QList<ScanCodeResult>& results
 }
 
 void QrScannerViewController::deliver(const QList<ScanCodeResult>& results) {
-    if (!scanning_)
+    if (!scanning_ || !isAppeared() || !waitingCodes_.isEmpty())
         return;
-    const QList<ScanCodeResult> fresh = withoutCodeStillInView(results);
+    const QList<ScanCodeResult> fresh = withoutCodesStillInView(results);
     if (fresh.isEmpty())
         return; // only what was handled before: keep looking
     stopScan();
     handOver(fresh);
 }
 
-QList<ScanCodeResult> QrScannerViewController::withoutCodeStillInView(const QList<ScanCodeResult>& results) {
-    if (!returnedSinceHandled_)
-        return results;
+QList<ScanCodeResult> QrScannerViewController::withoutCodesStillInView(const QList<ScanCodeResult>& results) {
     QList<ScanCodeResult> fresh;
-    bool handledCodeSeen = false;
     for (const ScanCodeResult& result : results) {
-        if (result.text && *result.text == handledCode_)
-            handledCodeSeen = true;
+        auto held = std::find_if(heldCodes_.begin(), heldCodes_.end(),
+                                 [&](const HeldCode& h) { return result.text && *result.text == h.text; });
+        if (held == heldCodes_.end() || leftView(*held))
+            fresh.append(result); // new, or shown again on purpose
         else
-            fresh.append(result);
+            markSeen(*held);
     }
-    if (!handledCodeSeen)
-        return fresh;
-    if (handledCodeLeftView())
-        return results; // shown again on purpose
-    markHandledCodeSeen();
     return fresh;
 }
 
-void QrScannerViewController::markHandledCodeSeen() {
-    handledCodeSeenFrame_ = worker_ ? worker_->decodedCount() : 0;
-    handledCodeSeenAt_ = RunLoop::now();
+void QrScannerViewController::holdBack(const QString& code) {
+    heldCodes_.removeIf([this, &code](const HeldCode& held) { return held.text == code || leftView(held); });
+    HeldCode held{code, 0, {}};
+    markSeen(held);
+    heldCodes_.append(held);
 }
 
-bool QrScannerViewController::handledCodeLeftView() const {
+void QrScannerViewController::markSeen(HeldCode& held) const {
+    held.seenFrame = worker_ ? worker_->decodedCount() : 0;
+    held.seenAt = RunLoop::now();
+}
+
+bool QrScannerViewController::leftView(const HeldCode& held) const {
     if (!worker_)
         return false;
     // The frame that shows the code again has been counted already.
-    const int framesWithout = worker_->decodedCount() - handledCodeSeenFrame_ - 1;
-    const double secondsWithout = handledCodeSeenAt_.msecsTo(RunLoop::now()) / 1000.0;
+    const int framesWithout = worker_->decodedCount() - held.seenFrame - 1;
+    const double secondsWithout = held.seenAt.msecsTo(RunLoop::now()) / 1000.0;
     return framesWithout >= framesAwayFromView && secondsWithout >= secondsAwayFromView;
 }
 
@@ -230,24 +231,42 @@ void QrScannerViewController::handOver(const QList<ScanCodeResult>& results) {
         scanResultWithArray(results);
         return;
     }
+    for (const ScanCodeResult& code : std::as_const(readable))
+        holdBack(*code.text);
+    waitingCodes_ = readable;
+    handleWaitingCodes();
+}
+
+// One code after the other; an alert holds the rest until it has been answered (it goes on the
+// turn after its button), and a screen that has closed takes the rest with it.
+void QrScannerViewController::handleWaitingCodes() {
     QPointer<QrScannerViewController> self(this);
-    for (const ScanCodeResult& code : std::as_const(readable)) {
-        handledCode_ = *code.text;
-        returnedSinceHandled_ = false;
-        scanResultWithArray({code});
-        if (!self || !isAppeared() || hasAlertUp())
+    while (!waitingCodes_.isEmpty()) {
+        if (!isInHierarchy()) {
+            waitingCodes_.clear();
             return;
+        }
+        stopScan(); // an alert's button may have started it again
+        scanResultWithArray({waitingCodes_.takeFirst()});
+        if (!self)
+            return;
+        if (Alert* alert = alertUp()) {
+            connect(
+                alert, &QObject::destroyed, this, [this] { handleWaitingCodes(); }, Qt::QueuedConnection);
+            return;
+        }
     }
 }
 
-bool QrScannerViewController::hasAlertUp() const {
+Alert* QrScannerViewController::alertUp() const {
     Window* window = viewWindow();
     if (!window)
-        return false;
+        return nullptr;
     const auto alerts = window->findChildren<Alert*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(alerts.begin(), alerts.end(), [this](const Alert* alert) {
+    const auto up = std::find_if(alerts.begin(), alerts.end(), [this](const Alert* alert) {
         return alert->presenter() == this && (alert->isShowing() || alert->isQueued());
     });
+    return up == alerts.end() ? nullptr : *up;
 }
 
 void QrScannerViewController::scanResultWithArray(const QList<ScanCodeResult>&) {}

@@ -11,24 +11,25 @@
 
 namespace ui {
 
+class Alert;
 class Camera;
 class ScanWindowView;
 
 // The QR scanner screen that scanner screens derive from: the camera preview under a scan window
 // with a sweeping line, a torch switch, a photo-album action, and a result hook.
 //
-// Scanning starts in the appear step and stops when the screen disappears. Frames are decoded on a
-// worker thread (newest frame only). The first frame that holds a code stops the scan; its codes
-// that carry text go to scanResultWithArray() one at a time, in order, until one of them takes the
-// screen away (it opened or closed a screen) or puts up an alert: the codes after it are dropped.
-// A frame whose codes carry no text goes to the hook as it is. A subclass that wants more calls
-// startScan() again. A picture picked from the album is read the same way; one without a code
-// shows "未识别到二维码".
+// Scanning starts in the appear step and stops when the screen disappears; a screen covered by
+// another one decodes nothing. Frames are decoded on a worker thread (newest frame only). The first
+// frame that holds a code stops the scan; its codes that carry text go to scanResultWithArray() one
+// at a time, in order. A code that puts up an alert holds the codes after it until that alert has
+// been answered; a code that closes the screen drops them. A frame whose codes carry no text goes
+// to the hook as it is. A subclass that wants more calls startScan() again. A picture picked from
+// the album is read the same way; one without a code shows "未识别到二维码".
 //
-// Coming back to the screen does not take the code handled last once more (the camera would still
-// see it): scanning goes on past it until another code is handled, or until that code has been out
-// of the camera's view for a moment (frames read without it for a second and a half) and is shown
-// again.
+// A code once handled is not taken again while the camera still sees it, also when scanning starts
+// again after an alert's button or on coming back to the screen: scanning goes on past it until it
+// has been out of the camera's view for a moment (frames read without it for a second and a half)
+// and is shown again.
 class QrScannerViewController : public ViewController {
     Q_OBJECT
 public:
@@ -69,13 +70,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Codes handled already, each with the frames read and the time when the camera last showed it.
+    struct HeldCode {
+        QString text;
+        int seenFrame = 0;
+        QDateTime seenAt;
+    };
+
     void layoutViews();
     void deliver(const QList<ScanCodeResult>& results);
     void handOver(const QList<ScanCodeResult>& results);
-    QList<ScanCodeResult> withoutCodeStillInView(const QList<ScanCodeResult>& results);
-    void markHandledCodeSeen();
-    bool handledCodeLeftView() const;
-    bool hasAlertUp() const;
+    void handleWaitingCodes();
+    QList<ScanCodeResult> withoutCodesStillInView(const QList<ScanCodeResult>& results);
+    void holdBack(const QString& code);
+    bool leftView(const HeldCode& held) const;
+    void markSeen(HeldCode& held) const;
+    Alert* alertUp() const;
     void readAlbumImage(const QImage& image);
     void ensureCamera();
 
@@ -89,10 +99,8 @@ private:
     bool scanning_ = false;
     bool readingAlbum_ = false;
     RunLoop::TimerId standInFeed_ = 0;
-    QString handledCode_;
-    bool returnedSinceHandled_ = false;
-    int handledCodeSeenFrame_ = 0; // frames read when the camera last showed that code
-    QDateTime handledCodeSeenAt_;
+    QList<HeldCode> heldCodes_;          // handled already
+    QList<ScanCodeResult> waitingCodes_; // the rest of the scan being handled
 };
 
 } // namespace ui

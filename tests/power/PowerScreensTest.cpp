@@ -11,8 +11,10 @@
 #include "power/ScanlockViewController.h"
 #include "power/ScanqiesongViewController.h"
 #include "power/SongdianViewController.h"
+#include "support/QrImages.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/NavigationBar.h"
 #include "ui/PagedTabView.h"
 #include "ui/TableView.h"
 
@@ -193,6 +195,52 @@ TEST_F(PowerScreensTest, TheDeviceScanOpensTheFormOfTheMatchedDeviceOrTellsWhyNo
     EXPECT_EQ(form->scanresult, "K1");
 }
 
+// The camera keeps showing another order's device label while the user answers the alert: the
+// alert does not come back, and the way back to the list stays open.
+TEST_F(PowerScreensTest, AfterTheAlertTheDeviceStillInViewIsNotTakenAgain) {
+    ui::Camera::setStandInForTesting(test::cameraFrame(test::qrImage(R"({"key":"SB-1002"})", 8), {400, 200}));
+    auto* list = show(new ui::ViewController);
+    auto* scanner = new ScanqiesongViewController;
+    scanner->qiesongdiandetailmodel = *convertJSONToModel<QiesongdianData>(cutOrder());
+    stack->push(scanner, false);
+    Driver::advance(1);
+    ASSERT_TRUE(Driver::waitFor([&] { return driver.alert() != nullptr; }, 10000));
+    EXPECT_EQ(alertMessage(), "此设备信息不存在于此表单内，请扫描正确的设备");
+    ASSERT_TRUE(driver.tapAlertAction("确定"));
+    EXPECT_TRUE(scanner->isScanning());
+
+    for (int frame = 0; frame < 4; ++frame) { // the camera offers its picture again and again
+        const int read = scanner->decodeWorker()->decodedCount();
+        Driver::advance(0.6);
+        ASSERT_TRUE(Driver::waitFor([&] { return scanner->decodeWorker()->decodedCount() > read; }, 10000));
+        Driver::settle();
+        ASSERT_EQ(driver.alert(), nullptr) << "after " << frame + 1 << " frames";
+    }
+    ASSERT_TRUE(driver.tap(stack->navigationBar()->backButton()));
+    Driver::advance(1);
+    EXPECT_EQ(top(), list);
+}
+
+// Each code of one scan ends in its own alert or form, in order: the second waits for the first
+// alert's button.
+TEST_F(PowerScreensTest, TheCodesOfOneScanAreHandledInTurn) {
+    show(new ui::ViewController);
+    auto* scanner = new ScanqiesongViewController;
+    scanner->qiesongdiandetailmodel = *convertJSONToModel<QiesongdianData>(cutOrder());
+    stack->push(scanner, false);
+    Driver::advance(1);
+    scanner->injectResults({scanned(R"({"key":"SB-1002"})"), scanned(R"({"key":"K1"})")});
+    Driver::advance(0.5);
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(alertMessage(), "此设备信息不存在于此表单内，请扫描正确的设备");
+    EXPECT_EQ(top(), scanner);
+    ASSERT_TRUE(driver.tapAlertAction("确定"));
+    Driver::advance(1);
+    auto* form = topAs<QiesongdianSendViewController>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->scanresult, "K1");
+}
+
 TEST_F(PowerScreensTest, LockChecksRefuseDiscardedAndWronglyBoundLocks) {
     auto lock = [](std::initializer_list<std::pair<const char*, const char*>> fields) {
         QJsonObject object;
@@ -246,11 +294,11 @@ TEST_F(PowerScreensTest, ThePadlockScanKeepsTheLockTellsItsSenderAndClosesAfterA
 
     server.replyJson(
         lockPath("getLockInfo"),
-        {{"code", 200}, {"data", QJsonObject{{"lockId", "LK-1"}, {"keyNumber", "K2"}, {"mac", "aa"}}}});
+        {{"code", 200}, {"data", QJsonObject{{"lockId", "LK-2"}, {"keyNumber", "K2"}, {"mac", "aa"}}}});
     scanner->startScan();
-    scanner->injectResults({scanned("LK-1")});
+    scanner->injectResults({scanned("LK-2")});
     ASSERT_TRUE(test::spinUntil([&] { return top() == form; }));
-    EXPECT_EQ(server.lastRequest(lockPath("getLockInfo"))->jsonObject().value("lockId"), "LK-1");
+    EXPECT_EQ(server.lastRequest(lockPath("getLockInfo"))->jsonObject().value("lockId"), "LK-2");
     ASSERT_TRUE(currentLockdata());
     EXPECT_EQ(currentLockdata()->mac, "aa");
     const auto posted = ui::NotificationCenter::recorded();
@@ -300,7 +348,7 @@ TEST_F(PowerScreensTest, TheEquipmentCheckSendsDeviceCodesWholeAndShowsTheAnswer
     Driver::advance(0.5);
 
     server.reply(api(qsdpaths::checkQRcode), FakeReply::connectionDropped());
-    check->injectResults({scanned(code)});
+    check->injectResults({scanned(R"({"key":"K2"})")}); // the code answered just now is held back
     waitForReplies(2);
     EXPECT_EQ(Driver::lastToast(), "网络错误!");
     EXPECT_FALSE(check->isScanning());

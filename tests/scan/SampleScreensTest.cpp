@@ -117,15 +117,16 @@ TEST_F(SampleScreensTest, TheSampleScannerPutsTheStageFormInItsPlace) {
 
     // A code 9 is only a toast here, and the scanner stays.
     replyOnce(kSampleCodePath, {{"code", 9}, {"msg", QStringLiteral("账号在其他设备登录，请重新登录！")}});
-    scanner->injectResults({scanned(std::nullopt), scanned(QStringLiteral("QY9"))});
+    scanner->injectResults({scanned(std::nullopt), scanned(QStringLiteral("QY8"))});
     ASSERT_TRUE(waitUntil([&] { return !Driver::toasts().isEmpty(); }));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("账号在其他设备登录，请重新登录！"));
     EXPECT_EQ(top(), scanner);
     EXPECT_EQ(ui::Alert::current(), nullptr);
     EXPECT_EQ(server.requestCount(path), 1);
-    EXPECT_EQ(server.lastRequest(path)->param("frmnob"), QStringLiteral("QY9"));
+    EXPECT_EQ(server.lastRequest(path)->param("frmnob"), QStringLiteral("QY8"));
     EXPECT_EQ(server.lastRequest(path)->param("key"), QStringLiteral("3"));
 
+    // Another sample: the one just looked up is held back while the camera may still show it.
     reply(kSampleCodePath, {{"code", 1}, {"checkitems", QJsonArray{sampleJson("QY9")}}});
     scanner->startScan();
     scanner->injectResults({scanned(QStringLiteral("QY9"))});

@@ -4,11 +4,14 @@
 #include "scan/ScanQuYangViewController.h"
 #include "scan/ScanResult.h"
 #include "support/Driver.h"
+#include "support/QrImages.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/Camera.h"
+#include "ui/ImagePicker.h"
 #include "ui/ImageView.h"
+#include "ui/NavigationBar.h"
 #include "ui/NavigationController.h"
 #include "ui/Window.h"
 
@@ -156,7 +159,7 @@ TEST_F(ScannerScreensTest, AFormCodeOpensItsPageAndOtherCodesAskFirst) {
     nav->pop(false);
     test::Driver::advance(1);
     EXPECT_TRUE(scanner->isScanning());
-    // The question is the last of its scan: the second code waits for another scan.
+    // Two codes in one scan: the second code's alert waits its turn.
     scanner->injectResults({code("http://example.com/q"), code("[1,2]")});
     test::Driver::advance(1);
     test::Driver driver(window.get());
@@ -168,26 +171,90 @@ TEST_F(ScannerScreensTest, AFormCodeOpensItsPageAndOtherCodesAskFirst) {
     EXPECT_EQ(ui::Alert::queueLength(), 0);
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     test::Driver::advance(1);
-    EXPECT_EQ(openedPage(),
-              "http://example.com/q?username=%E5%BC%A0%E4%BC%9F&ou1=A%26B%20%E5%85%AC%E5%8F%B8&ou2=");
+    const QString firstPage =
+        "http://example.com/q?username=%E5%BC%A0%E4%BC%9F&ou1=A%26B%20%E5%85%AC%E5%8F%B8&ou2=";
+    EXPECT_EQ(openedPage(), firstPage);
+    // "[1,2]" is no web address it may open.
+    ASSERT_NE(driver.alert(), nullptr);
+    ASSERT_TRUE(driver.tapAlertAction("确认"));
+    test::Driver::advance(1);
+    EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址");
+    EXPECT_EQ(openedPage(), firstPage);
     EXPECT_EQ(driver.alert(), nullptr);
 
-    // Back from the page the camera still sees that code: no question again, scanning goes on.
+    // Back from the page the camera still sees those codes: no question again, scanning goes on.
     nav->pop(false);
     test::Driver::advance(1);
-    scanner->injectResults({code("http://example.com/q")});
+    scanner->injectResults({code("http://example.com/q"), code("[1,2]")});
     test::Driver::advance(1);
     EXPECT_EQ(driver.alert(), nullptr);
     EXPECT_EQ(nav->topViewController(), scanner);
     EXPECT_TRUE(scanner->isScanning());
+}
 
-    // "[1,2]" is no web address it may open.
-    scanner->injectResults({code("[1,2]")});
+// The camera keeps showing a code that no page can be opened for: after the toast the question
+// does not come back, and the way back stays open.
+TEST_F(ScannerScreensTest, AfterTheToastTheCodeStillInViewIsNotAskedAboutAgain) {
+    ui::Camera::resetForTesting();
+    ui::Camera::setStandInForTesting(test::cameraFrame(test::qrImage("[1,2]", 8), {400, 200}));
+    auto* scanner = push(new GeneralScanViewController);
+    test::Driver driver(window.get());
+    ASSERT_TRUE(test::Driver::waitFor([&] { return driver.alert() != nullptr; }, 10000));
+    ASSERT_TRUE(driver.tapAlertAction("确认"));
+    EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址");
+    for (int frame = 0; frame < 4; ++frame) {
+        const int read = scanner->decodeWorker()->decodedCount();
+        test::Driver::advance(0.6);
+        ASSERT_TRUE(
+            test::Driver::waitFor([&] { return scanner->decodeWorker()->decodedCount() > read; }, 10000));
+        test::Driver::settle();
+        ASSERT_EQ(driver.alert(), nullptr) << "after " << frame + 1 << " frames";
+    }
+    ASSERT_TRUE(driver.tap(nav->navigationBar()->backButton()));
     test::Driver::advance(1);
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+}
+
+// A code is asked about and its page opened; back on the scanner, a picture from the album opens
+// another page while the camera still shows the first code. The scanner under that page reads
+// nothing: no second question over it, no second page.
+TEST_F(ScannerScreensTest, UnderThePageItOpenedTheScannerReadsNothing) {
+    ui::Camera::resetForTesting();
+    ui::Camera::setStandInForTesting(test::cameraFrame(test::qrImage("http://example.com/q", 8), {400, 200}));
+    const QString albumPicture = home.root() + "/album-code.png";
+    ASSERT_TRUE(test::qrImage("http://example.com/r").save(albumPicture));
+    auto* scanner = push(new GeneralScanViewController);
+    test::Driver driver(window.get());
+    ASSERT_TRUE(test::Driver::waitFor([&] { return driver.alert() != nullptr; }, 10000));
+    driver.screenshot("general-scanner-question");
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     test::Driver::advance(1);
-    EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址");
-    EXPECT_EQ(nav->topViewController(), scanner);
+    ASSERT_TRUE(openedPage().startsWith("http://example.com/q?"));
+    ASSERT_TRUE(driver.tap(nav->navigationBar()->backButton()));
+    test::Driver::advance(1);
+    ASSERT_EQ(nav->topViewController(), scanner);
+
+    ASSERT_TRUE(driver.tap(scanner->btnPhoto));
+    test::Driver::advance(0.1);
+    auto* picker = qobject_cast<ui::ImagePicker*>(scanner->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    picker->chooseFile(albumPicture);
+    ASSERT_TRUE(test::Driver::waitFor([&] { return driver.alert() != nullptr; }, 10000));
+    for (int step = 0; step < 4; ++step) { // the picker goes; the camera shows the first code again
+        test::Driver::advance(0.5);
+        test::Driver::waitFor([] { return false; }, 50);
+    }
+    driver.screenshot("general-scanner-album-question");
+    ASSERT_TRUE(driver.tapAlertAction("确认"));
+    for (int step = 0; step < 6; ++step) { // the camera still shows the first code
+        test::Driver::advance(0.5);
+        test::Driver::waitFor([] { return false; }, 50);
+    }
+    driver.screenshot("general-scanner-album-page");
+    EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_TRUE(openedPage().startsWith("http://example.com/r?"));
+    EXPECT_EQ(nav->viewControllers().size(), 3);
+    EXPECT_FALSE(scanner->isScanning());
 }
 
 // The camera keeps showing a code that is no address (the sample bag's "QY2026120101") while the

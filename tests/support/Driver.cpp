@@ -583,6 +583,8 @@ QString overhangOf(const QWidget* w) {
 }
 
 // An alert, sheet or picker on show is read before a person taps on it.
+static QStringList squashedTextsIn(const QWidget* overlay);
+
 ::testing::AssertionResult Driver::overlayReadable() const {
     QWidget* top = targetWindow();
     QWidget* overlay = top ? shownOverlay(top) : nullptr;
@@ -592,6 +594,7 @@ QString overhangOf(const QWidget* w) {
     for (const auto& result : {everyTextFits(overlay), everyTapTargetLargeEnough(overlay)})
         if (!result)
             faults << QString::fromUtf8(result.message());
+    faults << squashedTextsIn(overlay);
     if (faults.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -877,6 +880,34 @@ QString Driver::screenshot(const QString& name, QWidget* window) const {
     QDir().mkpath(folder);
     const auto path = folder + "/" + name + ".png";
     return target->grab().save(path) ? path : QString();
+}
+
+// The texts of an alert or sheet each in a box of their own, as tall as they need and inside the
+// box that holds them: none squashed to a strip, laid over another or left outside.
+static QStringList squashedTextsIn(const QWidget* overlay) {
+    QList<const QWidget*> texts;
+    for (const QWidget* w : overlay->findChildren<QWidget*>())
+        if (isShown(w) && !Driver::textOf(w).isEmpty() &&
+            (qobject_cast<const QLabel*>(w) || qobject_cast<const ui::Label*>(w)))
+            texts.append(w);
+    QStringList faults;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QWidget* w = texts[i];
+        if (w->width() <= 0 || w->height() <= 0)
+            faults << describe(w) + " is squashed to " + QString::number(w->width()) + " × " +
+                          QString::number(w->height());
+        else if (const QString cut = cutOf(w); !cut.isEmpty())
+            faults << describe(w) + " " + cut;
+        else if (const QString out = overhangOf(w); !out.isEmpty())
+            faults << describe(w) + " " + out;
+        const QRect box(w->mapTo(overlay, QPoint(0, 0)), w->size());
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QRect other(texts[j]->mapTo(overlay, QPoint(0, 0)), texts[j]->size());
+            if (box.intersects(other))
+                faults << describe(w) + " lies over " + describe(texts[j]);
+        }
+    }
+    return faults;
 }
 
 } // namespace test

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 
 using test::Driver;
 
@@ -164,4 +165,25 @@ TEST_F(DriverTest, WorkShowsProgressThenAnAnswerWhichMayBeAResultPutInPlace) {
     startDelay = 0.3;
     answer = [&] { ui::Toast::show(screen, "保存成功"); };
     EXPECT_FALSE(driver.tapStartsWork(button));
+}
+
+// An alert whose box is too short for its texts shows its title and message squashed into one
+// strip; a tap on it fails, as a person could not read it.
+TEST_F(DriverTest, AnAlertWithItsTextsSquashedIsNotReadable) {
+    for (const bool squashed : {false, true}) {
+        QPointer<ui::Alert> alert = new ui::Alert("提示", "此设备信息不存在于此表单内，请扫描正确的设备");
+        alert->addAction("确定");
+        alert->present(screen);
+        Driver::settle();
+        auto* box = alert->findChild<QWidget*>("alertBox");
+        ASSERT_NE(box, nullptr);
+        if (squashed) {
+            box->setGeometry(box->x(), box->y(), box->width(), 60);
+            Driver::settle();
+        }
+        EXPECT_EQ(bool(driver.tapAlertAction("确定")), !squashed) << (squashed ? "squashed" : "whole");
+        if (alert)
+            alert->dismiss();
+        Driver::settle();
+    }
 }

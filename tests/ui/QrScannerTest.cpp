@@ -163,9 +163,9 @@ TEST_F(QrScannerTest, InjectedResultsArriveInOrderOnceAndStopTheScan) {
     EXPECT_EQ(scanner->scans.size(), 1);
 }
 
-// A code that opened a screen, or asked the user something, is the last of its scan: nothing the
-// camera saw beside it shows up over the new screen or behind the question.
-TEST_F(QrScannerTest, ACodeThatOpensAScreenOrAsksTheUserEndsItsScan) {
+// The codes of one scan go to the hook in turn: past a code that opened a screen at once, past one
+// that asked the user only once the question has been answered.
+TEST_F(QrScannerTest, TheCodesOfOneScanAreHandledInTurn) {
     const struct {
         const char* name;
         std::function<void(RecordingScanner*, const QString&)> onCode;
@@ -178,15 +178,20 @@ TEST_F(QrScannerTest, ACodeThatOpensAScreenOrAsksTheUserEndsItsScan) {
         test::Driver::advance(1);
         second->injectResults({{QString("device"), {}, "QRCode"}, {QString("other"), {}, "QRCode"}});
         test::Driver::advance(1);
-        ASSERT_EQ(second->scans.size(), 1);
-        EXPECT_EQ(textsOf(second->scans[0]), QStringList{"device"});
-        EXPECT_FALSE(second->isScanning());
         test::Driver driver(window.get());
         if (driver.alert()) {
+            EXPECT_EQ(textsOf(second->scans.value(0)), QStringList{"device"});
+            ASSERT_EQ(second->scans.size(), 1);
             EXPECT_EQ(driver.alert()->message(), "device");
-            EXPECT_EQ(ui::Alert::queueLength(), 0);
+            ASSERT_TRUE(driver.tapAlertAction("确认"));
+            test::Driver::advance(1);
+            ASSERT_NE(driver.alert(), nullptr);
+            EXPECT_EQ(driver.alert()->message(), "other");
             ASSERT_TRUE(driver.tapAlertAction("确认"));
         }
+        ASSERT_EQ(second->scans.size(), 2);
+        EXPECT_EQ(textsOf(second->scans[1]), QStringList{"other"});
+        EXPECT_FALSE(second->isScanning());
         nav->popToRoot(false);
         test::Driver::advance(1);
     }
@@ -217,14 +222,18 @@ TEST_F(QrScannerTest, ComingBackDoesNotTakeTheSameCodeAgain) {
     EXPECT_EQ(nav->topViewController(), second);
     EXPECT_TRUE(second->isScanning());
 
-    // Another code is taken, and after it the first one again.
+    // Another code is taken; the first one, in view all along, is still not taken again.
     second->injectResults({{QString("other"), {}, "QRCode"}});
     test::Driver::advance(1);
     ASSERT_EQ(second->scans.size(), 2);
     nav->pop(false);
     test::Driver::advance(1);
-    ASSERT_TRUE(waitFor([&] { return second->scans.size() == 3; }));
-    EXPECT_EQ(textsOf(second->scans[2]), QStringList{"page code"});
+    for (int frame = 1; frame <= 3; ++frame) {
+        const int read = second->decodeWorker()->decodedCount();
+        test::Driver::advance(0.6);
+        ASSERT_TRUE(waitFor([&] { return second->decodeWorker()->decodedCount() > read; }));
+    }
+    EXPECT_EQ(second->scans.size(), 2);
 }
 
 TEST_F(QrScannerTest, ACameraSizedFrameIsReadByTheWorker) {
