@@ -363,7 +363,7 @@ TEST(KeyboardTest, ThePanelsBarLeavesTheFocusWithItsFieldAndEscClosesIt) {
     window.show();
     test::Driver driver(&window);
 
-    ASSERT_TRUE(driver.tap(field));
+    ASSERT_TRUE(field->becomeFirstResponder());
     ASSERT_TRUE(wheel->isVisible());
     ASSERT_TRUE(driver.tap(done));
     EXPECT_TRUE(editingAtDone);
@@ -372,7 +372,7 @@ TEST(KeyboardTest, ThePanelsBarLeavesTheFocusWithItsFieldAndEscClosesIt) {
     EXPECT_EQ(Keyboard::firstResponder(&window), nullptr);
     EXPECT_FALSE(Keyboard::instance()->isVisible());
 
-    ASSERT_TRUE(driver.tap(field));
+    ASSERT_TRUE(field->becomeFirstResponder());
     ASSERT_TRUE(wheel->isVisible());
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_FALSE(field->isEditing());
