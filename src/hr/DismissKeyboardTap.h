@@ -11,7 +11,4 @@ class DismissKeyboardTap : public ui::TapRecognizer {
     Q_OBJECT
 public:
     DismissKeyboardTap(QWidget* view, std::function<void()> dismiss);
-
-private:
-    static bool isTextInputAt(QWidget* view, const QPoint& position);
 };

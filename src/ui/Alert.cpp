@@ -7,6 +7,7 @@
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +46,9 @@ QPushButton* actionButton(const QString& title, Alert::ActionStyle style) {
     button->setFlat(true);
     button->setFixedHeight(buttonHeight);
     button->setCursor(Qt::PointingHandCursor);
+    // A press leaves the field being edited alone: ending its editing would close its picker and
+    // move the alert away from the finger before the release.
+    button->setFocusPolicy(Qt::NoFocus);
     QFont font = button->font();
     font.setPixelSize(17);
     font.setBold(style == Alert::ActionStyle::Cancel);
@@ -248,11 +252,20 @@ void Alert::dismiss(std::function<void()> completion) {
 }
 
 void Alert::finishClose() {
+    endEditingInside();
     hide();
     state_ = State::Idle;
     if (window_ && window_->currentAlert_ == this)
         window_->currentAlert_ = nullptr;
     releaseUnlessShownAgain();
+}
+
+// Editing in a field ends with the alert; hiding a focused field would hand the focus on to a
+// control of the screen below.
+void Alert::endEditingInside() {
+    Keyboard::endEditing(this, true);
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 // A closed alert goes on the next turn, unless it is kept or a handler has presented it again.

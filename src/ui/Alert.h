@@ -79,6 +79,7 @@ private:
     int alertTop(int boxHeight) const;
     void showNow(Window* window);
     void finishClose();
+    void endEditingInside();
     void releaseUnlessShownAgain();
     void tapped(int index);
     static void showNext(Window* window);

@@ -4,7 +4,8 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -26,6 +27,12 @@ QWidget* accessoryOf(QWidget* control) {
     if (auto* view = qobject_cast<TextView*>(control))
         return view->inputAccessoryView();
     return nullptr;
+}
+
+// Nothing on the panel takes the focus, so a tap on its bar leaves the control being edited.
+void keepFocusOff(QWidget* panel) {
+    for (QWidget* part : panel->findChildren<QWidget*>())
+        part->setFocusPolicy(Qt::NoFocus);
 }
 
 int preferredHeight(QWidget* view, int fallback) {
@@ -82,8 +89,8 @@ bool Keyboard::endEditing(QWidget* view, bool force) {
 }
 
 void Keyboard::editingBegan(QWidget* control) {
-    if (editing_ && editing_ != control)
-        hidePanel();
+    // One panel at a time, that of the control being edited.
+    hidePanel();
     editing_ = control;
     QWidget* input = inputViewOf(control);
     QWidget* accessory = accessoryOf(control);
@@ -116,21 +123,37 @@ void Keyboard::showPanel(QWidget* control, QWidget* inputView, QWidget* accessor
         layout->addWidget(part);
         part->show();
     }
+    keepFocusOff(panel);
     panel->setGeometry(0, window->height() - height, window->width(), height);
     panel->show();
     panel->raise();
     panel_ = panel;
     panelOwner_ = control;
-    connect(control, &QObject::destroyed, panel, [this] { hidePanel(); });
+    control->installEventFilter(this);
+    QPointer<QWidget> shown(panel);
+    connect(control, &QObject::destroyed, panel, [this, shown] {
+        if (panel_ == shown)
+            hidePanel();
+    });
     announce(QRectF(panel->geometry()), defaultDuration);
 }
 
 void Keyboard::hidePanel() {
     if (!panel_)
         return;
+    // Let go of the panel before hiding it: whatever the hiding sets off (a control that begins
+    // editing shows a panel of its own) then finds none to close or to keep.
     QWidget* panel = panel_;
     QWidget* owner = panelOwner_;
+    panel_ = nullptr;
+    panelOwner_ = nullptr;
+    if (owner)
+        owner->removeEventFilter(this);
     const QRectF gone(0, panel->parentWidget()->height(), panel->width(), panel->height());
+    // Hiding a part that holds the focus would hand the focus on to the next control of the
+    // window, which would begin editing.
+    if (QWidget* focused = QApplication::focusWidget(); focused && panel->isAncestorOf(focused))
+        focused->clearFocus();
     // The input views belong to their control: hand them back, or let them go with a control
     // that is gone.
     if (owner) {
@@ -139,10 +162,20 @@ void Keyboard::hidePanel() {
             part->setParent(owner);
         }
     }
-    panel_ = nullptr;
-    panelOwner_ = nullptr;
+    panel->hide();
     panel->deleteLater();
-    announce(gone, defaultDuration);
+    if (!panel_)
+        announce(gone, defaultDuration);
+}
+
+// Esc on a control with a panel ends its editing, which closes the panel.
+bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == panelOwner_ &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        endEditing(panelOwner_);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace ui

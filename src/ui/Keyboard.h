@@ -10,7 +10,8 @@ namespace ui {
 // The on-screen keyboard as the screens see it: frame notifications (end frame in window
 // coordinates, animation duration) and the editing control of each window. A desktop has no
 // on-screen keyboard, so the frames come from a control's input view (shown as a panel at the
-// bottom of the window) or from `inject` in tests.
+// bottom of the window, one at a time, above everything else; Esc there ends the editing) or from
+// `inject` in tests.
 class Keyboard : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +46,9 @@ signals:
     void willShow(const QRectF& endFrame, double duration);
     void willHide(const QRectF& endFrame, double duration);
     void willChangeFrame(const QRectF& endFrame, double duration);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Keyboard() = default;

@@ -16,4 +16,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ActivityIndicator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Hairline.cpp
 )
-list(APPEND UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/TapRecognizer.cpp)
+list(APPEND UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TapRecognizer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextInputHit.cpp
+)

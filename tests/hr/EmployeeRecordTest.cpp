@@ -7,12 +7,16 @@
 #include "hr/PickerToolbar.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
+#include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/LockOverlay.h"
 #include "ui/PickerWheel.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
+
+#include <QPushButton>
+#include <QTest>
 
 using test::Driver;
 
@@ -330,4 +334,111 @@ TEST_F(EmployeeRecordTest, ChangingAMemberSendsItsOldValuesAndKeepsItsRelationsh
     EXPECT_EQ(ui::Alert::current()->title(), QStringLiteral("提示"));
     EXPECT_EQ(alertMessage(), QStringLiteral("未找到"));
     EXPECT_FALSE(screen->lockScreenView()->isLocked());
+}
+
+// The family dialog driven by the finger alone: every picker field opens its own wheel only while
+// it is edited, its toolbar's Done fills the wheel's option (or today) and closes it, and the
+// dialog's buttons stay above the wheel and answer a tap.
+class FamilyDialogByFingerTest : public EmployeeRecordTest {
+protected:
+    QPushButton* dialogButton(const QString& title) const {
+        for (auto* button : dialog()->findChildren<QPushButton*>())
+            if (button->text() == title)
+                return button;
+        return nullptr;
+    }
+    PickerToolbar* toolbarOf(int index) const {
+        return qobject_cast<PickerToolbar*>(dialog()->textFields()[index]->inputAccessoryView());
+    }
+    // At most the edited field shows its wheel, and 确认 and 取消 lie whole above it.
+    ::testing::AssertionResult noTrap(const char* step) const {
+        const QList<ui::TextField*> fields = dialog()->textFields();
+        for (int i = 0; i < fields.size(); ++i) {
+            const QWidget* input = fields[i]->inputView();
+            if (input && input->isVisible() != fields[i]->isEditing())
+                return ::testing::AssertionFailure()
+                       << step << ": field " << i << " editing " << fields[i]->isEditing()
+                       << ", its wheel shown " << input->isVisible();
+        }
+        const auto* keyboard = ui::Keyboard::instance();
+        for (const QString& title : {QStringLiteral("确认"), QStringLiteral("取消")}) {
+            QPushButton* button = dialogButton(title);
+            if (auto reached = Driver::reachable(button); !reached)
+                return reached << " (" << step << ")";
+            const int bottom = button->mapTo(button->window(), QPoint(0, button->height())).y();
+            if (keyboard->isVisible() && bottom > keyboard->frame().top())
+                return ::testing::AssertionFailure()
+                       << step << ": " << title.toStdString() << " ends at " << bottom
+                       << ", below the wheel's top " << keyboard->frame().top();
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(FamilyDialogByFingerTest, DoneFillsEachWheelAndNoWheelIsLeftBehind) {
+    cell(3, 0);
+    ASSERT_TRUE(driver.tap(
+        screen->tableView()->headerView(3)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))));
+    ASSERT_NE(dialog(), nullptr);
+    const QList<ui::TextField*> fields = dialog()->textFields();
+    ASSERT_TRUE(noTrap("shown"));
+
+    // Done on an unturned wheel: the first option, or today. 性别 comes just before 出生日期, so
+    // its Done must not open the date wheel.
+    const std::pair<int, QString> cases[] = {
+        {3, QStringLiteral("男")}, {0, QStringLiteral("配偶")}, {7, QStringLiteral("存")}, {4, "2026/03/16"}};
+    for (const auto& [index, filled] : cases) {
+        const std::string step = "field " + std::to_string(index);
+        ASSERT_TRUE(driver.tap(fields[index])) << step;
+        ASSERT_TRUE(fields[index]->isEditing()) << step;
+        ASSERT_TRUE(fields[index]->inputView()->isVisible()) << step;
+        ASSERT_TRUE(noTrap(step.c_str()));
+        driver.screenshot(QStringLiteral("hr-family-dialog-wheel-%1").arg(index));
+        ASSERT_TRUE(driver.tap(toolbarOf(index)->doneButton())) << step;
+        EXPECT_EQ(fields[index]->text(), filled) << step;
+        EXPECT_FALSE(ui::Keyboard::firstResponder(window.get())) << step;
+        EXPECT_FALSE(ui::Keyboard::instance()->isVisible()) << step;
+        ASSERT_TRUE(noTrap(("after Done on " + step).c_str()));
+    }
+
+    // A turned wheel writes at once; the toolbar's 取消 keeps it and ends all editing.
+    ASSERT_TRUE(driver.tap(fields[3]));
+    qobject_cast<ui::PickerWheel*>(fields[3]->inputView())->userSelectRow(1);
+    ASSERT_TRUE(driver.tap(toolbarOf(3)->cancelButton()));
+    EXPECT_EQ(fields[3]->text(), QStringLiteral("女"));
+    EXPECT_FALSE(ui::Keyboard::firstResponder(window.get()));
+    ASSERT_TRUE(noTrap("after 取消"));
+
+    // Tab moves on to the next field, with its own wheel or none; Esc closes a wheel.
+    ASSERT_TRUE(driver.tap(fields[3]));
+    QTest::keyClick(fields[3], Qt::Key_Tab);
+    Driver::settle();
+    EXPECT_TRUE(fields[4]->isEditing());
+    ASSERT_TRUE(noTrap("after Tab"));
+    QTest::keyClick(fields[4], Qt::Key_Escape);
+    Driver::settle();
+    EXPECT_FALSE(fields[4]->isEditing());
+    ASSERT_TRUE(noTrap("after Esc"));
+
+    // 确认 pressed while a wheel is open lands: the entry goes out.
+    ASSERT_TRUE(driver.type(fields[1], QStringLiteral("王")));
+    ASSERT_TRUE(driver.type(fields[2], QStringLiteral("芳")));
+    ASSERT_TRUE(driver.tap(fields[4]));
+    ASSERT_TRUE(noTrap("before 确认"));
+    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("新增成功")}});
+    // The finger stays where it pressed: the release there must still be on 确认.
+    QPushButton* confirm = dialogButton(QStringLiteral("确认"));
+    const QPoint finger = confirm->mapTo(window.get(), confirm->rect().center());
+    QTest::mousePress(confirm, Qt::LeftButton, {}, confirm->mapFrom(window.get(), finger));
+    Driver::settle();
+    EXPECT_EQ(confirm->mapTo(window.get(), confirm->rect().center()), finger);
+    QTest::mouseRelease(confirm, Qt::LeftButton, {}, confirm->mapFrom(window.get(), finger));
+    waitForReplies(2);
+    const QJsonObject body = server.lastRequest(api("/noteszzygzl/RELATIONS_OPERATION"))->jsonObject();
+    EXPECT_EQ(body.value("famsa").toString(), QStringLiteral("配偶"));
+    EXPECT_EQ(body.value("gender").toString(), QStringLiteral("女"));
+    EXPECT_EQ(body.value("fgbdt").toString(), "2026/03/16");
+    EXPECT_EQ(body.value("zalive").toString(), QStringLiteral("存"));
+    EXPECT_EQ(alertMessage(), QStringLiteral("新增成功"));
+    EXPECT_FALSE(ui::Keyboard::instance()->isVisible());
 }

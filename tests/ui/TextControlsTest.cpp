@@ -1,4 +1,5 @@
 #include "support/Driver.h"
+#include "ui/Button.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/TextField.h"
@@ -334,4 +335,47 @@ TEST(KeyboardTest, InjectedFramesAndInputViewPanelAnnounceShowAndHide) {
     EXPECT_EQ(events.last().first, "hide");
     EXPECT_EQ(wheel->parentWidget(), field);
     EXPECT_FALSE(wheel->isVisible());
+}
+
+// A tap on a panel's bar reaches its button while the field goes on editing, and closing the panel
+// hands the focus to no other field; Esc closes it too.
+TEST(KeyboardTest, ThePanelsBarLeavesTheFocusWithItsFieldAndEscClosesIt) {
+    QWidget window;
+    window.resize(375, 812);
+    auto* field = new TextField(&window);
+    field->setGeometry(20, 100, 300, 30);
+    auto* next = new TextField(&window);
+    next->setGeometry(20, 140, 300, 30);
+    auto* wheel = new QWidget;
+    wheel->setFixedHeight(216);
+    field->setInputView(wheel);
+    auto* bar = new QWidget;
+    bar->setFixedHeight(44);
+    auto* done = new ui::Button(bar);
+    done->setTitle(QStringLiteral("完成"));
+    done->setGeometry(300, 0, 60, 44);
+    field->setInputAccessoryView(bar);
+    bool editingAtDone = false;
+    done->addAction(&window, QStringLiteral("done"), [&] {
+        editingAtDone = field->isEditing();
+        field->resignFirstResponder();
+    });
+    window.show();
+    test::Driver driver(&window);
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(wheel->isVisible());
+    ASSERT_TRUE(driver.tap(done));
+    EXPECT_TRUE(editingAtDone);
+    EXPECT_FALSE(wheel->isVisible());
+    EXPECT_FALSE(next->isEditing());
+    EXPECT_EQ(Keyboard::firstResponder(&window), nullptr);
+    EXPECT_FALSE(Keyboard::instance()->isVisible());
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(wheel->isVisible());
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_FALSE(wheel->isVisible());
+    EXPECT_FALSE(Keyboard::instance()->isVisible());
 }

@@ -2,7 +2,7 @@
 
 #include "ui/Keyboard.h"
 #include "ui/TapRecognizer.h"
-#include "ui/TextField.h"
+#include "ui/TextInputHit.h"
 #include "ui/TextView.h"
 #include "ui/ViewController.h"
 
@@ -52,20 +52,11 @@ void KeyboardLift::moveColumn(int shift) {
 }
 
 void KeyboardLift::tapped(const QPoint& position) {
-    QWidget* input = textInputAt(position);
+    QWidget* input = ui::textInputAt(screen_, position);
     if (!input)
         dismissKeyboard();
     else if (!isWatched(input))
         clearFocus();
-}
-
-QWidget* KeyboardLift::textInputAt(const QPoint& position) const {
-    if (!screen_)
-        return nullptr;
-    for (QWidget* view = screen_->childAt(position); view && view != screen_; view = view->parentWidget())
-        if (qobject_cast<ui::TextView*>(view) || qobject_cast<ui::TextField*>(view))
-            return view;
-    return nullptr;
 }
 
 bool KeyboardLift::isWatched(const QWidget* input) const {

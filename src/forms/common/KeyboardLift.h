@@ -48,7 +48,6 @@ private:
 
     void kbFrameChanged(const QRectF& endFrame);
     void tapped(const QPoint& position);
-    QWidget* textInputAt(const QPoint& position) const;
     bool isWatched(const QWidget* input) const;
     QWidget* focusedBlock() const;
     void moveColumn(int shift);
