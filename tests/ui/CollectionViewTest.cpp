@@ -323,7 +323,9 @@ TEST_F(CollectionViewTest, AGridWithNothingToScrollLeavesDragAndWheelToItsTable)
     table.reloadData();
     table.layoutIfNeeded();
     ASSERT_EQ(inner->contentSize().height(), 187.5);
-    const auto onGrid = [&](QPointF point) { return inner->viewport()->mapTo(table.viewport(), point.toPoint()); };
+    const auto onGrid = [&](QPointF point) {
+        return inner->viewport()->mapTo(table.viewport(), point.toPoint());
+    };
 
     tabletest::drag(table, onGrid({100, 150}), onGrid({100, 50}));
     EXPECT_EQ(table.contentOffset().y(), 100);
