@@ -4,7 +4,6 @@
 
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QWheelEvent>
 
 #include <cmath>
 
@@ -453,8 +452,12 @@ void CollectionView::moved(const QPoint& pos) {
         if (std::abs(delta.x()) <= kTouchSlop && std::abs(delta.y()) <= kTouchSlop)
             return;
         tapCancelled_ = true;
-        if (isScrollEnabled())
-            beginDragging();
+        // A grid with nothing to scroll this way leaves the drag to the list that holds it.
+        if (!scrollsAlong(delta)) {
+            handFingerToOuter(pressPos_, pos);
+            return;
+        }
+        beginDragging();
     }
     if (dragging_)
         dragFrom(pressOffset_, scrollAxis() == Qt::Vertical ? delta.y() : delta.x());
@@ -473,15 +476,6 @@ void CollectionView::released(const QPoint& pos) {
     }
     if (pressedItem_ && !tapCancelled_ && indexPathForItemAt(pos) == pressedItem_)
         tapItem(*pressedItem_);
-}
-
-// A grid with nothing to scroll leaves the wheel to what holds it.
-void CollectionView::wheelEvent(QWheelEvent* event) {
-    if (maxOffset() <= minOffset()) {
-        event->ignore();
-        return;
-    }
-    ScrollView::wheelEvent(event);
 }
 
 } // namespace ui

@@ -60,7 +60,8 @@ public:
 
 // A grid of cells in a flow layout (see FlowLayout), scrolling along its direction with no
 // scroll indicators: by a drag, the wheel or the content offset (see ScrollView; a vertical grid
-// takes a top inset, below which its offset goes negative). Cells come from factories registered
+// takes a top inset, below which its offset goes negative). A drag or a wheel turn that the grid
+// has nothing to scroll for goes on to the list that holds it. Cells come from factories registered
 // by identifier and are reused on each reload. The grid reads its data source when it lays out:
 // after reloadData() on a later turn, or at once when asked for its cells, frames or content size.
 //
@@ -139,7 +140,6 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void layoutForOffset() override;
     void tellDelegate(ScrollEvent event, bool willDecelerate) override;
     Qt::Orientation scrollAxis() const override;

@@ -7,12 +7,17 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace ui {
 namespace {
 
 constexpr double kScrollAnimation = 0.3;
 constexpr double kWheelStep = 40;
+// Content that overhangs the view by less than this (a fractional item size rounded into whole
+// pixels) has nothing to scroll.
+constexpr double kLeastScroll = 1;
 
 } // namespace
 
@@ -31,9 +36,10 @@ double ScrollView::minOffset() const {
 double ScrollView::maxOffset() {
     const QSizeF content = contentSize();
     const QSize visible = contentsRect().size(); // the viewport's, also before a hidden view lays out
-    if (scrollAxis() == Qt::Horizontal)
-        return std::max(0.0, content.width() - visible.width());
-    return std::max(minOffset(), content.height() + adjustedContentInset().bottom() - visible.height());
+    const double end = scrollAxis() == Qt::Horizontal
+                           ? content.width() - visible.width()
+                           : content.height() + adjustedContentInset().bottom() - visible.height();
+    return end - minOffset() < kLeastScroll ? minOffset() : end;
 }
 
 double ScrollView::clampedOffset(double offset) {
@@ -173,30 +179,79 @@ bool ScrollView::viewportEvent(QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
+        if (mouse->button() == Qt::LeftButton) {
+            fingerTaker_ = nullptr;
             pressed(mouse->position().toPoint());
+        }
         return true;
     }
     case QEvent::MouseMove:
-        moved(static_cast<QMouseEvent*>(event)->position().toPoint());
+        fingerMoved(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            released(static_cast<QMouseEvent*>(event)->position().toPoint());
+            fingerLifted(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
     default:
         return QAbstractScrollArea::viewportEvent(event);
     }
 }
 
+bool ScrollView::scrollsAlong(const QPoint& delta) {
+    const bool sideways = std::abs(delta.x()) > std::abs(delta.y());
+    const bool alongAxis = sideways == (scrollAxis() == Qt::Horizontal);
+    return scrollEnabled_ && alongAxis && maxOffset() > minOffset();
+}
+
+ScrollView* ScrollView::outerScrollView() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        auto* outer = qobject_cast<ScrollView*>(w);
+        if (outer && outer->viewport()->isAncestorOf(this))
+            return outer;
+    }
+    return nullptr;
+}
+
+void ScrollView::fingerMoved(const QPoint& pos) {
+    if (fingerTaker_)
+        fingerTaker_->fingerMoved(inViewportOf(*fingerTaker_, pos));
+    else
+        moved(pos);
+}
+
+void ScrollView::fingerLifted(const QPoint& pos) {
+    if (QPointer<ScrollView> taker = std::exchange(fingerTaker_, nullptr))
+        taker->fingerLifted(inViewportOf(*taker, pos));
+    else
+        released(pos);
+}
+
+QPoint ScrollView::inViewportOf(const ScrollView& outer, const QPoint& pos) const {
+    return viewport()->mapTo(outer.viewport(), pos);
+}
+
+bool ScrollView::handFingerToOuter(const QPoint& pressPos, const QPoint& pos) {
+    fingerTaker_ = outerScrollView();
+    if (!fingerTaker_)
+        return false;
+    fingerTaker_->fingerTaker_ = nullptr;
+    fingerTaker_->pressed(inViewportOf(*fingerTaker_, pressPos));
+    if (fingerTaker_)
+        fingerTaker_->fingerMoved(inViewportOf(*fingerTaker_, pos));
+    return true;
+}
+
+// A wheel that this view cannot follow goes on to what holds it.
 void ScrollView::wheelEvent(QWheelEvent* event) {
-    if (!scrollEnabled_)
-        return;
     const bool vertical = scrollAxis() == Qt::Vertical;
     const QPoint pixels = event->pixelDelta();
     const QPoint angle = event->angleDelta();
     const double delta = !pixels.isNull() ? (vertical ? pixels.y() : pixels.x())
                                           : (vertical ? angle.y() : angle.x()) / 120.0 * kWheelStep;
+    if (!scrollEnabled_ || delta == 0 || maxOffset() <= minOffset()) {
+        event->ignore();
+        return;
+    }
     applyOffset(clampedOffset(axisOffset() - delta));
     event->accept();
 }

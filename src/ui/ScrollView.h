@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QMarginsF>
 #include <QPointF>
+#include <QPointer>
 #include <QSizeF>
 
 namespace ui {
@@ -131,6 +132,14 @@ protected:
     virtual void released(const QPoint&) {}
     bool viewportEvent(QEvent* event) override;
 
+    // Whether a drag that has moved by `delta` since the press moves this view: it runs mostly
+    // along the scroll axis, and there is something to scroll.
+    bool scrollsAlong(const QPoint& delta);
+    // Gives the finger to the nearest scroll view that holds this one, as though it had been
+    // pressed there at `pressPos` and moved to `pos` (this viewport's coordinates); that view then
+    // gets the moves and the release. False when no scroll view holds this one.
+    bool handFingerToOuter(const QPoint& pressPos, const QPoint& pos);
+
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int, int) override {}
 
@@ -144,12 +153,18 @@ protected:
 private:
     void setAxisOffset(double offset);
     void animateTo(double target, bool decelerates);
+    ScrollView* outerScrollView() const;
+    // The finger's moves and its release go to the view that took it over, if any.
+    void fingerMoved(const QPoint& pos);
+    void fingerLifted(const QPoint& pos);
+    QPoint inViewportOf(const ScrollView& outer, const QPoint& pos) const;
 
     QMarginsF contentInset_;
     QMarginsF safeAreaInsets_;
     QMarginsF indicatorInsets_;
     bool showsIndicator_ = true;
     bool scrollEnabled_ = true;
+    QPointer<ScrollView> fingerTaker_;
 };
 
 } // namespace ui

@@ -5,7 +5,13 @@
 #include "approvers/ContactViewController.h"
 #include "info/GongaoViewController.h"
 #include "support/Driver.h"
+#include "ui/CollectionViewCell.h"
 #include "ui/Label.h"
+
+#include <QApplication>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -23,6 +29,37 @@ protected:
     }
     void back() {
         stackOf(tabs, 1)->pop(false);
+        settle();
+    }
+
+    // The icon cell that shows a name.
+    QWidget* icon(const QString& name) {
+        QWidget* label = test::Driver(window.get()).find<ui::Label>(name);
+        while (label && !qobject_cast<ui::CollectionViewCell*>(label))
+            label = label->parentWidget();
+        return label;
+    }
+    QPoint inWindow(QWidget* widget) { return widget->mapTo(window.get(), widget->rect().center()); }
+
+    // A finger as the window system reports it: pressed at `from`, moved in steps, lifted at `to`.
+    void fingerDrag(QPoint from, QPoint to) {
+        QWindow* screen = window->windowHandle();
+        QTest::mousePress(screen, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(screen, from + (to - from) * step / 10);
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, to);
+        settle(1);
+    }
+    // Wheel turns towards the user over a point of the window, as the window system delivers them:
+    // to the widget under the point, and on to its parents while none takes them.
+    void wheelDown(QPoint at, int notches) {
+        QWidget* target = window->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QWheelEvent wheel(target->mapFrom(window.get(), QPointF(at)), window->mapToGlobal(QPointF(at)),
+                          QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(target, &wheel);
         settle();
     }
 
@@ -138,6 +175,44 @@ TEST_F(WorkbenchTest, TappingAnIconPushesWithTheBackTitle) {
     ASSERT_TRUE(test::Driver(window.get()).tap(QStringLiteral("返回")));
     EXPECT_EQ(top(), workbench);
     EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+// The icon grids fill their rows, so a finger or a wheel on an icon moves the menu, which brings
+// the last group out from under the tab bar.
+TEST_F(WorkbenchTest, ADragFromAnIconScrollsTheMenu) {
+    auto* workbench = showWorkbench();
+    ASSERT_NE(workbench, nullptr);
+    QWidget* power = icon(QStringLiteral("切送电"));
+    ASSERT_NE(power, nullptr);
+    ASSERT_FALSE(test::Driver::reachable(power)); // under the tab bar at first
+
+    QWidget* leave = icon(QStringLiteral("请假"));
+    ASSERT_TRUE(test::Driver::reachable(leave));
+    fingerDrag(inWindow(leave), inWindow(leave) - QPoint(0, 300));
+    EXPECT_GT(workbench->tableView()->contentOffset().y(), 0);
+    EXPECT_TRUE(test::Driver::reachable(power));
+    test::Driver driver(window.get());
+    driver.screenshot(QStringLiteral("workbench-dragged-from-an-icon"));
+
+    ASSERT_TRUE(driver.tap(power));
+    EXPECT_STREQ(top()->metaObject()->className(), "QieSongdianViewController");
+}
+
+TEST_F(WorkbenchTest, AWheelOverAnIconScrollsTheMenuAndATapStillOpensIt) {
+    auto* workbench = showWorkbench();
+    ASSERT_NE(workbench, nullptr);
+    QWidget* power = icon(QStringLiteral("切送电"));
+    ASSERT_NE(power, nullptr);
+    ASSERT_FALSE(test::Driver::reachable(power));
+
+    wheelDown(inWindow(icon(QStringLiteral("出差"))), 8);
+    EXPECT_GT(workbench->tableView()->contentOffset().y(), 0);
+    ASSERT_TRUE(test::Driver::reachable(power));
+
+    // A finger that wobbles within a few points is still a tap.
+    const QPoint at = inWindow(power);
+    fingerDrag(at, at + QPoint(3, -3));
+    EXPECT_STREQ(top()->metaObject()->className(), "QieSongdianViewController");
 }
 
 } // namespace

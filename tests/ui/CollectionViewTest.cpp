@@ -253,4 +253,100 @@ TEST_F(CollectionViewTest, HorizontalGridDragsSideways) {
     EXPECT_EQ(keys.taps, (QList<IndexPath>{IndexPath{0, 4}}));
 }
 
+// A key pad fits its frame and does not scroll, so nothing but the slop tells a tap from a finger
+// that slides off: one that moves past it selects nothing, even when it comes back over the key.
+TEST_F(CollectionViewTest, AFingerThatSlidesOnAGridThatFitsIsNoTap) {
+    struct Case {
+        CollectionView::Direction direction;
+        QPoint slide;
+    };
+    const Case cases[] = {
+        {CollectionView::Direction::Vertical, {0, 12}},
+        {CollectionView::Direction::Vertical, {-12, 0}},
+        {CollectionView::Direction::Horizontal, {12, 0}},
+        {CollectionView::Direction::Horizontal, {0, -12}},
+    };
+    open({375, 188});
+    for (const Case& c : cases) {
+        grid.setDirection(c.direction);
+        keys.taps.clear();
+        const QPoint key = grid.frameOfItem({0, 5}).center().toPoint();
+        tabletest::sendMouse(grid, QEvent::MouseButtonPress, key);
+        tabletest::sendMouse(grid, QEvent::MouseMove, key + c.slide);
+        tabletest::sendMouse(grid, QEvent::MouseButtonRelease, key + c.slide / 4);
+        EXPECT_TRUE(keys.taps.isEmpty()) << c.slide.x() << "," << c.slide.y();
+        EXPECT_TRUE(grid.selectedItems().isEmpty());
+        EXPECT_EQ(grid.contentOffset(), QPointF(0, 0));
+
+        tabletest::drag(grid, key, key + c.slide / 2); // within the slop
+        EXPECT_EQ(keys.taps, (QList<IndexPath>{IndexPath{0, 5}}));
+        EXPECT_EQ(grid.selectedItems(), (QList<IndexPath>{IndexPath{0, 5}}));
+        grid.deselectItem({0, 5});
+    }
+}
+
+// A grid in a table row whose content overhangs its frame by half a point (a 93.75-point item in
+// whole pixels) has nothing to scroll: a drag or a wheel on it moves the table, and a tap still
+// reaches the item. A grid with rows to scroll keeps a drag along its axis.
+TEST_F(CollectionViewTest, AGridWithNothingToScrollLeavesDragAndWheelToItsTable) {
+    struct Rows : ui::TableViewDataSource, ui::TableViewDelegate {
+        CollectionView* grid = nullptr;
+        int numberOfRows(ui::TableView&, int) override { return 10; }
+        ui::TableViewCell* cellForRow(ui::TableView& table, const IndexPath& path) override {
+            auto* cell = table.dequeueReusableCell("Row");
+            if (path.row == 0 && grid->parentWidget() != cell->contentView()) {
+                grid->setParent(cell->contentView());
+                grid->setGeometry(0, 0, 375, 187);
+                grid->show();
+            }
+            return cell;
+        }
+        std::optional<double> heightForRow(ui::TableView&, const IndexPath& path) override {
+            return path.row == 0 ? 187 : 150;
+        }
+    } rows;
+    ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC));
+    ui::TableView table;
+    auto* inner = new CollectionView; // the table's row holds it
+    inner->registerCell("Key", [] { return new KeyCell; });
+    inner->setItemSize({93.75, 93.75});
+    inner->setLineSpacing(0);
+    inner->setInteritemSpacing(0);
+    inner->setDataSource(&keys);
+    inner->setDelegate(&keys);
+    rows.grid = inner;
+    table.resize(375, 600);
+    table.registerCell("Row", [] { return new ui::TableViewCell; });
+    table.setDataSource(&rows);
+    table.setDelegate(&rows);
+    table.show();
+    table.reloadData();
+    table.layoutIfNeeded();
+    ASSERT_EQ(inner->contentSize().height(), 187.5);
+    const auto onGrid = [&](QPointF point) {
+        return inner->viewport()->mapTo(table.viewport(), point.toPoint());
+    };
+
+    tabletest::drag(table, onGrid({100, 150}), onGrid({100, 50}));
+    EXPECT_EQ(table.contentOffset().y(), 100);
+    EXPECT_EQ(inner->contentOffset().y(), 0);
+    EXPECT_TRUE(keys.log.isEmpty()); // the grid never took the drag
+    EXPECT_TRUE(keys.taps.isEmpty());
+
+    tabletest::tap(table, onGrid(inner->frameOfItem({0, 6}).center()));
+    EXPECT_EQ(keys.taps, (QList<IndexPath>{IndexPath{0, 6}}));
+
+    tabletest::wheelDown(table, table.viewport()->mapTo(&table, onGrid({100, 150})));
+    EXPECT_EQ(table.contentOffset().y(), 140);
+    EXPECT_EQ(inner->contentOffset().y(), 0);
+
+    table.setContentOffset({0, 0});
+    keys.counts = {32};
+    inner->reloadData();
+    tabletest::drag(table, onGrid({100, 150}), onGrid({100, 50}));
+    EXPECT_EQ(inner->contentOffset().y(), 100);
+    EXPECT_EQ(table.contentOffset().y(), 0);
+    ui::RunLoop::useWallClock();
+}
+
 } // namespace

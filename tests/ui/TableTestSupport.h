@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 
 namespace tabletest {
 
@@ -38,6 +40,18 @@ inline void drag(QAbstractScrollArea& table, QPoint from, QPoint to, int steps =
 inline QPoint rowCentre(ui::TableView& table, const ui::IndexPath& path) {
     const QRectF rect = table.rectForRow(path);
     return QPoint(int(rect.center().x()), int(rect.center().y() - table.contentOffset().y()));
+}
+
+// Wheel turns towards the user at a point of a top-level widget, delivered as the window system
+// delivers them: to the widget under the point, and on to its parents while none takes them.
+inline void wheelDown(QWidget& top, QPoint pos, int notches = 1) {
+    QWidget* target = top.childAt(pos);
+    if (!target)
+        target = &top;
+    QWheelEvent wheel(target->mapFrom(&top, QPointF(pos)), top.mapToGlobal(QPointF(pos)), QPoint(),
+                      QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);
 }
 
 } // namespace tabletest
