@@ -11,12 +11,35 @@
 #include "ui/Style.h"
 #include "ui/Window.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own texts (standard buttons, the album's file dialog) in Chinese, when the system has Qt's
+// translations; once per run.
+void installQtTranslations() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    installed = QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
 
 AppDelegate::AppDelegate(ui::Window* window, QObject* parent) : QObject(parent), window_(window) {}
 
 void AppDelegate::willFinishLaunching() {
     ui::Style::applyAppFont();
+    installQtTranslations();
 }
 
 bool AppDelegate::didFinishLaunching() {

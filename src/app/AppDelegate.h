@@ -10,7 +10,8 @@
 // Start-up and the sign-in hand-over.
 //
 // willFinishLaunching, before the first widget is made: the app's typeface for every text, Latin
-// and Chinese alike (text measured earlier would load a second typeface for nothing).
+// and Chinese alike (text measured earlier would load a second typeface for nothing); and Qt's own
+// Chinese texts for its standard dialogs and buttons, where the system has them.
 //
 // didFinishLaunching: the shared HTTP cache (4 MiB / 20 MiB), the repeat-tap guard for every
 // button, then the session restore: with a stored `islogin` exactly "true", `verson` equal to

@@ -15,6 +15,7 @@
 #include "scan/RecordForms.h"
 #include "ui/Alert.h"
 #include "ui/Dates.h"
+#include "ui/ImageBackButton.h"
 #include "ui/NavigationController.h"
 #include "ui/NotificationCenter.h"
 #include "ui/RunLoop.h"
@@ -82,6 +83,7 @@ void ZhanbanShenqingViewController::viewDidLoad() {
     setTitle(zhanbandetailmodel && zhanbandetailmodel->frmno ? *zhanbandetailmodel->frmno
                                                              : QStringLiteral("填写栈板纪录"));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
+    ui::setImageBackButton(this);
     requestFormHeader();
     setupRows();
 

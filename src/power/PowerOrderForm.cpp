@@ -12,6 +12,7 @@
 #include "forms/common/WorkflowAlerts.h"
 #include "power/PowerFormStyle.h"
 #include "ui/Button.h"
+#include "ui/ImageBackButton.h"
 #include "ui/NavigationController.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
@@ -39,6 +40,7 @@ QString PowerOrderForm::frmno() const {
 void PowerOrderForm::setUpForm() {
     setTitle(frmno());
     navigationItem()->setBackTitle(QStringLiteral("返回"));
+    ui::setImageBackButton(this);
 
     tableView_ = powerformstyle::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
@@ -121,7 +123,9 @@ bool PowerOrderForm::callNumberIn(const QString& remark) {
     const QUrl address(QStringLiteral("tel://") + parts.at(2));
     if (!address.isValid() || !ui::UrlOpener::canOpen(address))
         return false;
-    ui::UrlOpener::open(address);
+    // Where nothing here places calls, the operator dials by hand; the call counts as started.
+    if (!ui::UrlOpener::open(address))
+        showToast(this, QStringLiteral("无法拨打电话，请拨打 ") + parts.at(2));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "scan/ScanSampelViewController.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
+#include "ui/ImageBackButton.h"
 #include "ui/NavigationController.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
@@ -33,6 +34,7 @@ SampleBatchViewController::~SampleBatchViewController() = default;
 void SampleBatchViewController::viewDidLoad() {
     setTitle(title_);
     navigationItem()->setBackTitle(QStringLiteral("返回"));
+    ui::setImageBackButton(this);
     tableView_ = recordforms::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 

@@ -9,6 +9,7 @@
 #include "formkit/TextViewScanRow.h"
 #include "scan/RecordForms.h"
 #include "scan/SealScanViewController.h"
+#include "ui/ImageBackButton.h"
 #include "ui/ImageLoader.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
@@ -50,6 +51,7 @@ void SampleFormViewController::viewDidLoad() {
     loader.setTimeout(60);
     setTitle(QStringLiteral("填写取样记录"));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
+    ui::setImageBackButton(this);
     tableView_ = recordforms::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 

@@ -6,6 +6,7 @@
 #include "scan/centerSanViewController.h"
 #include "scan/jieshouSanViewController.h"
 #include "scan/quyangSanViewController.h"
+#include "ui/ImageBackButton.h"
 #include "ui/NavigationController.h"
 #include "ui/TableView.h"
 
@@ -22,6 +23,7 @@ SampleViewController::~SampleViewController() = default;
 void SampleViewController::viewDidLoad() {
     setTitle(QStringLiteral("取样记录"));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
+    ui::setImageBackButton(this);
     tableView_ = recordforms::makeFormTable(this);
     maker_ = new formkit::FormMaker(tableView_, this);
 

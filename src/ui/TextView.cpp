@@ -137,6 +137,7 @@ Label* TextView::counterLabel() {
         counter_->setAlignment(Qt::AlignRight);
         counter_->setWidthFollowsText(true);
         counter_->installEventFilter(this);
+        verticalScrollBar()->installEventFilter(this);
         counter_->show();
         placeChildren();
     }
@@ -154,15 +155,23 @@ void TextView::placeChildren() {
         QRectF(insets_.left(), insets_.top(), width() - insets_.left() - insets_.right(), hint.height())
             .toRect());
     if (counter_) {
+        // Left of the scroll bar while there is one, which would otherwise cover it.
+        const QScrollBar* bar = verticalScrollBar();
+        const int barRoom = bar->isVisibleTo(this) ? width() - bar->mapTo(this, QPoint(0, 0)).x() : 0;
         const QSize size = counter_->sizeHint();
-        counter_->setGeometry(width() - 5 - size.width(), height() - 2 - size.height(), size.width(),
-                              size.height());
+        counter_->setGeometry(width() - 5 - barRoom - size.width(), height() - 2 - size.height(),
+                              size.width(), size.height());
     }
 }
 
-// The counter's width follows its text: it grows to the left, kept in the corner.
+// The counter's width follows its text: it grows to the left, kept in the corner, and moves aside
+// for the scroll bar while that shows.
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == counter_ && event->type() == QEvent::Resize)
+    const QEvent::Type type = event->type();
+    if (watched == counter_ && type == QEvent::Resize)
+        placeChildren();
+    if (counter_ && watched == verticalScrollBar() &&
+        (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move))
         placeChildren();
     return QPlainTextEdit::eventFilter(watched, event);
 }

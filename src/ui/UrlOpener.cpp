@@ -8,6 +8,7 @@ namespace {
 
 struct UrlOpenerState {
     bool testBackend = false;
+    bool failing = false;
     QList<QUrl> opened;
     QList<QUrl> refused;
 };
@@ -60,6 +61,10 @@ bool UrlOpener::open(const QUrl& url) {
             s.refused.append(url);
         return false;
     }
+    if (s.testBackend && s.failing) {
+        s.refused.append(url);
+        return false;
+    }
     if (s.testBackend) {
         s.opened.append(url);
         return true;
@@ -69,7 +74,12 @@ bool UrlOpener::open(const QUrl& url) {
 
 void UrlOpener::useTestBackend() {
     urlOpenerState().testBackend = true;
+    urlOpenerState().failing = false;
     clearRecords();
+}
+
+void UrlOpener::setTestBackendFailing(bool failing) {
+    urlOpenerState().failing = failing;
 }
 
 void UrlOpener::useSystemBackend() {

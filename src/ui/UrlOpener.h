@@ -21,6 +21,9 @@ public:
 
     // Test backend: records opened and refused addresses.
     static void useTestBackend();
+    // Test backend: opening fails as where nothing on the system takes the address (refused
+    // addresses are recorded as such); `useTestBackend` opens again.
+    static void setTestBackendFailing(bool failing);
     static void useSystemBackend();
     static QList<QUrl> opened();
     static QList<QUrl> refused();

@@ -34,9 +34,13 @@ bool isInputEvent(QEvent::Type type) {
     }
 }
 
+// The smallest size a person can shrink the window to: every screen still fits whole.
+constexpr QSize kSmallestWindowSize{320, 568};
+
 } // namespace
 
 Window::Window(QSize size) {
+    setMinimumSize(kSmallestWindowSize);
     resize(size);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -8,7 +8,9 @@
 #include "ui/Window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 
 using test::FakeReply;
@@ -75,6 +77,16 @@ TEST_F(AppDelegateTest, LaunchDrawsLatinTextInTheFamilyOfTheChineseText) {
     const QFontInfo shown(QApplication::font());
     QApplication::setFont(before);
     EXPECT_EQ(shown.family(), ui::Style::systemFontFamily());
+}
+
+TEST_F(AppDelegateTest, LaunchShowsQtsOwnDialogsInChinese) {
+    const QString catalog =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm");
+    if (!QFileInfo::exists(catalog))
+        GTEST_SKIP() << "Qt's Chinese translations are not installed";
+    AppDelegate::willFinishLaunching();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 TEST_F(AppDelegateTest, HandOverAnswersAndIgnoresAsItsHostAndQuerySay) {

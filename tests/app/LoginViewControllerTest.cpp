@@ -4,6 +4,7 @@
 #include "app/account/ForgetPasswordViewController.h"
 #include "app/account/LoginViewController.h"
 #include "app/account/UnlockAppViewController.h"
+#include "support/Driver.h"
 #include "ui/Device.h"
 #include "ui/ImageView.h"
 #include "ui/Style.h"
@@ -224,6 +225,36 @@ TEST_F(LoginScreenTest, WebButtonOpensTheCompanySite) {
     tap(login, "webButton");
     ASSERT_EQ(ui::UrlOpener::opened().size(), 1);
     EXPECT_EQ(ui::UrlOpener::opened().first().scheme(), "http");
+}
+
+TEST_F(LoginScreenTest, WebButtonNamesTheSiteWhereNoBrowserOpens) {
+    auto* login = showLogin();
+    ui::UrlOpener::setTestBackendFailing(true);
+    tap(login, "webButton");
+    ASSERT_EQ(ui::UrlOpener::refused().size(), 1);
+    EXPECT_EQ(lastToast(),
+              QStringLiteral("无法打开浏览器，请访问 ") + ui::UrlOpener::refused().first().toDisplayString());
+    test::Driver(window.get()).screenshot(QStringLiteral("login-no-browser"));
+}
+
+// The smallest window still shows the whole sign-in, nothing overlapping.
+TEST_F(LoginScreenTest, TheSignInFitsTheSmallestWindow) {
+    window->resize(100, 100);
+    EXPECT_EQ(window->size(), QSize(320, 568));
+    auto* login = showLogin();
+    test::Driver driver(window.get());
+    EXPECT_TRUE(driver.screenUsable());
+    EXPECT_TRUE(driver.everyControlWhole());
+    QList<QWidget*> controls;
+    for (const char* name : {"logoimage", "mobileTextFiled", "passwordTextFiled", "submitButton",
+                             "forgotButton", "contactButton", "webButton"})
+        controls.append(find<QWidget>(login, QString::fromLatin1(name)));
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " / "
+                << controls[j]->objectName().toStdString();
+    driver.screenshot(QStringLiteral("login-smallest-window"));
 }
 
 TEST_F(LoginScreenTest, ForgotAndUnlockButtonsOpenTheirScreens) {

@@ -103,6 +103,18 @@ TEST_F(TripExtensionFormTest, EarlierTripPickFillsItsRowsAndClearsTheCounts) {
     driver.screenshot(QStringLiteral("forms-tripext-create"));
 }
 
+TEST_F(TripExtensionFormTest, TheEarlierTripNumberTakesNoTypingButItsButtonStillPicks) {
+    reply(kYqTrips, ok({{"details", QJsonArray{earlierTrip("CC1")}}}));
+    ChuchaiyanqiSendViewController* form = open();
+    ui::TextField* number = form->costcenterRow->cell()->textField;
+    EXPECT_FALSE(driver.type(number, QStringLiteral("CC9")));
+    settle(1);
+    EXPECT_FALSE(number->isEditing());
+    EXPECT_EQ(number->text(), QString());
+    EXPECT_EQ(form->costcenterRow->text.value_or(QString()), QString());
+    EXPECT_NE(openPicker(form, 1), nullptr);
+}
+
 TEST_F(TripExtensionFormTest, PickerEmptiesOnAFailedLoadAndShowsOnlyTheServersSummary) {
     reply(kYqTrips, ok({{"details", QJsonArray{earlierTrip("CC1"), QJsonObject{{"ccyqzdhlb", "X"}}}}}));
     ChuchaiyanqiSendViewController* form = open();

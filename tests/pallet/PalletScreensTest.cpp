@@ -2,6 +2,7 @@
 
 #include "pallet/ZhanbanCell.h"
 #include "pallet/ZhanbanSendViewController.h"
+#include "support/ImageBackButtonCheck.h"
 #include "ui/NotificationCenter.h"
 #include "ui/RefreshControl.h"
 
@@ -88,6 +89,11 @@ TEST_F(PalletScreensTest, TheNewFormShowsItsRowsAndTheCompany) {
     driver.screenshot(QStringLiteral("pallet-form-new"));
     EXPECT_TRUE(driver.everyControlReachable());
     ui::RunLoop::useWallClock();
+}
+
+TEST_F(PalletScreensTest, TheFormGoesBackByTheImageBackButton) {
+    auto* form = openForm();
+    EXPECT_TRUE(test::goesBackByImageButton(driver, form, stack->viewControllers().first()));
 }
 
 TEST_F(PalletScreensTest, AFailedOrEmptyCompanyLookUpClosesTheForm) {

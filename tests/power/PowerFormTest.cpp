@@ -14,6 +14,7 @@
 #include "power/QiesongdianreadViewController.h"
 #include "power/ScanlockViewController.h"
 #include "scan/PhotoUploader.h"
+#include "support/ImageBackButtonCheck.h"
 #include "ui/Button.h"
 #include "ui/ImagePicker.h"
 #include "ui/Label.h"
@@ -166,6 +167,33 @@ TEST_F(PowerFormTest, TheFormShowsItsDeviceAndARestoreOrderWaitsForTheCall) {
             << remark;
         EXPECT_TRUE(form->strNowTime.isEmpty()) << remark;
     }
+}
+
+// Where nothing here places calls, the number to dial is shown and the work goes on.
+TEST_F(PowerFormTest, ACallThatCannotBePlacedShowsTheNumberAndStillCounts) {
+    auto* form = openForm("2", "2", true);
+    ui::UrlOpener::setTestBackendFailing(true);
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap(form->beizhuRow->cell()->rightButton));
+    EXPECT_EQ(Driver::lastToast(), "无法拨打电话，请拨打 13812345678");
+    EXPECT_FALSE(form->strNowTime.isEmpty());
+    driver.screenshot("power-call-not-placed");
+    Driver::clearToasts();
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap(form->setfuheRow1->cell()->rightButton));
+    EXPECT_NE(Driver::lastToast(), "请先拨打电话，再进行其它操作");
+}
+
+TEST_F(PowerFormTest, BothFormsGoBackByTheImageBackButton) {
+    auto* form = openForm("2", "2", true);
+    EXPECT_TRUE(test::goesBackByImageButton(driver, form, stack->viewControllers().first()));
+
+    auto* read = new QiesongdianreadViewController;
+    read->formmain = "1";
+    read->qiesongdiandetailmodel = formOrder();
+    stack->push(read, false);
+    Driver::advance(1);
+    EXPECT_TRUE(test::goesBackByImageButton(driver, read, stack->viewControllers().first()));
 }
 
 TEST_F(PowerFormTest, ACutOrderDeviceWithoutPadlockHidesWhatItDoesNotNeed) {

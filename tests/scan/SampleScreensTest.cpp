@@ -10,6 +10,7 @@
 #include "scan/jieshouViewController.h"
 #include "scan/quyangSanViewController.h"
 #include "scan/quyangViewController.h"
+#include "support/ImageBackButtonCheck.h"
 #include "ui/NotificationCenter.h"
 
 #include <QBuffer>
@@ -53,6 +54,26 @@ TEST_F(SampleScreensTest, TheMenuOpensEachStage) {
         ASSERT_NE(scanner, nullptr);
         EXPECT_EQ(scanner->keys, QString::fromLatin1(c.stage));
         stack->popTo(menu, false);
+        Driver::advance(1);
+    }
+}
+
+TEST_F(SampleScreensTest, EverySampleScreenGoesBackByTheImageBackButton) {
+    const std::pair<const char*, std::function<ui::ViewController*()>> cases[] = {
+        {"menu", [] { return new SampleViewController; }},
+        {"sampling batch", [] { return new quyangSanViewController; }},
+        {"confirmation batch", [] { return new centerSanViewController; }},
+        {"receiving batch", [] { return new jieshouSanViewController; }},
+        {"sampling form", [] { return new quyangViewController; }},
+        {"confirmation form", [] { return new centerViewController; }},
+        {"receiving form", [] { return new jieshouViewController; }},
+    };
+    for (const auto& [name, make] : cases) {
+        currentSampledata() = QList<SampleData>{sample(QStringLiteral("Q1"))};
+        ui::ViewController* screen = push(make());
+        settleReplies();
+        EXPECT_TRUE(test::goesBackByImageButton(driver, screen, stack->viewControllers().first())) << name;
+        stack->popTo(stack->viewControllers().first(), false);
         Driver::advance(1);
     }
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -277,6 +278,32 @@ TEST(TextViewTest, TheCounterGrowsWithItsTextInTheCorner) {
         EXPECT_TRUE(driver.everyTextFits()) << count.toStdString();
         EXPECT_EQ(view->counterLabel()->geometry().right(), view->width() - 6) << count.toStdString();
     }
+}
+
+// A text longer than the view brings the scroll bar; the counter moves aside and comes back.
+TEST(TextViewTest, TheScrollBarNeverCoversTheCounter) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* view = new TextView(&window);
+    view->setGeometry(10, 10, 300, 80);
+    view->counterLabel()->setText("43/45");
+    window.show();
+    test::Driver driver(&window);
+    const auto barRect = [view] {
+        QScrollBar* bar = view->verticalScrollBar();
+        return QRect(bar->mapTo(view, QPoint(0, 0)), bar->size());
+    };
+    view->setText(QStringLiteral("加班原因\n").repeated(8));
+    QApplication::processEvents();
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view->counterLabel()->geometry().intersects(barRect()));
+    EXPECT_TRUE(driver.everyTextFits());
+    driver.screenshot(QStringLiteral("textview-counter-beside-scroll-bar"));
+
+    view->setText(QStringLiteral("短"));
+    QApplication::processEvents();
+    ASSERT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(view->counterLabel()->geometry().right(), view->width() - 6);
 }
 
 TEST(TextViewTest, PlaceholderFollowsTheTextAndViewGrowsWhenNotScrolling) {

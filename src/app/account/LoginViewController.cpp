@@ -21,6 +21,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString kDefaultCompanyWebsite = QStringLiteral("http://127.0.0.1:8471/");
@@ -99,13 +101,17 @@ void LoginViewController::layoutViews() {
     const int w = width();
     const int margin = 30;
     const int fieldWidth = w - 2 * margin;
-    logoimage->setGeometry((w - 96) / 2, 130, 96, 96);
-    mobileTextFiled->setGeometry(margin, 290, fieldWidth, 46);
-    passwordTextFiled->setGeometry(margin, 350, fieldWidth, 46);
-    submitButton->setGeometry(margin, 430, fieldWidth, 46);
-    forgotButton->setGeometry(margin, 490, 120, 32);
-    contactButton->setGeometry(w - margin - 120, 490, 120, 32);
-    webButton->setGeometry((w - 160) / 2, height() - 90, 160, 32);
+    // On a short screen the logo, fields and links move up, so the links keep clear of the web
+    // button at the bottom.
+    const int webTop = height() - 90;
+    const int top = std::min(130, webTop - 408);
+    logoimage->setGeometry((w - 96) / 2, top, 96, 96);
+    mobileTextFiled->setGeometry(margin, top + 160, fieldWidth, 46);
+    passwordTextFiled->setGeometry(margin, top + 220, fieldWidth, 46);
+    submitButton->setGeometry(margin, top + 300, fieldWidth, 46);
+    forgotButton->setGeometry(margin, top + 360, 120, 32);
+    contactButton->setGeometry(w - margin - 120, top + 360, 120, 32);
+    webButton->setGeometry((w - 160) / 2, webTop, 160, 32);
 }
 
 void LoginViewController::resizeEvent(QResizeEvent* event) {
@@ -226,8 +232,10 @@ void LoginViewController::onContact() {
 void LoginViewController::onWeb() {
     endFieldEditing();
     const QUrl address(companyWebsite(), QUrl::StrictMode);
-    if (address.isValid() && !address.scheme().isEmpty())
-        ui::UrlOpener::open(address);
+    if (!address.isValid() || address.scheme().isEmpty())
+        return;
+    if (!ui::UrlOpener::open(address))
+        showToast(this, QStringLiteral("无法打开浏览器，请访问 ") + address.toDisplayString());
 }
 
 void LoginViewController::startLoginWait() {
