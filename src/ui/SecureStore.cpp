@@ -510,11 +510,14 @@ void SecureStore::preload(const QStringList& names, std::function<void()> done) 
             QCoreApplication::instance(), [finish, results] { finish(results); }, Qt::QueuedConnection);
     });
     // Reads change nothing, so the wait ends at the limit; the reads are cut short to free the store.
-    RunLoop::afterDetached(preloadTimeoutSeconds, [finish, cancel, count = names.size()] {
-        if (cancel)
-            cancel();
-        finish(QList<SecretRead>(count, SecretRead::failed()));
-    });
+    RunLoop::afterDetached(preloadTimeoutSeconds,
+                           [finish, finished, cancel, generation, count = names.size()] {
+                               if (*finished)
+                                   return;
+                               if (cancel && generation == secureStoreState().generation)
+                                   cancel();
+                               finish(QList<SecretRead>(count, SecretRead::failed()));
+                           });
 }
 
 void SecureStore::store(const QString& name, const std::optional<QString>& secret,
@@ -546,16 +549,20 @@ void SecureStore::store(const QString& name, const std::optional<QString>& secre
     // after all must not be taken as refused (a sign-out would keep a session the store no longer
     // holds). A store that cannot be cut short, or does not answer the second limit, counts as
     // not taken.
-    RunLoop::afterDetached(storeTimeoutSeconds, [finish, cancel, answered] {
+    // A backend is cut short only while it is the one in use and has not answered.
+    RunLoop::afterDetached(storeTimeoutSeconds, [finish, cancel, answered, generation] {
         if (*answered)
             return;
-        if (!cancel) {
+        if (!cancel || generation != secureStoreState().generation) {
             finish(false);
             return;
         }
         cancel();
-        RunLoop::afterDetached(storeTimeoutSeconds, [finish, cancel] {
-            cancel();
+        RunLoop::afterDetached(storeTimeoutSeconds, [finish, cancel, answered, generation] {
+            if (*answered)
+                return;
+            if (generation == secureStoreState().generation)
+                cancel();
             finish(false);
         });
     });
