@@ -3,6 +3,7 @@
 #include "approvers/AddressTableViewCell.h"
 #include "approvers/PersonDetail.h"
 #include "core/ModelReply.h"
+#include "core/SharedScreens.h"
 #include "core/ToastHelpers.h"
 #include "core/User.h"
 #include "ui/Alert.h"
@@ -204,7 +205,7 @@ void AddressListViewController::loadData(const QString& path,
     QPointer<AddressListViewController> self(this);
     const auto failure = [self](qint64 code, const QString& message) {
         if (code == kSignedInElsewhereCode)
-            User::shared().setToken(std::nullopt);
+            clearStoredToken(self);
         showToast(self, message);
     };
     const auto success = [loaded = std::move(loaded), failure](const AppResponse& reply) {

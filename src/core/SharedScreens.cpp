@@ -1,6 +1,7 @@
 #include "core/SharedScreens.h"
 
 #include "core/AppConstants.h"
+#include "core/User.h"
 #include "ui/Alert.h"
 #include "ui/Storyboard.h"
 #include "ui/Toast.h"
@@ -25,4 +26,19 @@ void showReplyFailure(ui::ViewController* screen, qint64 code, const QString& me
         showSignedInElsewhereAlert(screen);
     else
         ui::Toast::show(screen, message);
+}
+
+void showSignInNotClearedAlert(ui::ViewController* screen) {
+    auto* alert = new ui::Alert(QStringLiteral("退出登录失败"),
+                                QStringLiteral("无法清除本机保存的登录信息，请稍后重试"));
+    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default);
+    alert->present(screen);
+}
+
+void clearStoredToken(ui::ViewController* screen) {
+    QPointer<ui::ViewController> guard(screen);
+    User::shared().clearToken([guard](bool removed) {
+        if (!removed && guard)
+            showSignInNotClearedAlert(guard);
+    });
 }

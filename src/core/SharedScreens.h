@@ -16,3 +16,10 @@ void showSignedInElsewhereAlert(ui::ViewController* screen,
 
 // What a screen shows for a failed request: the alert above for code 9, else the message as a toast.
 void showReplyFailure(ui::ViewController* screen, qint64 code, const QString& message);
+
+// "退出登录失败": the sign-in kept on this device could not be cleared; one button "确认".
+void showSignInNotClearedAlert(ui::ViewController* screen);
+
+// Removes the stored token (`User::clearToken`); when the secure store refuses, `screen`, while it
+// exists, shows the alert above.
+void clearStoredToken(ui::ViewController* screen);

@@ -65,8 +65,10 @@ std::optional<QList<KeyedArchive::Record>> KeyedArchive::decode(const QByteArray
     if (error.error != QCborError::NoError || error.offset != bytes.size() || !archive.isMap())
         return std::nullopt;
     const QCborMap root = archive.toMap();
-    if (root.value(QStringLiteral("$archiver")).toString() != kKeyedArchiver ||
-        root.value(QStringLiteral("$version")).toInteger(-1) != kKeyedArchiveVersion)
+    // Only a whole number is a version: converting any other number (NaN, 1.5, 1e300) is no answer.
+    const QCborValue version = root.value(QStringLiteral("$version"));
+    if (root.value(QStringLiteral("$archiver")).toString() != kKeyedArchiver || !version.isInteger() ||
+        version.toInteger() != kKeyedArchiveVersion)
         return std::nullopt;
     const QCborValue entry = root.value(QStringLiteral("$top")).toMap().value(rootKey);
     if (!entry.isMap() || entry.toMap().value(QStringLiteral("$class")).toString() != recordType)

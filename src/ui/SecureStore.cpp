@@ -30,6 +30,8 @@ namespace {
 constexpr auto serviceTimeout = std::chrono::milliseconds(1500);
 constexpr double preloadTimeoutSeconds = 1.5;
 constexpr double storeTimeoutSeconds = 5;
+// Reaching the Secret Service at all; a service that has not answered by then is taken as absent.
+constexpr double connectTimeoutSeconds = 5;
 
 class MemoryBackend : public SecureStore::Backend {
 public:
@@ -179,39 +181,67 @@ private:
     std::shared_ptr<Queue> queue_;
 };
 
-// A job's cancellation, shared by the waiting main thread and the worker: the worker makes the
-// cancellable when the job starts (libsecret is loaded by then), the main thread cancels it after
-// its time-out, and a job cancelled before it started does not run.
-struct JobCancel {
-    std::mutex mutex;
-    bool cancelled = false;
-    const SecretLibrary* calls = nullptr;
-    GCancellable* cancellable = nullptr;
-
-    // On the worker: false when the job was cancelled while queued.
-    bool begin(const SecretLibrary* library) {
-        std::lock_guard lock(mutex);
-        if (cancelled)
+// A job's cancellation, shared by the main thread, which cuts the job short when a time limit
+// passes, and the worker, which runs it. The worker makes a GCancellable for each libsecret call
+// (libsecret is loaded by then); a job whose limit passed before it started does not run at all. A
+// write cut short is followed by one read of the item, which a second limit cuts short in turn.
+class JobCancel {
+public:
+    // On the worker, as the job starts: false when it must not run.
+    bool start(const SecretLibrary* library) {
+        std::lock_guard lock(mutex_);
+        if (limitsPassed_ > 0)
             return false;
-        if (library) {
-            calls = library;
-            cancellable = library->cancellableNew();
-        }
+        calls_ = library;
+        renew();
         return true;
     }
-    void end() {
-        std::lock_guard lock(mutex);
-        if (cancellable)
-            calls->objectUnref(cancellable);
-        cancellable = nullptr;
+    // On the worker: a fresh cancellable for the read that follows a call cut short; false once the
+    // second limit has passed as well.
+    bool startAgain() {
+        std::lock_guard lock(mutex_);
+        if (limitsPassed_ > 1)
+            return false;
+        renew();
+        return true;
     }
-    // On the main thread.
+    bool wasCutShort() const {
+        std::lock_guard lock(mutex_);
+        return limitsPassed_ > 0;
+    }
+    // The current call's cancellable; null without libsecret.
+    GCancellable* cancellable() const {
+        std::lock_guard lock(mutex_);
+        return cancellable_;
+    }
+    void finish() {
+        std::lock_guard lock(mutex_);
+        release();
+    }
+    // On the main thread, each time a limit passes.
     void cancel() {
-        std::lock_guard lock(mutex);
-        cancelled = true;
-        if (cancellable)
-            calls->cancellableCancel(cancellable);
+        std::lock_guard lock(mutex_);
+        ++limitsPassed_;
+        if (cancellable_)
+            calls_->cancellableCancel(cancellable_);
     }
+
+private:
+    void renew() {
+        release();
+        if (calls_)
+            cancellable_ = calls_->cancellableNew();
+    }
+    void release() {
+        if (cancellable_)
+            calls_->objectUnref(cancellable_);
+        cancellable_ = nullptr;
+    }
+
+    mutable std::mutex mutex_;
+    int limitsPassed_ = 0;
+    const SecretLibrary* calls_ = nullptr;
+    GCancellable* cancellable_ = nullptr;
 };
 
 // The desktop's Secret Service. The first job on the worker loads libsecret and reaches the
@@ -222,19 +252,24 @@ public:
     SecretServiceBackend() {
         auto promise = std::make_shared<std::promise<bool>>();
         connected_ = promise->get_future().share();
-        worker_.post([promise, side = side_] {
+        auto cancel = std::make_shared<JobCancel>();
+        worker_.post([promise, cancel, side = side_] {
             side->calls = SecretLibrary::load();
-            side->serviceAnswered = side->calls && reachService(*side->calls);
+            side->serviceAnswered = side->calls && cancel->start(side->calls) &&
+                                    reachService(*side->calls, cancel->cancellable());
+            cancel->finish();
             if (!side->serviceAnswered)
                 qCWarning(lcSecureStore) << "Secure store: no Secret Service answered; credentials are kept "
                                             "in memory for this run only";
             promise->set_value(side->serviceAnswered);
         });
+        // A service that hangs would hold the worker, and every call after it, for good.
+        RunLoop::afterDetached(connectTimeoutSeconds, [cancel] { cancel->cancel(); });
     }
 
     SecretRead read(const QString& name) override {
         const auto result = call<SecretRead>(
-            [side = side_, name](GCancellable* cancellable) { return lookup(*side, name, cancellable); });
+            [name](WorkerSide& side, JobCancel& cancel) { return lookup(side, name, cancel.cancellable()); });
         if (!result || result->isFailed()) {
             qCWarning(lcSecureStore) << "Secure store: reading an item failed";
             return SecretRead::failed();
@@ -242,18 +277,22 @@ public:
         return *result;
     }
 
-    void readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done) override {
-        worker_.post([side = side_, names, done] {
+    Cancel readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done) override {
+        auto cancel = std::make_shared<JobCancel>();
+        worker_.post([side = side_, names, done, cancel] {
+            const bool runs = cancel->start(side->calls);
             QList<SecretRead> results;
             for (const QString& name : names)
-                results.append(lookup(*side, name, nullptr));
+                results.append(runs ? lookup(*side, name, cancel->cancellable()) : SecretRead::failed());
+            cancel->finish();
             done(results);
         });
+        return [cancel] { cancel->cancel(); };
     }
 
     bool write(const QString& name, const QString& secret) override {
-        const bool stored = call<bool>([side = side_, name, secret](GCancellable* cancellable) {
-                                return storeItem(*side, name, secret, cancellable);
+        const bool stored = call<bool>([name, secret](WorkerSide& side, JobCancel& cancel) {
+                                return putItem(side, cancel, name, secret);
                             }).value_or(false);
         if (!stored)
             qCWarning(lcSecureStore) << "Secure store: saving an item failed";
@@ -261,23 +300,25 @@ public:
     }
 
     bool remove(const QString& name) override {
-        const bool removed = call<bool>([side = side_, name](GCancellable* cancellable) {
-                                 return removeItem(*side, name, cancellable);
+        const bool removed = call<bool>([name](WorkerSide& side, JobCancel& cancel) {
+                                 return putItem(side, cancel, name, std::nullopt);
                              }).value_or(false);
         if (!removed)
             qCWarning(lcSecureStore) << "Secure store: removing an item failed";
         return removed;
     }
 
-    void store(const QString& name, const std::optional<QString>& secret,
-               std::function<void(bool)> done) override {
-        worker_.post([side = side_, name, secret, done] {
-            const bool stored =
-                secret ? storeItem(*side, name, *secret, nullptr) : removeItem(*side, name, nullptr);
+    Cancel store(const QString& name, const std::optional<QString>& secret,
+                 std::function<void(bool)> done) override {
+        auto cancel = std::make_shared<JobCancel>();
+        worker_.post([side = side_, name, secret, done, cancel] {
+            const bool stored = cancel->start(side->calls) && putItem(*side, *cancel, name, secret);
+            cancel->finish();
             if (!stored)
                 qCWarning(lcSecureStore) << "Secure store: saving or removing an item failed";
             done(stored);
         });
+        return [cancel] { cancel->cancel(); };
     }
 
     bool keepsAcrossRuns() override {
@@ -320,9 +361,23 @@ private:
         return !calls.failed(error);
     }
 
-    static bool reachService(const SecretLibrary& calls) {
+    // Writes `secret` (removes the item without one). A call cut short may still be carried out by
+    // the service, which takes requests in order: the item is read back, and the answer is whether
+    // it now holds what was asked. Only when that read is cut short too is the outcome unknown (not
+    // taken).
+    static bool putItem(WorkerSide& side, JobCancel& cancel, const QString& name,
+                        const std::optional<QString>& secret) {
+        const bool done = secret ? storeItem(side, name, *secret, cancel.cancellable())
+                                 : removeItem(side, name, cancel.cancellable());
+        if (done || !cancel.wasCutShort() || !cancel.startAgain())
+            return done;
+        const SecretRead now = lookup(side, name, cancel.cancellable());
+        return secret ? now.isFound() && now.secret == *secret : now.isAbsent();
+    }
+
+    static bool reachService(const SecretLibrary& calls, GCancellable* cancellable) {
         GError* error = nullptr;
-        SecretService* service = calls.serviceGet(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+        SecretService* service = calls.serviceGet(SECRET_SERVICE_OPEN_SESSION, cancellable, &error);
         calls.failed(error);
         // The service object is kept by libsecret for the process; we only needed to reach it.
         if (service)
@@ -351,25 +406,25 @@ private:
         return SecretRead::found(text);
     }
 
-    // Runs `job` on the worker and waits for it at most the time-out. A job that timed out is
-    // cancelled (one still queued then does not run) and left to finish on its own.
-    template <class R> std::optional<R> call(std::function<R(GCancellable*)> job) {
+    // Runs `job` on the worker and waits for it. When the time-out passes the job is cut short (one
+    // still queued does not run) and its answer to that is waited for, one more time-out at most.
+    template <class R> std::optional<R> call(std::function<R(WorkerSide&, JobCancel&)> job) {
         auto cancel = std::make_shared<JobCancel>();
         auto promise = std::make_shared<std::promise<std::optional<R>>>();
         auto future = promise->get_future();
         worker_.post([job, cancel, promise, side = side_] {
-            if (!cancel->begin(side->calls)) {
-                promise->set_value(std::nullopt);
-                return;
-            }
-            promise->set_value(job(cancel->cancellable));
-            cancel->end();
+            std::optional<R> result;
+            if (cancel->start(side->calls))
+                result = job(*side, *cancel);
+            cancel->finish();
+            promise->set_value(result);
         });
-        if (future.wait_for(serviceTimeout) != std::future_status::ready) {
+        for (int limit = 0; limit < 2; ++limit) {
+            if (future.wait_for(serviceTimeout) == std::future_status::ready)
+                return future.get();
             cancel->cancel();
-            return std::nullopt;
         }
-        return future.get();
+        return std::nullopt;
     }
 
     std::shared_ptr<WorkerSide> side_ = std::make_shared<WorkerSide>();
@@ -390,17 +445,20 @@ SecureStoreState& secureStoreState() {
 
 } // namespace
 
-void SecureStore::Backend::readAll(const QStringList& names,
-                                   std::function<void(const QList<SecretRead>&)> done) {
+SecureStore::Backend::Cancel
+SecureStore::Backend::readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done) {
     QList<SecretRead> results;
     for (const QString& name : names)
         results.append(read(name));
     done(results);
+    return {};
 }
 
-void SecureStore::Backend::store(const QString& name, const std::optional<QString>& secret,
-                                 std::function<void(bool)> done) {
+SecureStore::Backend::Cancel SecureStore::Backend::store(const QString& name,
+                                                         const std::optional<QString>& secret,
+                                                         std::function<void(bool)> done) {
     done(secret ? write(name, *secret) : remove(name));
+    return {};
 }
 
 void SecureStore::useBackend(std::unique_ptr<Backend> backend) {
@@ -447,13 +505,19 @@ void SecureStore::preload(const QStringList& names, std::function<void()> done) 
         if (done)
             done();
     };
-    backend().readAll(names, [finish](const QList<SecretRead>& results) {
+    const Backend::Cancel cancel = backend().readAll(names, [finish](const QList<SecretRead>& results) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [finish, results] { finish(results); }, Qt::QueuedConnection);
     });
-    RunLoop::afterDetached(preloadTimeoutSeconds, [finish, count = names.size()] {
-        finish(QList<SecretRead>(count, SecretRead::failed()));
-    });
+    // Reads change nothing, so the wait ends at the limit; the reads are cut short to free the store.
+    RunLoop::afterDetached(preloadTimeoutSeconds,
+                           [finish, finished, cancel, generation, count = names.size()] {
+                               if (*finished)
+                                   return;
+                               if (cancel && generation == secureStoreState().generation)
+                                   cancel();
+                               finish(QList<SecretRead>(count, SecretRead::failed()));
+                           });
 }
 
 void SecureStore::store(const QString& name, const std::optional<QString>& secret,
@@ -477,11 +541,31 @@ void SecureStore::store(const QString& name, const std::optional<QString>& secre
         if (done)
             done(stored);
     };
-    backend().store(name, secret, [finish](bool stored) {
+    const Backend::Cancel cancel = backend().store(name, secret, [finish](bool stored) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [finish, stored] { finish(stored); }, Qt::QueuedConnection);
     });
-    RunLoop::afterDetached(storeTimeoutSeconds, [finish] { finish(false); });
+    // At the limit the write is cut short and its answer awaited: a write the store carries out
+    // after all must not be taken as refused (a sign-out would keep a session the store no longer
+    // holds). A store that cannot be cut short, or does not answer the second limit, counts as
+    // not taken.
+    // A backend is cut short only while it is the one in use and has not answered.
+    RunLoop::afterDetached(storeTimeoutSeconds, [finish, cancel, answered, generation] {
+        if (*answered)
+            return;
+        if (!cancel || generation != secureStoreState().generation) {
+            finish(false);
+            return;
+        }
+        cancel();
+        RunLoop::afterDetached(storeTimeoutSeconds, [finish, cancel, answered, generation] {
+            if (*answered)
+                return;
+            if (generation == secureStoreState().generation)
+                cancel();
+            finish(false);
+        });
+    });
 }
 
 SecretRead SecureStore::read(const QString& name) {

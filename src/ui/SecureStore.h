@@ -39,11 +39,17 @@ public:
         virtual bool remove(const QString& name) = 0;
         // Whether what is written outlives this run of the app.
         virtual bool keepsAcrossRuns() = 0;
-        // Reads `names` without blocking; `done` may run on any thread.
-        virtual void readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done);
-        // Writes (or, without a secret, removes) without blocking; `done` may run on any thread.
-        virtual void store(const QString& name, const std::optional<QString>& secret,
-                           std::function<void(bool)> done);
+        // Called when a background call's time limit passes: one still waiting must not run, one
+        // under way is cut short. It may be called again (a second limit), and after the answer.
+        using Cancel = std::function<void()>;
+
+        // Reads `names` without blocking; `done` may run on any thread. A read cut short counts as
+        // failed.
+        virtual Cancel readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done);
+        // Writes (or, without a secret, removes) without blocking; `done` may run on any thread,
+        // once, with whether the store now holds what was asked, also when the call was cut short.
+        virtual Cancel store(const QString& name, const std::optional<QString>& secret,
+                             std::function<void(bool)> done);
     };
 
     // Adds an item that does not exist yet; false when it does (or the store cannot tell).
@@ -57,14 +63,16 @@ public:
 
     // Writes `secret` under `name`, or removes the item when there is none, without waiting for
     // the store: `read` answers the new value at once, and `done` (may be empty) runs on the main
-    // thread on a later turn with whether the store took it. No answer within the time limit
+    // thread on a later turn with whether the store took it. When the time limit passes the call is
+    // cut short and `done` gets the store's own answer to that: a write the store may still carry
+    // out is not reported as not taken. Only a store that does not answer a second limit later
     // counts as not taken.
     static void store(const QString& name, const std::optional<QString>& secret,
                       std::function<void(bool)> done = {});
 
     // Reads `names` in the background; `done` runs on the main thread on a later turn, once all
-    // have answered or the wait has timed out (those count as failed). Until the next write,
-    // `read` answers these names from what was read, at once.
+    // have answered or the wait has timed out (those count as failed, and the reads are cut
+    // short). Until the next write, `read` answers these names from what was read, at once.
     static void preload(const QStringList& names, std::function<void()> done);
 
     // Memory only, empty, without a log line (tests).

@@ -7,6 +7,7 @@
 #include "app/account/ModifyPasswordViewController.h"
 #include "app/account/UnlockAppViewController.h"
 #include "app/account/UnlockNotesViewController.h"
+#include "support/UndeletableSecretStore.h"
 
 namespace {
 
@@ -359,6 +360,63 @@ TEST_F(AccountScreenTest, PasswordChangeSignsOutAndCodeNineAsksToSignInAgain) {
     EXPECT_EQ(User::shared().islogin(), "false");
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->message(), "密码修改成功，请重新登录！");
+}
+
+// Each screen that ends the session after its request tells the user when the secure store keeps
+// the token, and the app keeps it too: memory and store agree.
+TEST_F(AccountScreenTest, ATokenTheStoreCannotRemoveIsReportedAfterResetChangeAndBinding) {
+    ui::SecureStore::useBackend(std::make_unique<test::UndeletableSecretStore>());
+    User::resetShared();
+    const auto expectNotClearedAlert = [&](const char* screen) {
+        ASSERT_NE(alert(), nullptr) << screen;
+        EXPECT_EQ(alert()->title(), "退出登录失败") << screen;
+        EXPECT_EQ(alert()->message(), "无法清除本机保存的登录信息，请稍后重试") << screen;
+        alert()->trigger("确认");
+        settle();
+        EXPECT_EQ(User::shared().token(), "token-1") << screen;
+        EXPECT_EQ(User::shared().islogin(), "false") << screen;
+    };
+
+    signInAs("13800138001", "zhangwei");
+    reply("/main/NotesChangePassword", ok());
+    auto* reset = show(new ForgetPasswordViewController);
+    type(reset, "mobileTextField", "13800138001");
+    type(reset, "codeTextField", "9");
+    type(reset, "passwordTextField", "abcdef1");
+    type(reset, "repasswordTextField", "abcdef1");
+    tap(reset, "submitButton");
+    waitFor("/main/NotesChangePassword");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title(), "密码修改成功") << "the change itself went through";
+    alert()->trigger("确认");
+    settle();
+    expectNotClearedAlert("password reset");
+
+    window->setRootViewController(new ui::ViewController);
+    signInAs("13800138001", "zhangwei");
+    reply("/main/NotesChangePassword", ok());
+    auto* change = showOnStack<ModifyPasswordViewController>();
+    type(change, "codeTextField", "1");
+    type(change, "passwordTextField", "abcdef");
+    type(change, "repasswordTextField", "abcdef");
+    tap(change, "submitButton");
+    waitFor("/main/NotesChangePassword", 2);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title(), "密码修改成功");
+    alert()->trigger("确认");
+    settle();
+    expectNotClearedAlert("password change");
+
+    signInAs("13800138001", "zhangwei");
+    reply("/main/NotesTellNo", ok());
+    auto* binding = new BDMobilePhone;
+    binding->setAccount("zhangwei", "pw");
+    show(binding);
+    type(binding, "mobileText", "13800138009");
+    type(binding, "codeText", "1234");
+    tap(binding, "submitButton");
+    waitFor("/main/NotesTellNo");
+    expectNotClearedAlert("phone binding");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/settings/MyCodeViewController.h"
 #include "app/settings/MyInfoViewController.h"
 #include "app/settings/SettingTableViewController.h"
+#include "support/UndeletableSecretStore.h"
 #include "ui/ImageView.h"
 #include "ui/SecureStore.h"
 #include "ui/TableView.h"
@@ -72,22 +73,8 @@ TEST_F(SettingsTest, SignOutClearsOnlyTokenAndSignInFlag) {
     EXPECT_EQ(find<ui::TextField>(login, "mobileTextFiled")->text(), "13800138001");
 }
 
-// A secure store that keeps what it is given but cannot delete (a locked keyring, say).
-struct UndeletableStore : ui::SecureStore::Backend {
-    QHash<QString, QString> items;
-    ui::SecretRead read(const QString& name) override {
-        return items.contains(name) ? ui::SecretRead::found(items.value(name)) : ui::SecretRead::absent();
-    }
-    bool write(const QString& name, const QString& secret) override {
-        items.insert(name, secret);
-        return true;
-    }
-    bool remove(const QString&) override { return false; }
-    bool keepsAcrossRuns() override { return true; }
-};
-
 TEST_F(SettingsTest, SignOutThatCannotRemoveTheTokenSaysSoAndKeepsTheSession) {
-    ui::SecureStore::useBackend(std::make_unique<UndeletableStore>());
+    ui::SecureStore::useBackend(std::make_unique<test::UndeletableSecretStore>());
     User::resetShared();
     User& user = User::shared();
     user.setMobile(QStringLiteral("13800138001"));

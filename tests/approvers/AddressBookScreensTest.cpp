@@ -4,6 +4,7 @@
 #include "approvers/AgentKYPViewController.h"
 #include "approvers/ChangyongDataModel.h"
 #include "approvers/ContactViewController.h"
+#include "support/UndeletableSecretStore.h"
 #include "ui/Button.h"
 #include "ui/SearchBar.h"
 #include "ui/SectionIndexBar.h"
@@ -101,6 +102,21 @@ TEST_F(AddressBookScreensTest, SignedInElsewhereClearsTheSessionAndStaysOpen) {
     EXPECT_EQ(sent->param("mobile"), "13800138001");
     EXPECT_EQ(sent->param("token"), "tok-1");
     EXPECT_FALSE(sent->hasParam("PhoneAppType"));
+}
+
+TEST_F(AddressBookScreensTest, SignedInElsewhereWithATokenTheStoreKeepsSaysSo) {
+    ui::SecureStore::useBackend(std::make_unique<test::UndeletableSecretStore>());
+    User::resetShared();
+    User::shared().setToken(QStringLiteral("tok-1"));
+    reply("/main/allHREmployee", {{"code", 9}, {"msg", "账号在其他设备登录"}});
+    auto* book = openBook("2");
+    waitForReplies(1);
+    EXPECT_EQ(test::Driver::lastToast(), "账号在其他设备登录");
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->title(), "退出登录失败");
+    EXPECT_EQ(driver.alert()->message(), "无法清除本机保存的登录信息，请稍后重试");
+    EXPECT_EQ(User::shared().token(), "tok-1") << "kept where the store keeps it";
+    EXPECT_EQ(top(), book);
 }
 
 TEST_F(AddressBookScreensTest, OnlyTheNewestLoadFillsTheLists) {

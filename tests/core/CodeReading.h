@@ -14,5 +14,5 @@ inline QString readCode(const QImage& picture, ZXing::BarcodeFormat format) {
         ZXing::ReadBarcode(ZXing::ImageView(gray.constBits(), gray.width(), gray.height(),
                                             ZXing::ImageFormat::Lum, int(gray.bytesPerLine())),
                            hints);
-    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
+    return result.isValid() ? QString::fromStdString(result.text()) : QString();
 }

@@ -136,8 +136,9 @@ struct HangingStore : ui::SecureStore::Backend {
     bool write(const QString&, const QString&) override { return true; }
     bool remove(const QString&) override { return true; }
     bool keepsAcrossRuns() override { return true; }
-    void store(const QString&, const std::optional<QString>&, std::function<void(bool)>) override {
+    Cancel store(const QString&, const std::optional<QString>&, std::function<void(bool)>) override {
         ++stores;
+        return {}; // cannot be cut short either
     }
 };
 

@@ -2,6 +2,7 @@
 #include "support/TestHome.h"
 #include "ui/Device.h"
 #include "ui/Files.h"
+#include "ui/KeyedArchive.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Preferences.h"
 #include "ui/RunLoop.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -102,9 +105,28 @@ struct BrokenSecretStore : SecureStore::Backend {
         return false;
     }
     bool keepsAcrossRuns() override { return true; }
-    void readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done) override {
+    Cancel readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done) override {
         if (!hangs)
-            Backend::readAll(names, std::move(done));
+            return Backend::readAll(names, std::move(done));
+        return [this] { ++readsCutShort; };
+    }
+    int readsCutShort = 0;
+};
+
+// A store whose background writes answer only once they are cut short at their limit, with
+// `answerWhenCut` (none: never).
+struct SlowSecretStore : SecureStore::Backend {
+    std::optional<bool> answerWhenCut;
+    int cuts = 0;
+    ui::SecretRead read(const QString&) override { return ui::SecretRead::absent(); }
+    bool write(const QString&, const QString&) override { return true; }
+    bool remove(const QString&) override { return true; }
+    bool keepsAcrossRuns() override { return true; }
+    Cancel store(const QString&, const std::optional<QString>&, std::function<void(bool)> done) override {
+        return [this, done] {
+            if (++cuts == 1 && answerWhenCut)
+                done(*answerWhenCut);
+        };
     }
 };
 
@@ -140,8 +162,39 @@ TEST_F(StoresTest, PreloadAnswersLaterWithoutBlockingAndGivesUpOnAStoreThatHangs
     ui::RunLoop::advance(2);
     EXPECT_TRUE(loaded);
     const int calls = store->calls;
+    EXPECT_EQ(store->readsCutShort, 1) << "the hung read does not hold the store for the rest of the run";
     EXPECT_TRUE(SecureStore::read("token").isFailed());
     EXPECT_EQ(store->calls, calls) << "a read that timed out at start is not waited for again";
+}
+
+// A write that passes its limit is cut short, and what the store answers then is the result: the
+// app never takes a write as refused that the store carried out.
+TEST_F(StoresTest, AWriteCutShortAtItsLimitReportsTheStoresOwnAnswer) {
+    for (const std::optional<bool> answer :
+         {std::optional<bool>(true), std::optional<bool>(false), std::optional<bool>()}) {
+        auto slow = std::make_unique<SlowSecretStore>();
+        slow->answerWhenCut = answer;
+        SlowSecretStore* store = slow.get();
+        SecureStore::useBackend(std::move(slow));
+        std::optional<bool> reported;
+        SecureStore::store("token", std::nullopt, [&](bool stored) { reported = stored; });
+        ui::RunLoop::advance(4.9);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(store->cuts, 0);
+        EXPECT_FALSE(reported);
+
+        ui::RunLoop::advance(0.2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(store->cuts, 1);
+        EXPECT_EQ(reported, answer);
+        if (answer)
+            continue;
+        // No answer even then: not taken, at a second limit that cuts the store short again.
+        ui::RunLoop::advance(5);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(store->cuts, 2);
+        EXPECT_EQ(reported, false);
+    }
 }
 
 TEST_F(StoresTest, AtomicWriteSavesWholeFilesAndReportsFailures) {
@@ -171,6 +224,38 @@ TEST_F(StoresTest, AtomicWriteSavesWholeFilesAndReportsFailures) {
         EXPECT_EQ(Files::read(locked + "/a.txt"), QByteArray("old"));
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Only the whole number 1 is the archive's version; a number that merely converts to 1, or one
+// beyond the integers (which has no integer value at all), refuses the file.
+TEST(KeyedArchiveTest, VersionMustBeTheIntegerOne) {
+    const QStringList keys = {"Name", "Number"};
+    const QList<ui::KeyedArchive::Record> one = {{QString("王建国"), std::nullopt}};
+    const QByteArray good = ui::KeyedArchive::encode("list", "Person", keys, one);
+    const auto withVersion = [&](const QCborValue& version) {
+        QCborMap archive = QCborValue::fromCbor(good).toMap();
+        archive.insert(QStringLiteral("$version"), version);
+        return QCborValue(archive).toCbor();
+    };
+    ASSERT_EQ(ui::KeyedArchive::decode(withVersion(1), "list", "Person", keys), one);
+    const struct {
+        const char* name;
+        QCborValue version;
+    } refused[] = {
+        {"1.5", 1.5},
+        {"1.0 as a float", 1.0},
+        {"NaN", qQNaN()},
+        {"infinity", qInf()},
+        {"-infinity", -qInf()},
+        {"1e300", 1e300},
+        {"2^64", 18446744073709551616.0},
+        {"2", 2},
+        {"text 1", QStringLiteral("1")},
+        {"missing", QCborValue(QCborValue::Undefined)},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(ui::KeyedArchive::decode(withVersion(c.version), "list", "Person", keys), std::nullopt)
+            << c.name;
 }
 
 TEST(UrlOpenerTest, OpensOnlyWebPagesCleanPhoneNumbersAndSettings) {

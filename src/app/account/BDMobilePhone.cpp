@@ -76,7 +76,7 @@ void BDMobilePhone::OnSubmit() {
         code, username, password, mobile,
         [this](const AppResponse&) {
             // The busy indicator stays up until the new sign-in has answered.
-            User::shared().setToken(std::nullopt);
+            clearStoredToken(this);
             User::shared().setIslogin(QStringLiteral("false"));
             ui::RunLoop::cancel(delayedSignIn);
             delayedSignIn = ui::RunLoop::after(

@@ -74,7 +74,7 @@ void ForgetPasswordViewController::onSubmit() {
         code, mobile, username, repassword,
         [this, mobile](const AppResponse&) {
             hideToastActivity(this);
-            User::shared().setToken(std::nullopt);
+            clearStoredToken(this);
             User::shared().setIslogin(QStringLiteral("false"));
             auto* alert = new ui::Alert(QStringLiteral("密码修改成功"),
                                         QStringLiteral("密码修改成功，请稍等2分钟登录！"));

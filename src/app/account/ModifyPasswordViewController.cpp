@@ -63,7 +63,7 @@ void ModifyPasswordViewController::onSubmit() {
         code, user.mobile().value_or(QString()), user.username().value_or(QString()), repassword,
         [this](const AppResponse&) {
             hideToastActivity(this);
-            User::shared().setToken(std::nullopt);
+            clearStoredToken(this);
             User::shared().setIslogin(QStringLiteral("false"));
             auto* alert =
                 new ui::Alert(QStringLiteral("密码修改成功"), QStringLiteral("密码修改成功，请重新登录！"));

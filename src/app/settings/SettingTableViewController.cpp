@@ -159,10 +159,7 @@ void SettingTableViewController::signOut() {
         if (!removed) {
             if (screen) {
                 hideToastActivity(screen);
-                auto* failed = new ui::Alert(QStringLiteral("退出登录失败"),
-                                             QStringLiteral("无法清除本机保存的登录信息，请稍后重试"));
-                failed->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default);
-                failed->present(screen);
+                showSignInNotClearedAlert(screen);
             }
             return;
         }

@@ -5,8 +5,7 @@
 #include <QMediaDevices>
 #include <QStringDecoder>
 
-// Text of results as UTF-8 (std::string).
-#define ZX_USE_UTF8
+// Results give their text as UTF-8 (ZX_USE_UTF8, set on the ZXing target).
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
