@@ -105,7 +105,7 @@ void JiabanSendViewController::viewDidLoad() {
              formNameRow.get(), statelabelRow.get(), reasontextviewRow.get(), selectdateRow.get(),
              selecthmRow.get(), chuqinghourRow.get(), checkGroupRow.get(), setfuheRow1.get()})
         formrows::addBottomLine(*row);
-    setfuheRow1->configureCell([this](formkit::TextFieldButtonCell* cell) {
+    setfuheRow1->configureCell([](formkit::TextFieldButtonCell* cell) {
         cell->textField->setUserInteractionEnabled(false);
         formrows::setButtonImage(cell->leftButton, QStringLiteral("delete.png"), QStringLiteral("清除"));
         formrows::setButtonImage(cell->rightButton, QStringLiteral("tianjiayonghu.png"),
