@@ -180,6 +180,8 @@ void Alert::buildButtons() {
         buttons->addWidget(button);
         actions_[i].button = button;
     }
+    // The box may have measured the area before it had buttons; that measure is stale now.
+    buttonsArea_->updateGeometry();
 }
 
 void Alert::layoutBox() {

@@ -93,6 +93,31 @@ TEST_F(AlertTest, WrappingTitleAndMessageReadWhole) {
     }
 }
 
+// An alert can be measured while it waits its turn (by a style, an accessibility query, the window
+// laying out its children); the buttons built when it shows still get their room, and its title and
+// message read whole.
+TEST_F(AlertTest, AnAlertMeasuredWhileItWaitedShowsWhole) {
+    test::Driver driver(window.get());
+    auto* first = new Alert("提示", "点击确定直接跳转");
+    first->addAction("确认", Alert::ActionStyle::Default, [this] { pushScreen("Page"); });
+    first->present(root);
+    auto* waiting = new Alert("提示", "点击确定直接跳转");
+    waiting->addAction("确认", Alert::ActionStyle::Default);
+    waiting->present(root);
+    ASSERT_EQ(Alert::queueLength(), 1);
+    auto* box = waiting->findChild<QWidget*>("alertBox");
+    ASSERT_NE(box, nullptr);
+    const int heightWithoutButtons = box->layout()->totalHeightForWidth(270);
+
+    ASSERT_TRUE(driver.tapAlertAction("确认"));
+    settle();
+    ASSERT_EQ(Alert::current(), waiting);
+    EXPECT_GE(box->height(), heightWithoutButtons + 44) << "the button row takes room of its own";
+    driver.screenshot("alert-measured-while-waiting");
+    EXPECT_TRUE(driver.everyTextFits());
+    EXPECT_TRUE(driver.tapAlertAction("确认"));
+}
+
 TEST_F(AlertTest, LaterAlertsWaitAndOnesFromAClosedScreenAreDiscarded) {
     auto* form = pushScreen("Form");
     QStringList order;
