@@ -85,6 +85,7 @@ void PowerOrderForm::configurePersonRow(formkit::TextFieldButtonRow& row, const 
                                        QStringLiteral("挑选"));
         cell->leftButton->hide();
     });
+    formkit::rowlooks::takeNoTyping(row);
     row.onRightButtonClick = [this, guardian] {
         if (guardian)
             pickGuardian();

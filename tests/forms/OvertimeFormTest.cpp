@@ -17,6 +17,7 @@
 #include "ui/ImageView.h"
 #include "ui/NavigationItem.h"
 #include "ui/Style.h"
+#include "ui/TextField.h"
 #include "ui/TextView.h"
 
 #include <QJsonArray>
@@ -75,6 +76,16 @@ protected:
         ui::RunLoop::useVirtualClock(QDateTime(local.date(), local.time(), ui::RunLoop::timeZone()));
     }
 };
+
+// Only the reviewer picker writes the reviewers that the form sends: a tap on the row types nothing.
+TEST_F(OvertimeFormTest, ReviewerRowTakesNoTyping) {
+    JiabanSendViewController* form = open(QStringLiteral("1"));
+    ui::TextField* field = form->setfuheRow1->cell()->textField;
+    EXPECT_FALSE(driver.type(field, QStringLiteral("王五")));
+    settle();
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(form->setfuheRow1->text.value_or(QString()), QString());
+}
 
 TEST_F(OvertimeFormTest, DailyReportTimeRulesFollowTheClock) {
     JiabanSendViewController* form = open(QStringLiteral("1"));

@@ -2,6 +2,7 @@
 
 #include "formkit/ButtonFooter.h"
 #include "formkit/LabelRow.h"
+#include "formkit/TextFieldButtonCell.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextViewRow.h"
 #include "forms/trip/ChuchaiCell.h"
@@ -11,6 +12,7 @@
 #include "ui/DatePicker.h"
 #include "ui/Label.h"
 #include "ui/OptionPicker.h"
+#include "ui/TextField.h"
 
 namespace triptest {
 
@@ -145,6 +147,21 @@ TEST_F(TripFormTest, DayCountChecksItsEndsAndOnlyTheLatestCountForTheShownDatesA
     pickEnd(*form->enddatetimeRow, QStringLiteral("2026/03/20"), QStringLiteral("17"), QStringLiteral("00"));
     EXPECT_EQ(form->daysRow->subTitle, QString());
     EXPECT_EQ(form->checkFailure(), QStringLiteral("出差事由不可为空"));
+}
+
+// The deputy and reviewer rows are filled by their pickers only: a tap on either row and typing
+// put nothing into them, and their pick buttons still open the pickers.
+TEST_F(TripFormTest, PersonRowsTakeNoTyping) {
+    ChuchaiSendViewController* form = open();
+    for (formkit::TextFieldButtonRow* row : {form->setagentmanRow.get(), form->setfuheRow1.get()}) {
+        ui::TextField* field = row->cell()->textField;
+        EXPECT_FALSE(driver.type(field, QStringLiteral("王五")))
+            << row->title.value_or(QString()).toStdString();
+        settle();
+        EXPECT_FALSE(field->isEditing());
+        EXPECT_EQ(field->text(), QString());
+        EXPECT_EQ(row->text.value_or(QString()), QString());
+    }
 }
 
 TEST_F(TripFormTest, ChecksRunInOrder) {

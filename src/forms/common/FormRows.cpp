@@ -30,6 +30,7 @@ void setupPersonRow(formkit::TextFieldButtonRow& row, const QString& title, cons
         setButtonImage(cell->rightButton, addImage, QStringLiteral("挑选"));
         cell->leftButton->hide();
     });
+    takeNoTyping(row);
     row.onLeftButtonClick = std::move(clear);
     row.onRightButtonClick = std::move(add);
 }

@@ -112,6 +112,7 @@ void JiabanSendViewController::viewDidLoad() {
                                  QStringLiteral("挑选"));
         cell->leftButton->hide();
     });
+    formrows::takeNoTyping(*setfuheRow1);
     setfuheRow1->onLeftButtonClick = [this] { clearReviewers(); };
     setfuheRow1->onRightButtonClick = [this] { openReviewerPicker(); };
 

@@ -9,7 +9,6 @@
 #include "forms/common/FormSubmission.h"
 #include "ui/Button.h"
 #include "ui/NavigationController.h"
-#include "ui/TextField.h"
 
 #include <QPointer>
 
@@ -58,14 +57,6 @@ void ChuchaiyanqiSendViewController::setupTripRows() {
                                  if (guard)
                                      guard->openEarlierTripPicker();
                              });
-    // The earlier trip's number comes only from the picker: a tap on the row starts no editing.
-    costcenterRow->configureCell([](formkit::TextFieldButtonCell* cell) {
-        ui::TextField* field = cell->textField;
-        field->setShouldBeginEditing([field] {
-            field->setUserInteractionEnabled(false);
-            return false;
-        });
-    });
 }
 
 void ChuchaiyanqiSendViewController::showReadOnly() {
