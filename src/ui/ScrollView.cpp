@@ -230,15 +230,14 @@ QPoint ScrollView::inViewportOf(const ScrollView& outer, const QPoint& pos) cons
     return viewport()->mapTo(outer.viewport(), pos);
 }
 
-bool ScrollView::handFingerToOuter(const QPoint& pressPos, const QPoint& pos) {
+void ScrollView::handFingerToOuter(const QPoint& pressPos, const QPoint& pos) {
     fingerTaker_ = outerScrollView();
     if (!fingerTaker_)
-        return false;
+        return;
     fingerTaker_->fingerTaker_ = nullptr;
     fingerTaker_->pressed(inViewportOf(*fingerTaker_, pressPos));
     if (fingerTaker_)
         fingerTaker_->fingerMoved(inViewportOf(*fingerTaker_, pos));
-    return true;
 }
 
 // A wheel that this view cannot follow goes on to what holds it.

@@ -137,8 +137,8 @@ protected:
     bool scrollsAlong(const QPoint& delta);
     // Gives the finger to the nearest scroll view that holds this one, as though it had been
     // pressed there at `pressPos` and moved to `pos` (this viewport's coordinates); that view then
-    // gets the moves and the release. False when no scroll view holds this one.
-    bool handFingerToOuter(const QPoint& pressPos, const QPoint& pos);
+    // gets the moves and the release. Nothing happens when no scroll view holds this one.
+    void handFingerToOuter(const QPoint& pressPos, const QPoint& pos);
 
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int, int) override {}

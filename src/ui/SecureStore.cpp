@@ -443,6 +443,24 @@ SecureStoreState& secureStoreState() {
     return s;
 }
 
+// Each time `seconds` pass without an answer, the call is cut short while its backend is still the
+// one in use, and its answer to that is awaited for the next of `limits`. After the last limit, or
+// for a call that cannot be cut short, `giveUp` runs.
+void cutShortAtLimits(double seconds, int limits, std::shared_ptr<bool> answered,
+                      SecureStore::Backend::Cancel cancel, quint64 generation, std::function<void()> giveUp) {
+    RunLoop::afterDetached(seconds, [=] {
+        if (*answered)
+            return;
+        const bool current = cancel && generation == secureStoreState().generation;
+        if (current)
+            cancel();
+        if (current && limits > 1)
+            cutShortAtLimits(seconds, limits - 1, answered, cancel, generation, giveUp);
+        else
+            giveUp();
+    });
+}
+
 } // namespace
 
 SecureStore::Backend::Cancel
@@ -510,14 +528,9 @@ void SecureStore::preload(const QStringList& names, std::function<void()> done) 
             QCoreApplication::instance(), [finish, results] { finish(results); }, Qt::QueuedConnection);
     });
     // Reads change nothing, so the wait ends at the limit; the reads are cut short to free the store.
-    RunLoop::afterDetached(preloadTimeoutSeconds,
-                           [finish, finished, cancel, generation, count = names.size()] {
-                               if (*finished)
-                                   return;
-                               if (cancel && generation == secureStoreState().generation)
-                                   cancel();
-                               finish(QList<SecretRead>(count, SecretRead::failed()));
-                           });
+    cutShortAtLimits(preloadTimeoutSeconds, 1, finished, cancel, generation, [finish, count = names.size()] {
+        finish(QList<SecretRead>(count, SecretRead::failed()));
+    });
 }
 
 void SecureStore::store(const QString& name, const std::optional<QString>& secret,
@@ -549,23 +562,7 @@ void SecureStore::store(const QString& name, const std::optional<QString>& secre
     // after all must not be taken as refused (a sign-out would keep a session the store no longer
     // holds). A store that cannot be cut short, or does not answer the second limit, counts as
     // not taken.
-    // A backend is cut short only while it is the one in use and has not answered.
-    RunLoop::afterDetached(storeTimeoutSeconds, [finish, cancel, answered, generation] {
-        if (*answered)
-            return;
-        if (!cancel || generation != secureStoreState().generation) {
-            finish(false);
-            return;
-        }
-        cancel();
-        RunLoop::afterDetached(storeTimeoutSeconds, [finish, cancel, answered, generation] {
-            if (*answered)
-                return;
-            if (generation == secureStoreState().generation)
-                cancel();
-            finish(false);
-        });
-    });
+    cutShortAtLimits(storeTimeoutSeconds, 2, answered, cancel, generation, [finish] { finish(false); });
 }
 
 SecretRead SecureStore::read(const QString& name) {

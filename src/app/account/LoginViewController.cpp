@@ -104,7 +104,8 @@ void LoginViewController::layoutViews() {
     // On a short screen the logo, fields and links move up, so the links keep clear of the web
     // button at the bottom.
     const int webTop = height() - 90;
-    const int top = std::min(130, webTop - 408);
+    const int linksBottomBelowLogoTop = 392;
+    const int top = std::min(130, webTop - 16 - linksBottomBelowLogoTop);
     logoimage->setGeometry((w - 96) / 2, top, 96, 96);
     mobileTextFiled->setGeometry(margin, top + 160, fieldWidth, 46);
     passwordTextFiled->setGeometry(margin, top + 220, fieldWidth, 46);
