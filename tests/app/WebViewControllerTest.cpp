@@ -17,8 +17,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -268,6 +270,25 @@ TEST_F(WebViewControllerTest, APageOpensInTheWindowAsItIs) {
     EXPECT_EQ(window->windowHandle(), handle);
     EXPECT_EQ(window->winId(), id);
     EXPECT_EQ(handle->surfaceType(), QSurface::RasterSurface);
+}
+
+// Started by root with nothing set for the engine's sandbox, as on a fresh machine, the app shows
+// its first page and says once in its log that the sandbox is off. The run is a process of its
+// own, so that the engine starts there without the variables this test program runs with.
+TEST_F(WebViewControllerTest, RunAsRootTheFirstPageOpens) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a run as root meets the sandbox's refusal";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+            WebViewController* screen = open(page("/root", "<html><head><title>root</title></head></html>"));
+            const bool shown = waitForTitle(screen, "root");
+            std::fflush(nullptr);
+            ::_exit(shown ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "runs without its sandbox");
 }
 
 TEST_F(WebViewControllerTest, ALoadThatHangsGivesUpAfterSixtySeconds) {

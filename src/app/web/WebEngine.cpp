@@ -2,12 +2,17 @@
 
 #include "ui/PluginLoading.h"
 
+#include <QLoggingCategory>
 #include <QOpenGLContext>
+
+#include <unistd.h>
 
 // Qt's setter of the context that GL users share (QtGui exports it for the web engine and others).
 void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcWebEngine, "brisvane.webengine")
 
 // The engine reads the format of Qt's shared GL context, and complains when its library loads
 // into an application made without one. Made before the application, that context would load the
@@ -18,7 +23,17 @@ void provideSharedContext() {
         qt_gl_set_global_share_context(new QOpenGLContext);
 }
 
+// The engine's sandbox refuses to run as root, and its refusal takes the whole app down. Turned
+// off before the engine reads its settings, a run as root shows its pages without it.
+void turnSandboxOffForRoot() {
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qCWarning(lcWebEngine, "Running as root: the web engine runs without its sandbox.");
+}
+
 WebViewFactory* loadFactory() {
+    turnSandboxOffForRoot();
     provideSharedContext();
     return qobject_cast<WebViewFactory*>(ui::loadPluginBesideApp("brisvane_webengine"));
 }
