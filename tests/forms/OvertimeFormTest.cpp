@@ -107,9 +107,10 @@ TEST_F(OvertimeFormTest, AReasonAtItsLimitShowsAThinIndicatorClearOfItsCounter) 
         SCOPED_TRACE(windowSize.width());
         window->resize(windowSize);
         test::Driver::advance(0.5);
+        QTest::keyClick(cell->textView, Qt::Key_End, Qt::ControlModifier);
         const ui::ScrollIndicator* indicator = cell->textView->scrollIndicator();
         EXPECT_TRUE(indicator->isVisible());
-        EXPECT_FALSE(onScreen(indicator).intersects(onScreen(cell->subTitleLabel)));
+        EXPECT_LT(onScreen(indicator).bottom(), onScreen(cell->subTitleLabel).top());
         for (const QScrollBar* bar : window->findChildren<QScrollBar*>())
             EXPECT_FALSE(bar->isVisible());
         EXPECT_TRUE(driver.everyTextFits());

@@ -383,7 +383,7 @@ TEST_F(SampleScreensTest, TheSealCounterFollowsTheTextTypedOrScanned) {
         EXPECT_EQ(counter(), QStringLiteral("45/45"));
         EXPECT_EQ(shownScrollBars(), 0);
         EXPECT_TRUE(view->scrollIndicator()->isVisible());
-        EXPECT_FALSE(onScreen(view->scrollIndicator()).intersects(onScreen(row.cell()->subTitleLabel)));
+        EXPECT_LT(onScreen(view->scrollIndicator()).bottom(), onScreen(row.cell()->subTitleLabel).top());
         EXPECT_TRUE(driver.screenUsable());
         driver.screenshot(QStringLiteral("sample-%1-long-seal").arg(QLatin1String(c.what)));
 

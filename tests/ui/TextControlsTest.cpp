@@ -327,7 +327,7 @@ TEST(TextViewTest, ALongTextShowsAThinIndicatorThatNeverCoversTheCounter) {
         const QRect atEnd = indicator->geometry();
         EXPECT_GT(atEnd.top(), atTop.top()) << "the indicator follows the scrolling";
         for (const QRect& bar : {atTop, atEnd}) {
-            EXPECT_FALSE(bar.intersects(corner));
+            EXPECT_LT(bar.bottom(), corner.top()) << "clear of the counter";
             EXPECT_LE(bar.width(), ScrollIndicator::thickness);
             EXPECT_EQ(bar.right(), view->width() - 2);
         }
