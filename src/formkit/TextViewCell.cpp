@@ -2,8 +2,6 @@
 
 #include "ui/Style.h"
 
-#include <cmath>
-
 namespace formkit {
 
 TextViewCell::TextViewCell(QWidget* parent) : BaseCell(parent) {
@@ -18,9 +16,9 @@ void TextViewCell::setup() {
     textView = new ui::TextView(contentView());
     textView->setBackgroundColor(Qt::transparent);
     textView->setFont(ui::Style::systemFont16());
-    subTitleLabel = new ui::Label(contentView());
-    subTitleLabel->setTextColor(ui::Style::lightGray());
-    subTitleLabel->setAlignment(Qt::AlignRight);
+    // The text view's own corner label, so that its scroll indicator keeps clear of it.
+    subTitleLabel = textView->counterLabel();
+    subTitleLabel->setFont(ui::Style::systemFont17());
 }
 
 void TextViewCell::layoutContent() {
@@ -31,12 +29,6 @@ void TextViewCell::layoutContent() {
     const QRect textRect(left, 5, std::max(0, bounds.width() - rightReserve() - 16 - left),
                          std::max(0, bounds.height() - 10));
     textView->setGeometry(textRect);
-    const QSizeF subTitleSize = subTitleLabel->sizeThatFits(textRect.width());
-    const int width = int(std::ceil(subTitleSize.width()));
-    const int height = int(std::ceil(subTitleSize.height()));
-    subTitleLabel->setGeometry(textRect.right() + 1 - 5 - width, textRect.bottom() + 1 - 2 - height, width,
-                               height);
-    subTitleLabel->raise();
 }
 
 } // namespace formkit

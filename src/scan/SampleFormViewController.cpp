@@ -91,17 +91,21 @@ void SampleFormViewController::setupCountedTextRow(formkit::TextViewRowMaker& ro
     row.text = QString();
     QPointer<SampleFormViewController> guard(this);
     formkit::TextViewRowMaker* counted = &row;
-    row.onTextChanged = [guard, counted](const QString& typed) {
+    row.onTextChanged = [guard, counted](const QString&) {
         if (!guard)
             return;
-        const int count = std::min(ui::TextLimit::count(typed), textLimit);
-        counted->subTitle = QString::number(count) + QStringLiteral("/45");
+        showCount(*counted);
         counted->update();
     };
     row.onLimitAlert = [guard](int limit) {
         if (guard)
             showToast(guard, QStringLiteral("最多可输入") + QString::number(limit) + QStringLiteral("个字"));
     };
+}
+
+void SampleFormViewController::showCount(formkit::TextViewRowMaker& row) {
+    const int count = std::min(ui::TextLimit::count(row.text.value_or(QString())), textLimit);
+    row.subTitle = QString::number(count) + QStringLiteral("/45");
 }
 
 void SampleFormViewController::frameTextView(ui::TextView* view) {
@@ -125,8 +129,7 @@ void SampleFormViewController::setupSealRow(formkit::TextViewScanRow& row, const
     row.onRightButtonClick = std::move(openScanner);
 }
 
-// A scanned seal number is taken whole (cutting it would change the number); the counter only
-// follows typing.
+// A scanned seal number is taken whole (cutting it would change the number).
 void SampleFormViewController::openSealScanner(SealScanViewController* scanner,
                                                formkit::TextViewScanRow& row) {
     ui::NavigationController* stack = navigationController();
@@ -141,6 +144,7 @@ void SampleFormViewController::openSealScanner(SealScanViewController* scanner,
         if (!guard)
             return;
         target->text = text;
+        showCount(*target);
         target->update();
     };
     stack->push(scanner, true);

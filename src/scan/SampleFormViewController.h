@@ -62,7 +62,9 @@ protected:
     // A counted seal-number row whose scan button runs `openScanner`.
     void setupSealRow(formkit::TextViewScanRow& row, const QString& placeholder,
                       std::function<void()> openScanner);
-    // Pushes `scanner`; the text it reads replaces the text of `row`, whole and without a recount.
+    // The counter of a counted row for the text it holds: "n/45", at most "45/45".
+    static void showCount(formkit::TextViewRowMaker& row);
+    // Pushes `scanner`; the text it reads replaces the text of `row`, whole.
     void openSealScanner(SealScanViewController* scanner, formkit::TextViewScanRow& row);
     // The framed text view of the text rows.
     static void frameTextView(ui::TextView* view);

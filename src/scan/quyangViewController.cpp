@@ -46,6 +46,7 @@ void quyangViewController::fillFromRecord() {
         return;
     fillSampledRows(*record);
     plasticBinderIDviewRow->text = textOf(record->plasticbinderid);
+    showCount(*plasticBinderIDviewRow);
     imageurl = textOf(record->mage);
 }
 

@@ -1,20 +1,15 @@
-// libsecret (glib) uses "signals" as a name, which Qt makes a keyword; Qt's headers may already be
-// in (precompiled headers, unity batches), so the keyword is lifted around it.
-#pragma push_macro("signals")
-#undef signals
-#include <libsecret/secret.h>
-#pragma pop_macro("signals")
-
 #include "ui/SecureStore.h"
 
 #include "ui/PluginLoading.h"
 #include "ui/RunLoop.h"
+#include "ui/SecretServiceCalls.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QLibrary>
 #include <QLoggingCategory>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -71,66 +66,14 @@ const SecretSchema* schema() {
 
 // libsecret and the GLib calls it needs, loaded by the worker on its first job: a start that never
 // reaches the keyring before its first frame does not map libsecret, GIO and GObject.
-struct SecretLibrary {
-    decltype(&secret_service_get_sync) serviceGet = nullptr;
-    decltype(&secret_password_storev_sync) store = nullptr;
-    decltype(&secret_password_lookupv_sync) lookup = nullptr;
-    decltype(&secret_password_clearv_sync) clear = nullptr;
-    decltype(&secret_password_free) passwordFree = nullptr;
-    decltype(&g_hash_table_new) hashTableNew = nullptr;
-    decltype(&g_hash_table_insert) hashTableInsert = nullptr;
-    decltype(&g_hash_table_unref) hashTableUnref = nullptr;
-    decltype(&g_str_hash) strHash = nullptr;
-    decltype(&g_str_equal) strEqual = nullptr;
-    decltype(&g_error_free) errorFree = nullptr;
-    decltype(&g_object_unref) objectUnref = nullptr;
-    decltype(&g_cancellable_new) cancellableNew = nullptr;
-    decltype(&g_cancellable_cancel) cancellableCancel = nullptr;
+QLibrary& secretLibrary() {
+    static QLibrary library(QStringLiteral("secret-1"), 0);
+    return library;
+}
 
-    // Null when libsecret is not installed or lacks one of the calls.
-    static const SecretLibrary* load() {
-        static SecretLibrary calls;
-        if (!library().load())
-            return nullptr;
-        const bool complete =
-            resolve(calls.serviceGet, "secret_service_get_sync") &&
-            resolve(calls.store, "secret_password_storev_sync") &&
-            resolve(calls.lookup, "secret_password_lookupv_sync") &&
-            resolve(calls.clear, "secret_password_clearv_sync") &&
-            resolve(calls.passwordFree, "secret_password_free") &&
-            resolve(calls.hashTableNew, "g_hash_table_new") &&
-            resolve(calls.hashTableInsert, "g_hash_table_insert") &&
-            resolve(calls.hashTableUnref, "g_hash_table_unref") && resolve(calls.strHash, "g_str_hash") &&
-            resolve(calls.strEqual, "g_str_equal") && resolve(calls.errorFree, "g_error_free") &&
-            resolve(calls.objectUnref, "g_object_unref") &&
-            resolve(calls.cancellableNew, "g_cancellable_new") &&
-            resolve(calls.cancellableCancel, "g_cancellable_cancel");
-        return complete ? &calls : nullptr;
-    }
-
-    // The attributes of the item called `key` (which must outlive the table).
-    GHashTable* attributes(const QByteArray& key) const {
-        GHashTable* table = hashTableNew(strHash, strEqual);
-        hashTableInsert(table, const_cast<char*>("name"), const_cast<char*>(key.constData()));
-        return table;
-    }
-
-    // Frees `error` and tells whether there was one.
-    bool failed(GError* error) const {
-        if (error)
-            errorFree(error);
-        return error != nullptr;
-    }
-
-private:
-    template <class F> static bool resolve(F& function, const char* name) {
-        return resolveCall(library(), function, name);
-    }
-    static QLibrary& library() {
-        static QLibrary library(QStringLiteral("secret-1"), 0);
-        return library;
-    }
-};
+template <class F> bool resolveSecretCall(F& function, const char* name) {
+    return resolveCall(secretLibrary(), function, name);
+}
 
 // One thread that runs jobs in the order they were posted. It owns its queue, so it may outlive
 // the object that posts to it (a Secret Service call that hangs when the app exits).
@@ -188,7 +131,7 @@ private:
 class JobCancel {
 public:
     // On the worker, as the job starts: false when it must not run.
-    bool start(const SecretLibrary* library) {
+    bool start(const SecretServiceCalls* library) {
         std::lock_guard lock(mutex_);
         if (limitsPassed_ > 0)
             return false;
@@ -218,12 +161,20 @@ public:
         std::lock_guard lock(mutex_);
         release();
     }
-    // On the main thread, each time a limit passes.
+    // On the main thread, each time a limit passes. The cancellable is cancelled outside the lock:
+    // what that runs must not wait on a worker that needs the lock to end its job.
     void cancel() {
-        std::lock_guard lock(mutex_);
-        ++limitsPassed_;
-        if (cancellable_)
-            calls_->cancellableCancel(cancellable_);
+        GCancellable* current = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            ++limitsPassed_;
+            if (cancellable_)
+                current = static_cast<GCancellable*>(calls_->objectRef(cancellable_));
+        }
+        if (current) {
+            calls_->cancellableCancel(current);
+            calls_->objectUnref(current);
+        }
     }
 
 private:
@@ -240,7 +191,7 @@ private:
 
     mutable std::mutex mutex_;
     int limitsPassed_ = 0;
-    const SecretLibrary* calls_ = nullptr;
+    const SecretServiceCalls* calls_ = nullptr;
     GCancellable* cancellable_ = nullptr;
 };
 
@@ -249,12 +200,13 @@ private:
 // other access).
 class SecretServiceBackend : public SecureStore::Backend {
 public:
-    SecretServiceBackend() {
+    // Over `calls`, or libsecret's own when there are none.
+    explicit SecretServiceBackend(const SecretServiceCalls* calls = nullptr) {
         auto promise = std::make_shared<std::promise<bool>>();
         connected_ = promise->get_future().share();
         auto cancel = std::make_shared<JobCancel>();
-        worker_.post([promise, cancel, side = side_] {
-            side->calls = SecretLibrary::load();
+        worker_.post([promise, cancel, calls, side = side_] {
+            side->calls = calls ? calls : SecretServiceCalls::load();
             side->serviceAnswered = side->calls && cancel->start(side->calls) &&
                                     reachService(*side->calls, cancel->cancellable());
             cancel->finish();
@@ -328,7 +280,7 @@ public:
 private:
     // What only the worker touches; shared with its jobs, which may outlive this object.
     struct WorkerSide {
-        const SecretLibrary* calls = nullptr;
+        const SecretServiceCalls* calls = nullptr;
         bool serviceAnswered = false;
         MemoryBackend fallback;
     };
@@ -337,7 +289,7 @@ private:
                           GCancellable* cancellable) {
         if (!side.serviceAnswered)
             return side.fallback.write(name, secret);
-        const SecretLibrary& calls = *side.calls;
+        const SecretServiceCalls& calls = *side.calls;
         const QByteArray key = name.toUtf8();
         const QByteArray label = QByteArrayLiteral("Brisvane ") + key;
         const QByteArray value = secret.toUtf8();
@@ -352,7 +304,7 @@ private:
     static bool removeItem(WorkerSide& side, const QString& name, GCancellable* cancellable) {
         if (!side.serviceAnswered)
             return side.fallback.remove(name);
-        const SecretLibrary& calls = *side.calls;
+        const SecretServiceCalls& calls = *side.calls;
         const QByteArray key = name.toUtf8();
         GHashTable* attributes = calls.attributes(key);
         GError* error = nullptr;
@@ -375,7 +327,7 @@ private:
         return secret ? now.isFound() && now.secret == *secret : now.isAbsent();
     }
 
-    static bool reachService(const SecretLibrary& calls, GCancellable* cancellable) {
+    static bool reachService(const SecretServiceCalls& calls, GCancellable* cancellable) {
         GError* error = nullptr;
         SecretService* service = calls.serviceGet(SECRET_SERVICE_OPEN_SESSION, cancellable, &error);
         calls.failed(error);
@@ -388,7 +340,7 @@ private:
     static SecretRead lookup(WorkerSide& side, const QString& name, GCancellable* cancellable) {
         if (!side.serviceAnswered)
             return side.fallback.read(name);
-        const SecretLibrary& calls = *side.calls;
+        const SecretServiceCalls& calls = *side.calls;
         const QByteArray key = name.toUtf8();
         GHashTable* attributes = calls.attributes(key);
         GError* error = nullptr;
@@ -443,25 +395,76 @@ SecureStoreState& secureStoreState() {
     return s;
 }
 
+// Set where a background call gives its answer (on any thread) before the answer is queued for the
+// main thread: a time limit that finds it set leaves the call to that answer.
+using AnswerGiven = std::shared_ptr<std::atomic<bool>>;
+
+// The backend's `done` for a call: notes that the answer was given and hands it to `finish` on the
+// main thread on a later turn.
+template <class Answer>
+std::function<void(Answer)> answerOnMainThread(const AnswerGiven& given, std::function<void(Answer)> finish) {
+    return [given, finish](Answer answer) {
+        *given = true;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [finish, answer] { finish(answer); }, Qt::QueuedConnection);
+    };
+}
+
 // Each time `seconds` pass without an answer, the call is cut short while its backend is still the
 // one in use, and its answer to that is awaited for the next of `limits`. After the last limit, or
-// for a call that cannot be cut short, `giveUp` runs.
-void cutShortAtLimits(double seconds, int limits, std::shared_ptr<bool> answered,
-                      SecureStore::Backend::Cancel cancel, quint64 generation, std::function<void()> giveUp) {
+// for a call that cannot be cut short, `giveUp` runs, unless the call answered as it was cut.
+void cutShortAtLimits(double seconds, int limits, AnswerGiven given, SecureStore::Backend::Cancel cancel,
+                      quint64 generation, std::function<void()> giveUp) {
     RunLoop::afterDetached(seconds, [=] {
-        if (*answered)
+        if (*given)
             return;
         const bool current = cancel && generation == secureStoreState().generation;
         if (current)
             cancel();
+        if (*given)
+            return;
         if (current && limits > 1)
-            cutShortAtLimits(seconds, limits - 1, answered, cancel, generation, giveUp);
+            cutShortAtLimits(seconds, limits - 1, given, cancel, generation, giveUp);
         else
             giveUp();
     });
 }
 
 } // namespace
+
+const SecretServiceCalls* SecretServiceCalls::load() {
+    static SecretServiceCalls calls;
+    if (!secretLibrary().load())
+        return nullptr;
+    const bool complete = resolveSecretCall(calls.serviceGet, "secret_service_get_sync") &&
+                          resolveSecretCall(calls.store, "secret_password_storev_sync") &&
+                          resolveSecretCall(calls.lookup, "secret_password_lookupv_sync") &&
+                          resolveSecretCall(calls.clear, "secret_password_clearv_sync") &&
+                          resolveSecretCall(calls.passwordFree, "secret_password_free") &&
+                          resolveSecretCall(calls.hashTableNew, "g_hash_table_new") &&
+                          resolveSecretCall(calls.hashTableInsert, "g_hash_table_insert") &&
+                          resolveSecretCall(calls.hashTableUnref, "g_hash_table_unref") &&
+                          resolveSecretCall(calls.strHash, "g_str_hash") &&
+                          resolveSecretCall(calls.strEqual, "g_str_equal") &&
+                          resolveSecretCall(calls.errorFree, "g_error_free") &&
+                          resolveSecretCall(calls.objectRef, "g_object_ref") &&
+                          resolveSecretCall(calls.objectUnref, "g_object_unref") &&
+                          resolveSecretCall(calls.cancellableNew, "g_cancellable_new") &&
+                          resolveSecretCall(calls.cancellableCancel, "g_cancellable_cancel");
+    return complete ? &calls : nullptr;
+}
+
+GHashTable* SecretServiceCalls::attributes(const QByteArray& key) const {
+    GHashTable* table = hashTableNew(strHash, strEqual);
+    hashTableInsert(table, const_cast<char*>("name"), const_cast<char*>(key.constData()));
+    return table;
+}
+
+bool SecretServiceCalls::failed(GError* error) const {
+    if (error)
+        errorFree(error);
+    return error != nullptr;
+}
 
 SecureStore::Backend::Cancel
 SecureStore::Backend::readAll(const QStringList& names, std::function<void(const QList<SecretRead>&)> done) {
@@ -499,6 +502,10 @@ void SecureStore::useSystemBackend() {
     useBackend(std::make_unique<SecretServiceBackend>());
 }
 
+void SecureStore::useSecretService(const SecretServiceCalls& calls) {
+    useBackend(std::make_unique<SecretServiceBackend>(&calls));
+}
+
 bool SecureStore::isUsingMemory() {
     return !backend().keepsAcrossRuns();
 }
@@ -523,12 +530,11 @@ void SecureStore::preload(const QStringList& names, std::function<void()> done) 
         if (done)
             done();
     };
-    const Backend::Cancel cancel = backend().readAll(names, [finish](const QList<SecretRead>& results) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [finish, results] { finish(results); }, Qt::QueuedConnection);
-    });
+    auto given = std::make_shared<std::atomic<bool>>(false);
+    const Backend::Cancel cancel =
+        backend().readAll(names, answerOnMainThread<const QList<SecretRead>&>(given, finish));
     // Reads change nothing, so the wait ends at the limit; the reads are cut short to free the store.
-    cutShortAtLimits(preloadTimeoutSeconds, 1, finished, cancel, generation, [finish, count = names.size()] {
+    cutShortAtLimits(preloadTimeoutSeconds, 1, given, cancel, generation, [finish, count = names.size()] {
         finish(QList<SecretRead>(count, SecretRead::failed()));
     });
 }
@@ -554,15 +560,13 @@ void SecureStore::store(const QString& name, const std::optional<QString>& secre
         if (done)
             done(stored);
     };
-    const Backend::Cancel cancel = backend().store(name, secret, [finish](bool stored) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [finish, stored] { finish(stored); }, Qt::QueuedConnection);
-    });
+    auto given = std::make_shared<std::atomic<bool>>(false);
+    const Backend::Cancel cancel = backend().store(name, secret, answerOnMainThread<bool>(given, finish));
     // At the limit the write is cut short and its answer awaited: a write the store carries out
     // after all must not be taken as refused (a sign-out would keep a session the store no longer
     // holds). A store that cannot be cut short, or does not answer the second limit, counts as
     // not taken.
-    cutShortAtLimits(storeTimeoutSeconds, 2, answered, cancel, generation, [finish] { finish(false); });
+    cutShortAtLimits(storeTimeoutSeconds, 2, given, cancel, generation, [finish] { finish(false); });
 }
 
 SecretRead SecureStore::read(const QString& name) {

@@ -9,6 +9,8 @@
 
 namespace ui {
 
+struct SecretServiceCalls;
+
 // What reading a secret found. A read that failed or timed out is not "absent": a caller must not
 // act on it as if nothing were stored (no delete, no rewrite).
 struct SecretRead {
@@ -82,6 +84,8 @@ public:
     static void useSystemBackend();
     // Any backend (tests).
     static void useBackend(std::unique_ptr<Backend> backend);
+    // The Secret Service reached through `calls` in place of libsecret's own (tests).
+    static void useSecretService(const SecretServiceCalls& calls);
     // True when secrets last only for this run (no Secret Service).
     static bool isUsingMemory();
 

@@ -2,6 +2,7 @@
 
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
+#include "ui/ScrollIndicator.h"
 #include "ui/Style.h"
 #include "ui/TextChange.h"
 #include "ui/TextEditing.h"
@@ -19,6 +20,14 @@ TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(Style::systemFont(16));
     setFrameShape(QFrame::NoFrame);
     document()->setDocumentMargin(0);
+    // A phone's text view: a long word breaks where the line ends, and only a thin indicator
+    // shows that there is more.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    indicator_ = new ScrollIndicator(this);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextView::placeIndicator);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextView::placeIndicator);
     placeholder_ = TextEditing::makePlaceholder(this);
     placeholder_->setNumberOfLines(0);
     placeholder_->hide();
@@ -137,7 +146,6 @@ Label* TextView::counterLabel() {
         counter_->setAlignment(Qt::AlignRight);
         counter_->setWidthFollowsText(true);
         counter_->installEventFilter(this);
-        verticalScrollBar()->installEventFilter(this);
         counter_->show();
         placeChildren();
     }
@@ -155,23 +163,29 @@ void TextView::placeChildren() {
         QRectF(insets_.left(), insets_.top(), width() - insets_.left() - insets_.right(), hint.height())
             .toRect());
     if (counter_) {
-        // Left of the scroll bar while there is one, which would otherwise cover it.
-        const QScrollBar* bar = verticalScrollBar();
-        const int barRoom = bar->isVisibleTo(this) ? width() - bar->mapTo(this, QPoint(0, 0)).x() : 0;
         const QSize size = counter_->sizeHint();
-        counter_->setGeometry(width() - 5 - barRoom - size.width(), height() - 2 - size.height(),
-                              size.width(), size.height());
+        counter_->setGeometry(width() - 5 - size.width(), height() - 2 - size.height(), size.width(),
+                              size.height());
     }
+    placeIndicator();
 }
 
-// The counter's width follows its text: it grows to the left, kept in the corner, and moves aside
-// for the scroll bar while that shows.
+// Along the right edge, inside the text's inset, from the top down to just above the counter.
+void TextView::placeIndicator() {
+    if (!scrollEnabled_) {
+        indicator_->hide();
+        return;
+    }
+    const int bottom = counter_ ? counter_->geometry().top() - 2 : height() - 2;
+    const QRect track(width() - 1 - ScrollIndicator::thickness, 2, ScrollIndicator::thickness, bottom - 2);
+    const QScrollBar* bar = verticalScrollBar();
+    indicator_->follow(track, bar->value() - bar->minimum(), bar->pageStep(),
+                       bar->maximum() - bar->minimum() + bar->pageStep());
+}
+
+// The counter's width follows its text: it grows to the left, kept in the corner.
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == counter_ && type == QEvent::Resize)
-        placeChildren();
-    if (counter_ && watched == verticalScrollBar() &&
-        (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move))
+    if (watched == counter_ && event->type() == QEvent::Resize)
         placeChildren();
     return QPlainTextEdit::eventFilter(watched, event);
 }
@@ -217,7 +231,7 @@ void TextView::setTextInsets(const QMarginsF& insets) {
 
 void TextView::setScrollEnabled(bool enabled) {
     scrollEnabled_ = enabled;
-    setVerticalScrollBarPolicy(enabled ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    placeIndicator();
     followContentHeight();
 }
 

@@ -14,6 +14,7 @@
 namespace ui {
 
 class Label;
+class ScrollIndicator;
 
 // A multi-line text view with the phone text view's hooks: should-begin, should-change (may
 // refuse a change, and may set the text itself), should-end; didChange / didBeginEditing /
@@ -38,6 +39,9 @@ public:
     Label* placeholderLabel() const { return placeholder_; }
     // A small label in the bottom right corner (a "12/45" counter, say), made on first use.
     Label* counterLabel();
+    // The thin bar at the right edge while the text is longer than the view, kept above the
+    // counter. The view shows no scroll bars of its own and wraps long words anywhere.
+    ScrollIndicator* scrollIndicator() const { return indicator_; }
 
     // Look
     void setTextColor(const QColor& color);
@@ -100,6 +104,7 @@ private:
     void applyLimit();
     void applyLook();
     void placeChildren();
+    void placeIndicator();
     void refreshPlaceholder();
     void followContentHeight();
     void beginEditing();
@@ -107,6 +112,7 @@ private:
 
     Label* placeholder_ = nullptr;
     Label* counter_ = nullptr;
+    ScrollIndicator* indicator_ = nullptr;
     TextBoxLook look_;
     QMarginsF insets_{5, 8, 5, 8};
     bool scrollEnabled_ = true;

@@ -15,6 +15,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ProgressBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ActivityIndicator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Hairline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollIndicator.cpp
 )
 list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TapRecognizer.cpp

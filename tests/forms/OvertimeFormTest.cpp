@@ -5,6 +5,7 @@
 #include "formkit/LabelTitleRow.h"
 #include "formkit/TextFieldButtonCell.h"
 #include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextViewCell.h"
 #include "formkit/TextViewRow.h"
 #include "forms/attendance/ChuqingShenqingViewController.h"
 #include "forms/overtime/JiabanSendViewController.h"
@@ -16,11 +17,13 @@
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationItem.h"
+#include "ui/ScrollIndicator.h"
 #include "ui/Style.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
 #include <QJsonArray>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
 
@@ -85,6 +88,34 @@ TEST_F(OvertimeFormTest, ReviewerRowTakesNoTyping) {
     settle();
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(form->setfuheRow1->text.value_or(QString()), QString());
+}
+
+// The reason at its limit in Chinese runs past its box: a thin indicator at the box's edge shows
+// that there is more, clear of the "45/45" counter, and no desktop scroll bar shows; so too once
+// the window has changed size.
+TEST_F(OvertimeFormTest, AReasonAtItsLimitShowsAThinIndicatorClearOfItsCounter) {
+    JiabanSendViewController* form = open(QStringLiteral("1"));
+    formkit::TextViewCell* cell = form->reasontextviewRow->cell();
+    ASSERT_TRUE(driver.tap(cell));
+    ASSERT_TRUE(driver.type(cell->textView, QStringLiteral("加班处理设备故障并完成调试验收").repeated(3)));
+    EXPECT_EQ(cell->subTitleLabel->text(), QStringLiteral("45/45"));
+    const auto onScreen = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const QSize size = window->size();
+    for (const QSize& windowSize : {size, QSize(320, 568), size}) {
+        SCOPED_TRACE(windowSize.width());
+        window->resize(windowSize);
+        test::Driver::advance(0.5);
+        QTest::keyClick(cell->textView, Qt::Key_End, Qt::ControlModifier);
+        const ui::ScrollIndicator* indicator = cell->textView->scrollIndicator();
+        EXPECT_TRUE(indicator->isVisible());
+        EXPECT_LT(onScreen(indicator).bottom(), onScreen(cell->subTitleLabel).top());
+        for (const QScrollBar* bar : window->findChildren<QScrollBar*>())
+            EXPECT_FALSE(bar->isVisible());
+        EXPECT_TRUE(driver.everyTextFits());
+    }
+    driver.screenshot(QStringLiteral("overtime-reason-at-its-limit"));
 }
 
 TEST_F(OvertimeFormTest, DailyReportTimeRulesFollowTheClock) {

@@ -4,6 +4,7 @@
 #include "scan/ScanJieShouViewController.h"
 #include "scan/ScanQuYangViewController.h"
 #include "scan/ScanSampelViewController.h"
+#include "scan/SealScanViewController.h"
 #include "scan/centerSanViewController.h"
 #include "scan/centerViewController.h"
 #include "scan/jieshouSanViewController.h"
@@ -12,9 +13,11 @@
 #include "scan/quyangViewController.h"
 #include "support/ImageBackButtonCheck.h"
 #include "ui/NotificationCenter.h"
+#include "ui/ScrollIndicator.h"
 
 #include <QBuffer>
 #include <QJsonArray>
+#include <QScrollBar>
 #include <QTimeZone>
 
 using test::Driver;
@@ -29,7 +32,34 @@ QJsonObject sampleJson(const QString& frmnob) {
     return {{"frmnob", frmnob}, {"itemname", QStringLiteral("铜精矿")}, {"plasticbinderid", "FQ1"}};
 }
 
-class SampleScreensTest : public SampleFixture {};
+class SampleScreensTest : public SampleFixture {
+protected:
+    // Reads `seal` with the seal scanner that the row's scan button opens, back on `form`.
+    ::testing::AssertionResult scanSeal(ui::ViewController* form, formkit::TextViewScanRow& row,
+                                        const QString& seal) {
+        if (auto tapped = tapLater(row.cell()->rightButton); !tapped)
+            return tapped;
+        Driver::advance(1);
+        auto* scanner = qobject_cast<SealScanViewController*>(top());
+        if (!scanner)
+            return ::testing::AssertionFailure() << "no seal scanner";
+        scanner->injectResults({scanned(seal)});
+        Driver::advance(1);
+        if (top() != form)
+            return ::testing::AssertionFailure() << "not back on the form";
+        return ::testing::AssertionSuccess();
+    }
+    static QRect onScreen(const QWidget* widget) {
+        return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+    }
+    // The desktop scroll bars on show in the window.
+    int shownScrollBars() const {
+        int shown = 0;
+        for (const QScrollBar* bar : window->findChildren<QScrollBar*>())
+            shown += bar->isVisible() ? 1 : 0;
+        return shown;
+    }
+};
 
 TEST_F(SampleScreensTest, TheMenuOpensEachStage) {
     auto* menu = push(new SampleViewController);
@@ -251,7 +281,7 @@ TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
     Driver::advance(1);
     ASSERT_EQ(top(), form);
     EXPECT_EQ(form->plasticBinderIDviewRow->text, longSeal);
-    EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("0/45"));
+    EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("45/45"));
     ui::TextView* view = form->plasticBinderIDviewRow->cell()->textView;
     ASSERT_TRUE(driver.tap(form->plasticBinderIDviewRow->cell()));
     ASSERT_TRUE(driver.type(view, QStringLiteral("X")));
@@ -295,6 +325,78 @@ TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
     Driver::advance(1);
     EXPECT_NE(top(), form);
+}
+
+// The seal number's counter follows its text however it changes: opened with a record's number,
+// typed, or scanned. A scanned number longer than the limit is kept whole, shows "45/45" and
+// scrolls in its box behind the thin indicator, clear of the counter, with no desktop scroll bars;
+// typing into it then cuts it to the limit.
+TEST_F(SampleScreensTest, TheSealCounterFollowsTheTextTypedOrScanned) {
+    struct Case {
+        const char* what;
+        std::function<ui::ViewController*()> open;
+        std::function<formkit::TextViewScanRow&(ui::ViewController*)> sealRow;
+        QString counterAtOpen;
+    };
+    const Case cases[] = {
+        {"sampling",
+         [] {
+             auto* form = new quyangViewController;
+             form->quyangdetailmodel = QList<SampleData>{sample(QStringLiteral("QY1"))};
+             return form;
+         },
+         [](ui::ViewController* form) -> formkit::TextViewScanRow& {
+             return *static_cast<quyangViewController*>(form)->plasticBinderIDviewRow;
+         },
+         QStringLiteral("3/45")},
+        {"receiving",
+         [] {
+             auto* form = new jieshouViewController;
+             form->jieshoudetailmodel = QList<SampleData>{sample(QStringLiteral("QY3"))};
+             return form;
+         },
+         [](ui::ViewController* form) -> formkit::TextViewScanRow& {
+             return *static_cast<jieshouViewController*>(form)->pcnoviewRow;
+         },
+         QStringLiteral("0/45")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::ViewController* form = push(c.open());
+        formkit::TextViewScanRow& row = c.sealRow(form);
+        ui::TextView* view = row.cell()->textView;
+        const auto counter = [&] { return row.cell()->subTitleLabel->text(); };
+        EXPECT_EQ(counter(), c.counterAtOpen);
+
+        ASSERT_TRUE(driver.tap(row.cell()));
+        ASSERT_TRUE(driver.type(view, QString(46, QLatin1Char('A'))));
+        EXPECT_EQ(counter(), QStringLiteral("45/45"));
+        form->endEditing();
+        ASSERT_TRUE(scanSeal(form, row, QStringLiteral("FQ20261214")));
+        EXPECT_EQ(view->text(), QStringLiteral("FQ20261214"));
+        EXPECT_EQ(counter(), QStringLiteral("10/45"));
+
+        const QString longSeal = QStringLiteral("FQ").repeated(45);
+        ASSERT_TRUE(scanSeal(form, row, longSeal));
+        EXPECT_EQ(row.text, longSeal);
+        EXPECT_EQ(view->text(), longSeal);
+        EXPECT_EQ(counter(), QStringLiteral("45/45"));
+        EXPECT_EQ(shownScrollBars(), 0);
+        EXPECT_TRUE(view->scrollIndicator()->isVisible());
+        EXPECT_LT(onScreen(view->scrollIndicator()).bottom(), onScreen(row.cell()->subTitleLabel).top());
+        EXPECT_TRUE(driver.screenUsable());
+        driver.screenshot(QStringLiteral("sample-%1-long-seal").arg(QLatin1String(c.what)));
+
+        ASSERT_TRUE(driver.tap(row.cell()));
+        ASSERT_TRUE(driver.type(view, QStringLiteral("X")));
+        EXPECT_EQ(row.text.value_or(QString()).size(), 45);
+        EXPECT_EQ(counter(), QStringLiteral("45/45"));
+        EXPECT_EQ(Driver::lastToast(), QStringLiteral("最多可输入45个字"));
+        ASSERT_TRUE(driver.type(view, QStringLiteral("\b")));
+        EXPECT_EQ(counter(), QStringLiteral("44/45"));
+        EXPECT_EQ(shownScrollBars(), 0);
+        form->endEditing();
+    }
 }
 
 TEST_F(SampleScreensTest, AFormWithoutASampleRecordSavesNothing) {

@@ -1,3 +1,4 @@
+#include "FakeSecretService.h"
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Device.h"
@@ -195,6 +196,108 @@ TEST_F(StoresTest, AWriteCutShortAtItsLimitReportsTheStoresOwnAnswer) {
         EXPECT_EQ(store->cuts, 2);
         EXPECT_EQ(reported, false);
     }
+}
+
+// The keyring reached through stand-ins for libsecret's calls, whose time limits the tests drive.
+class KeyringLimitsTest : public StoresTest {
+protected:
+    using Call = test::FakeSecretService::Call;
+    using Cut = test::FakeSecretService::WhenCut;
+    using Report = std::shared_ptr<std::optional<bool>>;
+
+    void SetUp() override {
+        StoresTest::SetUp();
+        useFreshKeyring();
+    }
+    void useFreshKeyring() {
+        keyring = &test::FakeSecretService::fresh();
+        SecureStore::useSecretService(test::FakeSecretService::calls());
+    }
+    // Writes (removes, without a secret) in the background; the report lands in what it answers.
+    static Report store(const QString& name, const std::optional<QString>& secret) {
+        auto report = std::make_shared<std::optional<bool>>();
+        SecureStore::store(name, secret, [report](bool stored) { *report = stored; });
+        return report;
+    }
+    static bool reported(const Report& report) {
+        return test::spinUntil([&] { return report->has_value(); });
+    }
+
+    test::FakeSecretService* keyring = nullptr;
+};
+
+// A write cut short at its limit may have been carried out all the same: the item is read back, and
+// the write counts as done only when that read, in time, finds what was written.
+TEST_F(KeyringLimitsTest, AWriteCutShortCountsAsDoneOnlyWhenItsReadBackFindsIt) {
+    struct Case {
+        const char* what;
+        Cut write;
+        std::optional<Cut> readBack;
+        bool done;
+    };
+    for (const Case& c :
+         {Case{"carried out, read back in time", Cut::FailsButCarriesOut, {}, true},
+          Case{"not carried out", Cut::Fails, {}, false},
+          Case{"carried out, read back cut short too", Cut::FailsButCarriesOut, Cut::Fails, false}}) {
+        SCOPED_TRACE(c.what);
+        useFreshKeyring();
+        keyring->hold(Call::Store, c.write);
+        if (c.readBack)
+            keyring->hold(Call::Lookup, *c.readBack);
+        const Report report = store("token", QStringLiteral("t1"));
+        ASSERT_TRUE(keyring->waitForCall("store token"));
+        ui::RunLoop::advance(4.9);
+        EXPECT_FALSE(report->has_value());
+        ui::RunLoop::advance(0.1);
+        ASSERT_TRUE(keyring->waitForCall("lookup token"));
+        if (c.readBack)
+            ui::RunLoop::advance(5);
+        ASSERT_TRUE(reported(report));
+        EXPECT_EQ(**report, c.done);
+        EXPECT_EQ(keyring->callsMade(), QStringList({"store token", "lookup token"}));
+    }
+}
+
+TEST_F(KeyringLimitsTest, AJobStillQueuedAtItsLimitNeverRuns) {
+    keyring->hold(Call::Store, Cut::FailsButCarriesOut);
+    keyring->hold(Call::Lookup, Cut::Fails);
+    const Report token = store("token", QStringLiteral("t1"));
+    ASSERT_TRUE(keyring->waitForCall("store token"));
+    ui::RunLoop::advance(3);
+    const Report password = store("password", QStringLiteral("p1")); // waits behind the token
+    ui::RunLoop::advance(2);
+    ASSERT_TRUE(keyring->waitForCall("lookup token")); // the token's read-back now holds the worker
+    // The password's limit passes at 8 s while it waits; the token's read-back is cut at 10 s.
+    ui::RunLoop::advance(5);
+    ASSERT_TRUE(reported(token));
+    ASSERT_TRUE(reported(password));
+    EXPECT_FALSE(**token);
+    EXPECT_FALSE(**password);
+    EXPECT_EQ(keyring->callsMade(), QStringList({"store token", "lookup token"}));
+    EXPECT_FALSE(keyring->item("password"));
+}
+
+// The second limit cuts a removal's read-back just as the keyring answers it, and the worker has
+// handed on that answer before the limit has run its course: the removal went through, so it is
+// not reported as failed, and reads keep answering that the item is gone.
+TEST_F(KeyringLimitsTest, ARemovalAnsweredAsItsLastLimitPassesCountsAsDone) {
+    keyring->setItem("token", "t1");
+    keyring->hold(Call::Clear, Cut::FailsButCarriesOut);
+    keyring->hold(Call::Lookup, Cut::Answers);
+    const Report removal = store("token", std::nullopt);
+    ASSERT_TRUE(keyring->waitForCall("clear token"));
+    ui::RunLoop::advance(5);
+    ASSERT_TRUE(keyring->waitForCall("lookup token"));
+    ui::RunLoop::advance(1);
+    const Report next = store("password", QStringLiteral("p1")); // runs once the worker is free
+    keyring->whileCancelling = [this] { EXPECT_TRUE(keyring->waitForCall("store password")); };
+    ui::RunLoop::advance(4);
+    keyring->whileCancelling = {};
+    ASSERT_TRUE(reported(removal));
+    EXPECT_TRUE(**removal);
+    EXPECT_TRUE(SecureStore::read("token").isAbsent());
+    EXPECT_FALSE(keyring->item("token"));
+    ASSERT_TRUE(reported(next));
 }
 
 TEST_F(StoresTest, AtomicWriteSavesWholeFilesAndReportsFailures) {

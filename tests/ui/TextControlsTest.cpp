@@ -2,6 +2,7 @@
 #include "ui/Button.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
+#include "ui/ScrollIndicator.h"
 #include "ui/TextField.h"
 #include "ui/TextLimit.h"
 #include "ui/TextView.h"
@@ -14,9 +15,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using ui::Keyboard;
 using ui::Label;
+using ui::ScrollIndicator;
 using ui::TextField;
 using ui::TextView;
 
@@ -280,8 +283,9 @@ TEST(TextViewTest, TheCounterGrowsWithItsTextInTheCorner) {
     }
 }
 
-// A text longer than the view brings the scroll bar; the counter moves aside and comes back.
-TEST(TextViewTest, TheScrollBarNeverCoversTheCounter) {
+// A text longer than the view shows a thin indicator at the view's right edge, never a desktop
+// scroll bar, and the indicator stops above the counter, which keeps its corner whatever the text.
+TEST(TextViewTest, ALongTextShowsAThinIndicatorThatNeverCoversTheCounter) {
     QWidget window;
     window.resize(375, 200);
     auto* view = new TextView(&window);
@@ -289,21 +293,53 @@ TEST(TextViewTest, TheScrollBarNeverCoversTheCounter) {
     view->counterLabel()->setText("43/45");
     window.show();
     test::Driver driver(&window);
-    const auto barRect = [view] {
-        QScrollBar* bar = view->verticalScrollBar();
-        return QRect(bar->mapTo(view, QPoint(0, 0)), bar->size());
+    const QRect corner = view->counterLabel()->geometry();
+    EXPECT_EQ(corner.right(), view->width() - 6);
+    const ScrollIndicator* indicator = view->scrollIndicator();
+    const auto scrollTo = [view](int value) {
+        view->verticalScrollBar()->setValue(value);
+        QApplication::processEvents();
     };
-    view->setText(QStringLiteral("加班原因\n").repeated(8));
-    QApplication::processEvents();
-    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(view->counterLabel()->geometry().intersects(barRect()));
-    EXPECT_TRUE(driver.everyTextFits());
-    driver.screenshot(QStringLiteral("textview-counter-beside-scroll-bar"));
 
-    view->setText(QStringLiteral("短"));
-    QApplication::processEvents();
-    ASSERT_FALSE(view->verticalScrollBar()->isVisible());
-    EXPECT_EQ(view->counterLabel()->geometry().right(), view->width() - 6);
+    struct Case {
+        const char* what;
+        QString text;
+        bool overflows;
+    };
+    for (const Case& c : {Case{"short", QStringLiteral("短"), false},
+                          Case{"many lines", QStringLiteral("加班原因\n").repeated(8), true},
+                          Case{"one long word", QString(200, QLatin1Char('S')), true},
+                          Case{"short again", QStringLiteral("短"), false}}) {
+        SCOPED_TRACE(c.what);
+        view->setText(c.text);
+        QApplication::processEvents();
+        EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "a long word breaks at the edge";
+        EXPECT_EQ(indicator->isVisible(), c.overflows);
+        EXPECT_EQ(view->counterLabel()->geometry(), corner);
+        EXPECT_TRUE(driver.everyTextFits());
+        if (!c.overflows)
+            continue;
+        scrollTo(0);
+        const QRect atTop = indicator->geometry();
+        scrollTo(view->verticalScrollBar()->maximum());
+        const QRect atEnd = indicator->geometry();
+        EXPECT_GT(atEnd.top(), atTop.top()) << "the indicator follows the scrolling";
+        for (const QRect& bar : {atTop, atEnd}) {
+            EXPECT_LT(bar.bottom(), corner.top()) << "clear of the counter";
+            EXPECT_LE(bar.width(), ScrollIndicator::thickness);
+            EXPECT_EQ(bar.right(), view->width() - 2);
+        }
+    }
+
+    view->setText(QStringLiteral("加班原因\n").repeated(8));
+    scrollTo(0);
+    QWheelEvent wheel(QPointF(50, 40), view->mapToGlobal(QPointF(50, 40)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0) << "the wheel still scrolls the text";
+    driver.screenshot(QStringLiteral("textview-thin-indicator"));
 }
 
 TEST(TextViewTest, PlaceholderFollowsTheTextAndViewGrowsWhenNotScrolling) {

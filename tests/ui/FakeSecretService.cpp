@@ -1,0 +1,193 @@
+#include "FakeSecretService.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace test {
+namespace {
+
+constexpr auto kLongestWait = std::chrono::seconds(10);
+
+const char* callName(FakeSecretService::Call call) {
+    switch (call) {
+    case FakeSecretService::Call::Store:
+        return "store";
+    case FakeSecretService::Call::Lookup:
+        return "lookup";
+    case FakeSecretService::Call::Clear:
+        return "clear";
+    }
+    return "";
+}
+
+// The attribute table the store builds: only the item's name matters here.
+struct Attributes {
+    QString name;
+};
+
+QString nameIn(GHashTable* table) {
+    return reinterpret_cast<Attributes*>(table)->name;
+}
+
+GError* cancelledError() {
+    return new GError{0, 19, nullptr}; // G_IO_ERROR_CANCELLED
+}
+
+int serviceObject = 0;
+
+} // namespace
+
+FakeSecretService& FakeSecretService::instance() {
+    static FakeSecretService fake;
+    return fake;
+}
+
+FakeSecretService& FakeSecretService::fresh() {
+    FakeSecretService& fake = instance();
+    std::lock_guard lock(fake.mutex_);
+    fake.items_.clear();
+    fake.holds_.clear();
+    fake.calls_.clear();
+    fake.whileCancelling = {};
+    return fake;
+}
+
+FakeSecretService::Cancellable* FakeSecretService::cancellableOf(GCancellable* cancellable) {
+    return reinterpret_cast<Cancellable*>(cancellable);
+}
+
+void FakeSecretService::hold(Call call, WhenCut whenCut) {
+    std::lock_guard lock(mutex_);
+    holds_.insert(int(call), whenCut);
+}
+
+void FakeSecretService::setItem(const QString& name, const QString& secret) {
+    std::lock_guard lock(mutex_);
+    items_.insert(name, secret);
+}
+
+std::optional<QString> FakeSecretService::item(const QString& name) {
+    std::lock_guard lock(mutex_);
+    const auto it = items_.constFind(name);
+    return it == items_.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+QStringList FakeSecretService::callsMade() {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+bool FakeSecretService::waitForCall(const QString& entry) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kLongestWait, [&] { return calls_.contains(entry); });
+}
+
+std::optional<FakeSecretService::WhenCut> FakeSecretService::begin(Call call, const QString& name,
+                                                                   GCancellable* cancellable) {
+    std::unique_lock lock(mutex_);
+    calls_.append(QLatin1String(callName(call)) + QLatin1Char(' ') + name);
+    changed_.notify_all();
+    const auto hold = holds_.constFind(int(call));
+    if (hold == holds_.constEnd())
+        return std::nullopt;
+    changed_.wait(lock, [&] { return cancellableOf(cancellable)->cancelled; });
+    return *hold;
+}
+
+const ui::SecretServiceCalls& FakeSecretService::calls() {
+    static const ui::SecretServiceCalls table = [] {
+        ui::SecretServiceCalls c;
+        c.serviceGet = [](SecretServiceFlags, GCancellable*, GError**) {
+            return reinterpret_cast<SecretService*>(&serviceObject);
+        };
+        c.store = [](const SecretSchema*, GHashTable* attributes, const gchar*, const gchar*,
+                     const gchar* secret, GCancellable* cancellable, GError** error) -> gboolean {
+            FakeSecretService& fake = instance();
+            const QString name = nameIn(attributes);
+            const auto cut = fake.begin(Call::Store, name, cancellable);
+            if (cut != WhenCut::Fails)
+                fake.setItem(name, QString::fromUtf8(secret));
+            if (cut && cut != WhenCut::Answers) {
+                *error = cancelledError();
+                return FALSE;
+            }
+            return TRUE;
+        };
+        c.clear = [](const SecretSchema*, GHashTable* attributes, GCancellable* cancellable,
+                     GError** error) -> gboolean {
+            FakeSecretService& fake = instance();
+            const QString name = nameIn(attributes);
+            const auto cut = fake.begin(Call::Clear, name, cancellable);
+            if (cut != WhenCut::Fails) {
+                std::lock_guard lock(fake.mutex_);
+                fake.items_.remove(name);
+            }
+            if (cut && cut != WhenCut::Answers) {
+                *error = cancelledError();
+                return FALSE;
+            }
+            return TRUE;
+        };
+        c.lookup = [](const SecretSchema*, GHashTable* attributes, GCancellable* cancellable,
+                      GError** error) -> gchar* {
+            FakeSecretService& fake = instance();
+            const QString name = nameIn(attributes);
+            const auto cut = fake.begin(Call::Lookup, name, cancellable);
+            if (cut && cut != WhenCut::Answers) {
+                *error = cancelledError();
+                return nullptr;
+            }
+            const std::optional<QString> secret = fake.item(name);
+            return secret ? qstrdup(secret->toUtf8().constData()) : nullptr;
+        };
+        c.passwordFree = [](gchar* secret) { delete[] secret; };
+        c.hashTableNew = [](GHashFunc, GEqualFunc) { return reinterpret_cast<GHashTable*>(new Attributes); };
+        c.hashTableInsert = [](GHashTable* table, gpointer key, gpointer value) -> gboolean {
+            if (std::strcmp(static_cast<const char*>(key), "name") == 0)
+                reinterpret_cast<Attributes*>(table)->name =
+                    QString::fromUtf8(static_cast<const char*>(value));
+            return TRUE;
+        };
+        c.hashTableUnref = [](GHashTable* table) { delete reinterpret_cast<Attributes*>(table); };
+        c.strHash = [](gconstpointer) -> guint { return 0; };
+        c.strEqual = [](gconstpointer, gconstpointer) -> gboolean { return FALSE; };
+        c.errorFree = [](GError* error) { delete error; };
+        c.cancellableNew = []() {
+            FakeSecretService& fake = instance();
+            std::lock_guard lock(fake.mutex_);
+            auto* cancellable = new Cancellable;
+            fake.cancellables_.insert(cancellable);
+            return reinterpret_cast<GCancellable*>(cancellable);
+        };
+        c.objectRef = [](gpointer object) {
+            FakeSecretService& fake = instance();
+            std::lock_guard lock(fake.mutex_);
+            if (fake.cancellables_.contains(static_cast<Cancellable*>(object)))
+                ++static_cast<Cancellable*>(object)->references;
+            return object;
+        };
+        c.objectUnref = [](gpointer object) {
+            FakeSecretService& fake = instance();
+            std::lock_guard lock(fake.mutex_);
+            auto* cancellable = static_cast<Cancellable*>(object);
+            if (fake.cancellables_.contains(cancellable) && --cancellable->references == 0) {
+                fake.cancellables_.remove(cancellable);
+                delete cancellable;
+            }
+        };
+        c.cancellableCancel = [](GCancellable* cancellable) {
+            FakeSecretService& fake = instance();
+            {
+                std::lock_guard lock(fake.mutex_);
+                cancellableOf(cancellable)->cancelled = true;
+                fake.changed_.notify_all();
+            }
+            if (fake.whileCancelling)
+                fake.whileCancelling();
+        };
+        return c;
+    }();
+    return table;
+}
+
+} // namespace test

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/SecretServiceCalls.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+namespace test {
+
+// Stand-ins for the libsecret calls of the secure store, over items kept in memory. A held call
+// blocks until its cancellable is cancelled (a time limit of the store) and then does what its
+// hold says. Calls run on the store's worker thread; cancels come from the main thread.
+class FakeSecretService {
+public:
+    enum class Call { Store, Lookup, Clear };
+    enum class WhenCut {
+        Fails,              // does nothing and answers "cancelled"
+        FailsButCarriesOut, // writes or removes all the same, and answers "cancelled"
+        Answers,            // answers as though it had not been cut
+    };
+
+    // Empty, nothing held (call before the store is given these calls).
+    static FakeSecretService& fresh();
+    static const ui::SecretServiceCalls& calls();
+
+    void hold(Call call, WhenCut whenCut);
+    void setItem(const QString& name, const QString& secret);
+    std::optional<QString> item(const QString& name);
+    // Every call so far, as "store token", "lookup token", "clear token", in the order they began.
+    QStringList callsMade();
+    // Waits (real time) until `entry` has begun; the store's worker runs apart from the test.
+    bool waitForCall(const QString& entry);
+    // Runs on the cancelling thread inside each cancel, once the held call has been woken.
+    std::function<void()> whileCancelling;
+
+private:
+    struct Cancellable {
+        bool cancelled = false;
+        int references = 1;
+    };
+    // Logs the call and, when it is held, waits for its cut: then what the hold says.
+    std::optional<WhenCut> begin(Call call, const QString& name, GCancellable* cancellable);
+    static FakeSecretService& instance();
+    static Cancellable* cancellableOf(GCancellable* cancellable);
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    QHash<QString, QString> items_;
+    QHash<int, WhenCut> holds_;
+    QStringList calls_;
+    QSet<Cancellable*> cancellables_;
+};
+
+} // namespace test
