@@ -22,15 +22,20 @@ void ScancheckViewController::scanResultWithArray(const QList<ui::ScanCodeResult
             continue;
         }
         QPointer<ScancheckViewController> guard(this);
+        awaitAnswer();
         requestCheckQRcode(
             User::shared().mobile().value_or(QString()), text,
             [guard, text](const ScansshebeiResult& reply) {
-                if (guard)
-                    guard->showDeviceInfo(reply, text);
+                if (!guard)
+                    return;
+                guard->showDeviceInfo(reply, text);
+                guard->answerHandled();
             },
             [guard](qint64 code, const QString& message) {
-                if (guard)
-                    guard->handleDeviceCheckFailure(code, message);
+                if (!guard)
+                    return;
+                guard->handleDeviceCheckFailure(code, message);
+                guard->answerHandled();
             },
             this);
     }

@@ -17,15 +17,20 @@ void ScanlockViewController::scanResultWithArray(const QList<ui::ScanCodeResult>
             continue;
         qCDebug(lcScanlock) << "二维码内容" << *result.text << url;
         QPointer<ScanlockViewController> guard(this);
+        awaitAnswer();
         requestLockInfo(
             url, *result.text,
             [guard](const LockResutdata& reply) {
-                if (guard)
-                    guard->checkLockInfo(reply);
+                if (!guard)
+                    return;
+                guard->checkLockInfo(reply);
+                guard->answerHandled();
             },
             [guard](qint64, const QString& message) {
-                if (guard)
-                    showToast(guard, message);
+                if (!guard)
+                    return;
+                showToast(guard, message);
+                guard->answerHandled();
             },
             this);
     }

@@ -13,13 +13,11 @@ Q_LOGGING_CATEGORY(lcGeneralScan, "brisvane.scan")
 GeneralScanViewController::GeneralScanViewController(QWidget* parent) : ScanBaseViewController(parent) {}
 
 void GeneralScanViewController::scanResultWithArray(const QList<ui::ScanCodeResult>& results) {
-    bool handled = false;
     for (const ui::ScanCodeResult& result : results) {
         if (!result.text)
             continue;
         const QString text = *result.text;
         qCDebug(lcGeneralScan) << "二维码内容" << text;
-        handled = true;
         const auto code = ScanResult::fromScannedText(text);
         if (!code) {
             auto* alert = new ui::Alert(QStringLiteral("提示"), QStringLiteral("点击确定直接跳转"));
@@ -34,21 +32,17 @@ void GeneralScanViewController::scanResultWithArray(const QList<ui::ScanCodeResu
         const auto address = formPageAddress(*code, ScanUserParameters::ofSignedInUser());
         if (!address) {
             showToast(this, QStringLiteral("无法打开该地址"));
-            startScan();
             continue;
         }
         qCDebug(lcGeneralScan) << "url =" << address->toString();
         pushPage(*address);
     }
-    if (!handled)
-        startScan();
 }
 
 void GeneralScanViewController::openScannedPage(const QString& text) {
     const auto address = scannedPageAddress(text, ScanUserParameters::ofSignedInUser());
     if (!address) {
         showToast(this, QStringLiteral("无法打开该地址"));
-        startScan();
         return;
     }
     pushPage(*address);

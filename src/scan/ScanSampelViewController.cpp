@@ -20,21 +20,30 @@ void ScanSampelViewController::scanResultWithArray(const QList<ui::ScanCodeResul
 // A reply that comes after the scanner has gone is dropped.
 void ScanSampelViewController::lookUp(const QString& code) {
     QPointer<ScanSampelViewController> self(this);
+    awaitAnswer();
     requestCheckQYJLForDutyMan(
         keys, code,
         [self](const QList<SampleData>& records) {
             if (!self)
                 return;
-            samplestage::recordLookUp(records, self);
-            ui::NavigationController* stack = self->navigationController();
-            if (!stack || !self->closeScreen(true))
-                return;
-            if (ui::ViewController* form = samplestage::makeForm(self->keys, records))
-                stack->push(form, true);
+            self->openStageForm(records);
+            self->answerHandled();
         },
         [self](qint64, const QString& message) {
-            if (self)
-                showToast(self, message);
+            if (!self)
+                return;
+            showToast(self, message);
+            self->answerHandled();
         },
         this);
+}
+
+// The stage's form takes the scanner's place on its stack.
+void ScanSampelViewController::openStageForm(const QList<SampleData>& records) {
+    samplestage::recordLookUp(records, this);
+    ui::NavigationController* stack = navigationController();
+    if (!stack || !closeScreen(true))
+        return;
+    if (ui::ViewController* form = samplestage::makeForm(keys, records))
+        stack->push(form, true);
 }

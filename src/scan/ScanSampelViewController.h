@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/SampleModel.h"
 #include "scan/ScanBaseViewController.h"
 
 // Finds a sample's records by its QR code for one stage (`keys`) and puts the stage's form in its
@@ -16,4 +17,5 @@ protected:
 
 private:
     void lookUp(const QString& code);
+    void openStageForm(const QList<SampleData>& records);
 };

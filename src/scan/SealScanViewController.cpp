@@ -16,5 +16,4 @@ void SealScanViewController::scanResultWithArray(const QList<ui::ScanCodeResult>
         closeScreen();
         return;
     }
-    startScan();
 }

@@ -30,6 +30,7 @@ QrScannerViewController::QrScannerViewController(QWidget* parent) : ViewControll
 
 QrScannerViewController::~QrScannerViewController() {
     stopScan();
+    forgetAwaitedAlert(); // a kept alert is deleted with this widget: it must not call back
 }
 
 void QrScannerViewController::setStyle(const ScanStyle& style) {
@@ -122,9 +123,9 @@ void QrScannerViewController::ensureCamera() {
     layoutViews();
 }
 
-// Runs while the screen shows: a screen covered by another one it opened reads nothing.
+// Runs only while the screen shows: covered, or under its own alert, it reads nothing.
 void QrScannerViewController::startScan() {
-    if (scanning_ || !isViewLoaded() || !isAppeared())
+    if (scanning_ || !isViewLoaded() || !isAppeared() || alertUp())
         return;
     scanning_ = true;
     // What the camera showed when the scan stopped is likely still in front of it.
@@ -178,7 +179,7 @@ void QrScannerViewController::injectResults(const QList<ScanCodeResult>& results
 }
 
 void QrScannerViewController::deliver(const QList<ScanCodeResult>& results) {
-    if (!scanning_ || !isAppeared() || !waitingCodes_.isEmpty())
+    if (!scanning_ || !waitingCodes_.isEmpty())
         return;
     const QList<ScanCodeResult> fresh = withoutCodesStillInView(results);
     if (fresh.isEmpty())
@@ -228,34 +229,78 @@ void QrScannerViewController::handOver(const QList<ScanCodeResult>& results) {
             readable.append(result);
     }
     if (readable.isEmpty()) {
+        QPointer<QrScannerViewController> self(this);
         scanResultWithArray(results);
+        if (self)
+            goOn();
         return;
     }
-    for (const ScanCodeResult& code : std::as_const(readable))
-        holdBack(*code.text);
     waitingCodes_ = readable;
-    handleWaitingCodes();
+    goOn();
 }
 
-// One code after the other; an alert holds the rest until it has been answered (it goes on the
-// turn after its button), and a screen that has closed takes the rest with it.
-void QrScannerViewController::handleWaitingCodes() {
+// Hands out the waiting codes one after the other, each held back from the moment it is handled,
+// and scans again once they are done. While an alert of this screen shows, everything waits for it
+// to close; a code that covered or closed the screen drops the rest.
+void QrScannerViewController::goOn() {
     QPointer<QrScannerViewController> self(this);
-    while (!waitingCodes_.isEmpty()) {
-        if (!isInHierarchy()) {
-            waitingCodes_.clear();
+    while (isOnTop()) {
+        if (Alert* alert = alertUp()) {
+            goOnWhenClosed(alert);
+            return;
+        }
+        if (waitingCodes_.isEmpty()) {
+            if (awaitedAnswers_ == 0)
+                startScan();
             return;
         }
         stopScan(); // an alert's button may have started it again
-        scanResultWithArray({waitingCodes_.takeFirst()});
+        const ScanCodeResult code = waitingCodes_.takeFirst();
+        holdBack(*code.text);
+        scanResultWithArray({code});
         if (!self)
             return;
-        if (Alert* alert = alertUp()) {
-            connect(
-                alert, &QObject::destroyed, this, [this] { handleWaitingCodes(); }, Qt::QueuedConnection);
-            return;
-        }
     }
+    waitingCodes_.clear();
+}
+
+// Goes on the turn after the alert has closed, once its button's action has run. An alert kept
+// after closing lives on, so its closing counts, not its end.
+void QrScannerViewController::goOnWhenClosed(Alert* alert) {
+    if (awaitedAlert_ == alert)
+        return;
+    awaitedAlert_ = alert;
+    alert->installEventFilter(this);
+    connect(alert, &QObject::destroyed, this, &QrScannerViewController::alertClosed);
+}
+
+bool QrScannerViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == awaitedAlert_ && event->type() == QEvent::Hide)
+        alertClosed();
+    return ViewController::eventFilter(watched, event);
+}
+
+void QrScannerViewController::alertClosed() {
+    forgetAwaitedAlert();
+    RunLoop::post([this] { goOn(); }, this);
+}
+
+void QrScannerViewController::forgetAwaitedAlert() {
+    if (awaitedAlert_) {
+        awaitedAlert_->removeEventFilter(this);
+        disconnect(awaitedAlert_, nullptr, this, nullptr);
+    }
+    awaitedAlert_ = nullptr;
+}
+
+void QrScannerViewController::awaitAnswer() {
+    ++awaitedAnswers_;
+}
+
+void QrScannerViewController::answerHandled() {
+    if (awaitedAnswers_ > 0)
+        --awaitedAnswers_;
+    goOn();
 }
 
 Alert* QrScannerViewController::alertUp() const {

@@ -19,12 +19,15 @@ class ScanWindowView;
 // with a sweeping line, a torch switch, a photo-album action, and a result hook.
 //
 // Scanning starts in the appear step and stops when the screen disappears; a screen covered by
-// another one decodes nothing. Frames are decoded on a worker thread (newest frame only). The first
-// frame that holds a code stops the scan; its codes that carry text go to scanResultWithArray() one
-// at a time, in order. A code that puts up an alert holds the codes after it until that alert has
-// been answered; a code that closes the screen drops them. A frame whose codes carry no text goes
-// to the hook as it is. A subclass that wants more calls startScan() again. A picture picked from
-// the album is read the same way; one without a code shows "未识别到二维码".
+// another one, or under an alert of its own, decodes nothing. Frames are decoded on a worker thread
+// (newest frame only). The first frame that holds a code stops the scan; its codes that carry text
+// go to scanResultWithArray() one at a time, in order. A code that puts up an alert holds the codes
+// after it until that alert has closed. Once a code has covered or closed the screen, the rest of
+// the scan is dropped: those codes were never handled, so one still in view is read afresh when the
+// screen shows again. A frame whose codes carry no text goes to the hook as it is. Once the scan has
+// been handled, scanning goes on while the screen still shows, after its alert (if one is up) has
+// closed and any answer awaited (awaitAnswer()) has come. A picture picked from the album is read
+// the same way; one without a code shows "未识别到二维码".
 //
 // A code once handled is not taken again while the camera still sees it, also when scanning starts
 // again after an alert's button or on coming back to the screen: scanning goes on past it until it
@@ -63,11 +66,16 @@ public:
 protected:
     // The codes of one scan, in order.
     virtual void scanResultWithArray(const QList<ScanCodeResult>& results);
+    // A hook that hands a code to a server: scanning waits for the answer. Call answerHandled() once
+    // for each awaitAnswer(), after the answer has been shown.
+    void awaitAnswer();
+    void answerHandled();
 
     void viewDidLoad() override;
     void viewDidAppear() override;
     void viewWillDisappear() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Codes handled already, each with the frames read and the time when the camera last showed it.
@@ -80,7 +88,10 @@ private:
     void layoutViews();
     void deliver(const QList<ScanCodeResult>& results);
     void handOver(const QList<ScanCodeResult>& results);
-    void handleWaitingCodes();
+    void goOn();
+    void goOnWhenClosed(Alert* alert);
+    void alertClosed();
+    void forgetAwaitedAlert();
     QList<ScanCodeResult> withoutCodesStillInView(const QList<ScanCodeResult>& results);
     void holdBack(const QString& code);
     bool leftView(const HeldCode& held) const;
@@ -101,6 +112,8 @@ private:
     RunLoop::TimerId standInFeed_ = 0;
     QList<HeldCode> heldCodes_;          // handled already
     QList<ScanCodeResult> waitingCodes_; // the rest of the scan being handled
+    QPointer<Alert> awaitedAlert_;       // scanning goes on when it closes
+    int awaitedAnswers_ = 0;             // see awaitAnswer()
 };
 
 } // namespace ui

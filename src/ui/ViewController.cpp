@@ -151,7 +151,7 @@ void ViewController::addChildViewController(ViewController* child) {
     if (child->parentVc_)
         child->removeFromParentViewController();
     children_.append(child);
-    child->parentVc_ = this;
+    child->setParentViewController(this);
     if (!isAncestorOf(child))
         child->setParent(this);
 }
@@ -160,7 +160,12 @@ void ViewController::removeFromParentViewController() {
     if (!parentVc_)
         return;
     parentVc_->children_.removeAll(this);
-    parentVc_ = nullptr;
+    setParentViewController(nullptr);
+}
+
+void ViewController::setParentViewController(ViewController* parent) {
+    parentVc_ = parent;
+    takenOff_ = !parent;
 }
 
 NavigationController* ViewController::navigationController() const {
@@ -216,6 +221,7 @@ void ViewController::present(ViewController* vc, PresentationStyle style, bool a
 
     host->presented_ = vc;
     vc->presenting_ = host;
+    vc->takenOff_ = false;
     vc->presentationStyle_ = style;
     vc->closed_ = false;
     vc->setParent(container);
@@ -326,6 +332,7 @@ void ViewController::dismissChainAbove(ViewController* host, bool animated,
             vc->hide();
             vc->endAppearanceTransition();
             vc->presenting_ = nullptr;
+            vc->takenOff_ = true;
             vc->deleteLater();
         }
         if (guardHost && revealsHost)
@@ -377,7 +384,13 @@ bool ViewController::isInHierarchy() const {
         return presenting_->presented_ == this && presenting_->isInHierarchy();
     if (auto* w = qobject_cast<Window*>(parentWidget()); w && w->rootViewController() == this)
         return true;
+    if (takenOff_)
+        return false;
     return window() != this ? window()->isVisible() : isVisible();
+}
+
+bool ViewController::isOnTop() const {
+    return (appearance_ == Appearance::Appearing || appearance_ == Appearance::Appeared) && isInHierarchy();
 }
 
 void ViewController::beginAppearanceTransition(bool appearing) {

@@ -75,6 +75,9 @@ public:
     // child of such a screen, or presented by one. Popped, dismissed and removed screens are not.
     bool isInHierarchy() const;
     bool isAppeared() const { return appearance_ == Appearance::Appeared; }
+    // In the hierarchy and appeared or coming into view: no other screen covers it or is on its way
+    // over it (alerts and toasts aside).
+    bool isOnTop() const;
 
     // Appearance events, for containers that manage child screens themselves. Each call is applied
     // once: a second "appearing" while appearing or appeared does nothing.
@@ -114,7 +117,7 @@ protected:
     virtual QMargins safeAreaInsetsForChild(const ViewController* child) const;
     // Applies the safe area to this screen and its child screens.
     void updateSafeArea();
-    void setParentViewController(ViewController* parent) { parentVc_ = parent; }
+    void setParentViewController(ViewController* parent);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
@@ -144,6 +147,7 @@ private:
     bool loaded_ = false;
     bool hidesBottomBar_ = false;
     bool closed_ = false;
+    bool takenOff_ = false; // let go by its container or presenter, its view maybe still in place
     RunLoop::TimerId transition_ = 0;
     std::function<void()> finishTransition_;
     QPoint lastTapPos_;

@@ -241,6 +241,46 @@ TEST_F(PowerScreensTest, TheCodesOfOneScanAreHandledInTurn) {
     EXPECT_EQ(form->scanresult, "K1");
 }
 
+// The camera shows the device's label beside its padlock's code, or beside a second open device of
+// the order. The device code opens the form and takes the scanner off the stack; the rest of the
+// picture is dropped: no alert over the form, no second form.
+TEST_F(PowerScreensTest, OnceTheFormHasOpenedTheRestOfThePictureIsDropped) {
+    QJsonObject order = cutOrder();
+    order["operate"] = "0&#0";
+    const QByteArray device = R"({"key":"K1"})";
+    reply(QStringLiteral("/common/getfromName"), {{"code", 1}, {"companyname", "华东制造"}});
+    const struct {
+        const char* name;
+        QByteArray besideDevice;
+    } cases[] = {{"form, then an alert", "LK-0001"}, {"form, then a form", R"({"key":"K2"})"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage picture =
+            test::cameraFrame({test::qrImage(device, 8), test::qrImage(c.besideDevice, 8)});
+        const auto codes = ui::decodeQrCodes(picture);
+        ASSERT_EQ(codes.size(), 2);
+        ASSERT_EQ(codes.first().text, QString::fromUtf8(device)) << "the device code is read first";
+        ui::Camera::setStandInForTesting(picture);
+        auto* list = show(new ui::ViewController);
+        auto* scanner = new ScanqiesongViewController;
+        scanner->qiesongdiandetailmodel = *convertJSONToModel<QiesongdianData>(order);
+        stack->push(scanner, false);
+        Driver::advance(1);
+        ASSERT_TRUE(
+            Driver::waitFor([&] { return topAs<QiesongdianSendViewController>() != nullptr; }, 10000));
+        for (int step = 0; step < 4; ++step) {
+            Driver::advance(0.5);
+            Driver::waitFor([] { return false; }, 50);
+        }
+        auto* form = topAs<QiesongdianSendViewController>();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(stack->viewControllers(), (QList<ui::ViewController*>{list, form}));
+        EXPECT_EQ(form->scanresult, "K1");
+        EXPECT_EQ(driver.alert(), nullptr) << alertMessage().toStdString();
+        EXPECT_EQ(ui::Alert::queueLength(), 0);
+    }
+}
+
 TEST_F(PowerScreensTest, LockChecksRefuseDiscardedAndWronglyBoundLocks) {
     auto lock = [](std::initializer_list<std::pair<const char*, const char*>> fields) {
         QJsonObject object;
@@ -292,10 +332,16 @@ TEST_F(PowerScreensTest, ThePadlockScanKeepsTheLockTellsItsSenderAndClosesAfterA
     EXPECT_EQ(top(), scanner);
     EXPECT_TRUE(ui::NotificationCenter::recorded().isEmpty());
 
+    // A lock the server does not know: its message, and the scanner reads on.
+    server.replyJson(lockPath("getLockInfo"), {{"code", 404}, {"msg", "锁不存在"}});
+    scanner->injectResults({scanned("LK-404")});
+    ASSERT_TRUE(test::spinUntil([] { return Driver::toasts().size() == 2; }));
+    EXPECT_EQ(Driver::lastToast(), "锁不存在");
+    EXPECT_TRUE(scanner->isScanning());
+
     server.replyJson(
         lockPath("getLockInfo"),
         {{"code", 200}, {"data", QJsonObject{{"lockId", "LK-2"}, {"keyNumber", "K2"}, {"mac", "aa"}}}});
-    scanner->startScan();
     scanner->injectResults({scanned("LK-2")});
     ASSERT_TRUE(test::spinUntil([&] { return top() == form; }));
     EXPECT_EQ(server.lastRequest(lockPath("getLockInfo"))->jsonObject().value("lockId"), "LK-2");
@@ -347,11 +393,20 @@ TEST_F(PowerScreensTest, TheEquipmentCheckSendsDeviceCodesWholeAndShowsTheAnswer
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     Driver::advance(0.5);
 
-    server.reply(api(qsdpaths::checkQRcode), FakeReply::connectionDropped());
-    check->injectResults({scanned(R"({"key":"K2"})")}); // the code answered just now is held back
+    // A device the server does not know: its message, and the check reads on.
+    reply(qsdpaths::checkQRcode, {{"code", 0}, {"msg", "未找到此设备"}});
+    check->injectResults({scanned(R"({"key":"K9"})")});
     waitForReplies(2);
+    EXPECT_EQ(Driver::lastToast(), "未找到此设备");
+    EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_TRUE(check->isScanning());
+
+    server.reply(api(qsdpaths::checkQRcode), FakeReply::connectionDropped());
+    check->injectResults({scanned(R"({"key":"K2"})")});
+    waitForReplies(3);
+    EXPECT_EQ(server.lastRequest(api(qsdpaths::checkQRcode))->param("skey"), R"({"key":"K2"})");
     EXPECT_EQ(Driver::lastToast(), "网络错误!");
-    EXPECT_FALSE(check->isScanning());
+    EXPECT_TRUE(check->isScanning());
 }
 
 TEST_F(PowerScreensTest, TheContainerScanButtonOpensTheEquipmentCheck) {

@@ -179,11 +179,12 @@ TEST_F(SampleScreensTest, TheSampleScannerPutsTheStageFormInItsPlace) {
 
     // Another sample: the one just looked up is held back while the camera may still show it.
     reply(kSampleCodePath, {{"code", 1}, {"checkitems", QJsonArray{sampleJson("QY9")}}});
-    scanner->startScan();
-    scanner->injectResults({scanned(QStringLiteral("QY9"))});
+    EXPECT_TRUE(scanner->isScanning());
+    scanner->injectResults({scanned(QStringLiteral("QY8")), scanned(QStringLiteral("QY9"))});
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<jieshouViewController*>(top()) != nullptr; }));
     Driver::advance(1);
     ASSERT_EQ(stack->viewControllers().size(), 3);
+    EXPECT_EQ(server.requestCount(path), 2);
     EXPECT_EQ(stack->viewControllers().at(1), batch);
     EXPECT_EQ(qobject_cast<jieshouViewController*>(top())->jieshoudetailmodel->first().frmnob,
               QStringLiteral("QY9"));
@@ -206,10 +207,10 @@ TEST_F(SampleScreensTest, AScannedCodeOutsideTheStageOrAfterTheScannerLeftChange
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
     EXPECT_EQ(top(), scanner);
     EXPECT_EQ(currentSampledata()->first().frmnob, QStringLiteral("OLD"));
+    EXPECT_TRUE(scanner->isScanning()); // the next sample brought into view is taken
 
     // A reply that is not a list of samples is a data error.
     replyOnce(kSampleCodePath, {{"code", 1}, {"checkitems", QJsonArray{QJsonObject{{"frmnob", 7}}}}});
-    scanner->startScan();
     scanner->injectResults({scanned(QStringLiteral("QY7"))});
     ASSERT_TRUE(waitUntil([&] { return Driver::toasts().size() == 2; }));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("数据错误!!!"));
@@ -219,9 +220,9 @@ TEST_F(SampleScreensTest, AScannedCodeOutsideTheStageOrAfterTheScannerLeftChange
     server.reply(
         path, test::FakeReply::json(QJsonObject{{"code", 1}, {"checkitems", QJsonArray{sampleJson("QY1")}}})
                   .held());
-    scanner->startScan();
     scanner->injectResults({scanned(QStringLiteral("QY1"))});
     ASSERT_TRUE(server.waitForHeld(path));
+    EXPECT_FALSE(scanner->isScanning()); // it waits for the answer
     stack->pop(false);
     Driver::advance(1);
     server.releaseAll();

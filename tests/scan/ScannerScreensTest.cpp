@@ -159,7 +159,6 @@ TEST_F(ScannerScreensTest, AFormCodeOpensItsPageAndOtherCodesAskFirst) {
     nav->pop(false);
     test::Driver::advance(1);
     EXPECT_TRUE(scanner->isScanning());
-    // Two codes in one scan: the second code's alert waits its turn.
     scanner->injectResults({code("http://example.com/q"), code("[1,2]")});
     test::Driver::advance(1);
     test::Driver driver(window.get());
@@ -174,20 +173,83 @@ TEST_F(ScannerScreensTest, AFormCodeOpensItsPageAndOtherCodesAskFirst) {
     const QString firstPage =
         "http://example.com/q?username=%E5%BC%A0%E4%BC%9F&ou1=A%26B%20%E5%85%AC%E5%8F%B8&ou2=";
     EXPECT_EQ(openedPage(), firstPage);
-    // "[1,2]" is no web address it may open.
-    ASSERT_NE(driver.alert(), nullptr);
-    ASSERT_TRUE(driver.tapAlertAction("确认"));
-    test::Driver::advance(1);
-    EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址");
-    EXPECT_EQ(openedPage(), firstPage);
+    // The page has opened: the rest of the scan is dropped, nothing asks over the page.
     EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_TRUE(test::Driver::toasts().isEmpty());
 
-    // Back from the page the camera still sees those codes: no question again, scanning goes on.
+    // Back from the page the camera still sees both codes: the one not handled yet is asked about.
     nav->pop(false);
     test::Driver::advance(1);
     scanner->injectResults({code("http://example.com/q"), code("[1,2]")});
     test::Driver::advance(1);
+    ASSERT_NE(driver.alert(), nullptr);
+    ASSERT_TRUE(driver.tapAlertAction("确认"));
+    test::Driver::advance(1);
+    EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址"); // "[1,2]" is no web address it may open
+    EXPECT_EQ(nav->topViewController(), scanner);
+
+    // Both handled now: no question again, scanning goes on.
+    scanner->injectResults({code("http://example.com/q"), code("[1,2]")});
+    test::Driver::advance(1);
     EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(nav->topViewController(), scanner);
+    EXPECT_TRUE(scanner->isScanning());
+}
+
+// A form code whose address may not be opened says so, and the scanner goes on reading.
+TEST_F(ScannerScreensTest, AFormCodeItCannotOpenLeavesTheScannerScanning) {
+    auto* scanner = push(new GeneralScanViewController);
+    scanner->injectResults({code(R"({"db":"d","form":"f","key":"k","server":"evil.com/x?y=","dyYN":"Y"})")});
+    test::Driver::advance(1);
+    EXPECT_EQ(test::Driver::lastToast(), "无法打开该地址");
+    EXPECT_EQ(nav->topViewController(), scanner);
+    EXPECT_TRUE(scanner->isScanning());
+
+    scanner->injectResults({code(R"({"db":"d","form":"f","key":"k","server":"s.example","dyYN":"Y"})")});
+    test::Driver::advance(1);
+    EXPECT_TRUE(openedPage().startsWith("http://s.example/d/f?key=k&dyYN=Y&"));
+}
+
+// The camera shows two form codes at once. The first opens its page; the scanner under the page
+// reads nothing more and opens no second page over it. Back on the scanner, the code still in view
+// that was never handled opens its page; the one handled before does not.
+TEST_F(ScannerScreensTest, TwoFormCodesInViewOpenOnePageAtATime) {
+    const QByteArray first = R"({"db":"d","form":"one","key":"k","server":"s.example","dyYN":"Y"})";
+    const QByteArray second = R"({"db":"d","form":"two","key":"k","server":"s.example","dyYN":"Y"})";
+    ui::Camera::resetForTesting();
+    ui::Camera::setStandInForTesting(test::cameraFrame({test::qrImage(first, 8), test::qrImage(second, 8)}));
+    auto* scanner = push(new GeneralScanViewController);
+    test::Driver driver(window.get());
+    const auto pageFor = [](const QByteArray& form) {
+        return QStringLiteral("http://s.example/d/%1?key=k").arg(QString::fromUtf8(form));
+    };
+    // Lets the camera offer its picture a few more times.
+    const auto watchFrames = [&] {
+        for (int step = 0; step < 4; ++step) {
+            test::Driver::advance(0.6);
+            test::Driver::waitFor([] { return false; }, 50);
+        }
+    };
+    ASSERT_TRUE(test::Driver::waitFor([&] { return nav->viewControllers().size() == 3; }, 10000));
+    watchFrames();
+    ASSERT_EQ(nav->viewControllers().size(), 3);
+    const QString opened = openedPage();
+    EXPECT_TRUE(opened.startsWith(pageFor("one")) || opened.startsWith(pageFor("two")))
+        << opened.toStdString();
+    EXPECT_FALSE(scanner->isScanning());
+    EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_TRUE(test::Driver::toasts().isEmpty());
+    driver.screenshot("general-scanner-two-codes-page");
+
+    ASSERT_TRUE(driver.tap(nav->navigationBar()->backButton()));
+    test::Driver::advance(1);
+    ASSERT_TRUE(test::Driver::waitFor([&] { return nav->viewControllers().size() == 3; }, 10000));
+    const QString other = opened.startsWith(pageFor("one")) ? pageFor("two") : pageFor("one");
+    EXPECT_TRUE(openedPage().startsWith(other)) << openedPage().toStdString();
+
+    ASSERT_TRUE(driver.tap(nav->navigationBar()->backButton()));
+    test::Driver::advance(1);
+    watchFrames();
     EXPECT_EQ(nav->topViewController(), scanner);
     EXPECT_TRUE(scanner->isScanning());
 }
@@ -245,6 +307,7 @@ TEST_F(ScannerScreensTest, UnderThePageItOpenedTheScannerReadsNothing) {
         test::Driver::waitFor([] { return false; }, 50);
     }
     driver.screenshot("general-scanner-album-question");
+    EXPECT_FALSE(scanner->isScanning()) << "under its question";
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     for (int step = 0; step < 6; ++step) { // the camera still shows the first code
         test::Driver::advance(0.5);

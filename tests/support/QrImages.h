@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 
 namespace test {
@@ -46,6 +47,19 @@ inline QImage cameraFrame(const QImage& code, QPoint at, QSize size = QSize(1280
     frame.fill(QColor(110, 120, 130));
     QPainter p(&frame);
     p.drawImage(at, code);
+    return frame;
+}
+
+// `codes` drawn side by side, left to right, on a grey camera-sized frame.
+inline QImage cameraFrame(const QList<QImage>& codes, QSize size = QSize(1280, 720)) {
+    QImage frame(size, QImage::Format_RGB32);
+    frame.fill(QColor(110, 120, 130));
+    QPainter p(&frame);
+    int x = 80;
+    for (const QImage& code : codes) {
+        p.drawImage(x, 120, code);
+        x += code.width() + 80;
+    }
     return frame;
 }
 

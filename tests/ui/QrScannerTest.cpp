@@ -132,6 +132,8 @@ TEST_F(QrScannerTest, ScansWhileShownAndStopsWhenCovered) {
     nav->push(new ui::ViewController, false);
     test::Driver::advance(1);
     EXPECT_FALSE(scanner->isScanning());
+    scanner->startScan(); // say, from the button of an alert it put up before
+    EXPECT_FALSE(scanner->isScanning());
     scanner->injectResults({{QString("late"), {}, "QRCode"}});
     test::Driver::advance(1);
     EXPECT_TRUE(scanner->scans.isEmpty());
@@ -141,60 +143,83 @@ TEST_F(QrScannerTest, ScansWhileShownAndStopsWhenCovered) {
     EXPECT_TRUE(scanner->isScanning());
 }
 
-TEST_F(QrScannerTest, InjectedResultsArriveInOrderOnceAndStopTheScan) {
+TEST_F(QrScannerTest, InjectedResultsArriveInOrderOnceAndScanningGoesOn) {
     scanner->injectResults(
         {{QString("a"), {}, "QRCode"}, {std::nullopt, {}, "QRCode"}, {QString("b"), {}, "QRCode"}});
-    scanner->injectResults({{QString("c"), {}, "QRCode"}});
     test::Driver::advance(1);
-    ASSERT_EQ(scanner->scans.size(), 2); // one code at a time; the second list came after the stop
+    ASSERT_EQ(scanner->scans.size(), 2); // one code at a time
     EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"a"});
     EXPECT_EQ(textsOf(scanner->scans[1]), QStringList{"b"});
-    EXPECT_FALSE(scanner->isScanning());
+    // Nothing opened, no alert: scanning goes on past the codes still in view.
+    EXPECT_TRUE(scanner->isScanning());
+    scanner->injectResults({{QString("b"), {}, "QRCode"}, {QString("c"), {}, "QRCode"}});
+    test::Driver::advance(1);
+    ASSERT_EQ(scanner->scans.size(), 3);
+    EXPECT_EQ(textsOf(scanner->scans[2]), QStringList{"c"});
+
     scanner->scans.clear();
-    scanner->startScan();
     scanner->injectResults({{std::nullopt, {}, "QRCode"}});
     test::Driver::advance(1);
-    ASSERT_EQ(scanner->scans.size(), 1); // nothing readable: the screen decides what comes next
+    ASSERT_EQ(scanner->scans.size(), 1); // nothing readable goes to the screen as it is
     EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{"<none>"});
-    scanner->scans.clear();
-    scanner->startScan();
-    scanner->injectResults({{QString("c"), {}, "QRCode"}});
-    test::Driver::advance(1);
-    EXPECT_EQ(scanner->scans.size(), 1);
+    EXPECT_TRUE(scanner->isScanning());
 }
 
-// The codes of one scan go to the hook in turn: past a code that opened a screen at once, past one
-// that asked the user only once the question has been answered.
+// The codes of one scan go to the hook in turn: the next one once the question the code before it
+// asked has been answered, also when that alert is kept after closing. Once a code has opened a
+// screen, the rest of the scan is dropped; back on the scanner, a dropped code still in view is read
+// afresh, the one handled is not.
 TEST_F(QrScannerTest, TheCodesOfOneScanAreHandledInTurn) {
+    const auto askKept = [](RecordingScanner* scanner, const QString& text) {
+        auto* alert = new ui::Alert(QStringLiteral("提示"), text);
+        alert->addAction(QStringLiteral("确认"));
+        alert->setKeptWhenClosed(true);
+        alert->present(scanner);
+    };
     const struct {
         const char* name;
         std::function<void(RecordingScanner*, const QString&)> onCode;
-    } cases[] = {{"opens a screen", openScreen}, {"asks the user", askUser}};
-    for (const auto& c : cases) {
+    } asking[] = {{"asks the user", askUser}, {"asks with a kept alert", askKept}};
+    test::Driver driver(window.get());
+    for (const auto& c : asking) {
         SCOPED_TRACE(c.name);
-        auto* second = new RecordingScanner;
-        second->onCode = c.onCode;
-        nav->push(second, false);
+        const QString other = QString(c.name) + ", the other code";
+        scanner->scans.clear();
+        scanner->onCode = c.onCode;
+        scanner->injectResults({{QString(c.name), {}, "QRCode"}, {other, {}, "QRCode"}});
         test::Driver::advance(1);
-        second->injectResults({{QString("device"), {}, "QRCode"}, {QString("other"), {}, "QRCode"}});
+        ASSERT_EQ(scanner->scans.size(), 1);
+        EXPECT_EQ(textsOf(scanner->scans[0]), QStringList{c.name});
+        ASSERT_NE(driver.alert(), nullptr);
+        EXPECT_EQ(driver.alert()->message(), c.name);
+        EXPECT_FALSE(scanner->isScanning());
+        ASSERT_TRUE(driver.tapAlertAction("确认"));
         test::Driver::advance(1);
-        test::Driver driver(window.get());
-        if (driver.alert()) {
-            EXPECT_EQ(textsOf(second->scans.value(0)), QStringList{"device"});
-            ASSERT_EQ(second->scans.size(), 1);
-            EXPECT_EQ(driver.alert()->message(), "device");
-            ASSERT_TRUE(driver.tapAlertAction("确认"));
-            test::Driver::advance(1);
-            ASSERT_NE(driver.alert(), nullptr);
-            EXPECT_EQ(driver.alert()->message(), "other");
-            ASSERT_TRUE(driver.tapAlertAction("确认"));
-        }
-        ASSERT_EQ(second->scans.size(), 2);
-        EXPECT_EQ(textsOf(second->scans[1]), QStringList{"other"});
-        EXPECT_FALSE(second->isScanning());
-        nav->popToRoot(false);
+        ASSERT_NE(driver.alert(), nullptr);
+        EXPECT_EQ(driver.alert()->message(), other);
+        ASSERT_EQ(scanner->scans.size(), 2);
+        EXPECT_EQ(textsOf(scanner->scans[1]), QStringList{other});
+        ASSERT_TRUE(driver.tapAlertAction("确认"));
         test::Driver::advance(1);
+        EXPECT_TRUE(scanner->isScanning()) << "after the last answer";
+        scanner->injectResults({{other, {}, "QRCode"}}); // still in view
+        test::Driver::advance(1);
+        EXPECT_EQ(scanner->scans.size(), 2);
     }
+
+    scanner->scans.clear();
+    scanner->onCode = openScreen;
+    scanner->injectResults({{QString("page"), {}, "QRCode"}, {QString("next page"), {}, "QRCode"}});
+    test::Driver::advance(1);
+    ASSERT_EQ(scanner->scans.size(), 1);
+    EXPECT_EQ(nav->viewControllers().size(), 3);
+    EXPECT_FALSE(scanner->isScanning());
+    nav->pop(false);
+    test::Driver::advance(1);
+    scanner->injectResults({{QString("page"), {}, "QRCode"}, {QString("next page"), {}, "QRCode"}});
+    test::Driver::advance(1);
+    ASSERT_EQ(scanner->scans.size(), 2);
+    EXPECT_EQ(textsOf(scanner->scans[1]), QStringList{"next page"});
 }
 
 // The camera still sees the code when the user comes back from the screen it opened.

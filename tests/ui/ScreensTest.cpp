@@ -115,9 +115,17 @@ TEST_F(ScreensTest, StackOperations) {
     EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, b, d}));
     EXPECT_TRUE(d->isAppeared()) << "removing a middle screen leaves the top alone";
     EXPECT_EQ(nav->navigationBar()->backButtonTitle(), "返回");
+    // Screens taken off count as gone at once, before they are deleted.
+    EXPECT_FALSE(c->isInHierarchy());
+    EXPECT_FALSE(c->isOnTop());
+    EXPECT_TRUE(b->isInHierarchy());
+    EXPECT_FALSE(b->isOnTop()) << "covered";
+    EXPECT_TRUE(d->isOnTop());
 
     nav->popTo(b, false);
     EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, b}));
+    EXPECT_FALSE(d->isInHierarchy());
+    EXPECT_TRUE(b->isOnTop());
     std::unique_ptr<ScreenRecorder> stranger(screen("not on the stack"));
     nav->popTo(stranger.get(), false);
     EXPECT_EQ(nav->viewControllers(), QList<ui::ViewController*>({a, b}));
@@ -249,6 +257,10 @@ TEST_F(ScreensTest, FullScreenPresentAndDismissWithCompletion) {
     m->dismiss(true, [&] { ++dismissed; });
     EXPECT_EQ(takeLog(), QStringList({"M.willDisappear", "A.willAppear"}));
     EXPECT_EQ(dismissed, 0);
+    EXPECT_TRUE(a->isOnTop()) << "coming back into view";
+    ui::RunLoop::advance(1.0);
+    ASSERT_FALSE(m.isNull()) << "deleted later";
+    EXPECT_FALSE(m->isInHierarchy());
     settle();
     EXPECT_EQ(takeLog(), QStringList({"M.didDisappear", "A.didAppear"}));
     EXPECT_EQ(dismissed, 1);
