@@ -441,6 +441,7 @@ TEST_F(PickerTest, KeysTurnTheWheelsReturnConfirmsAndEscCancels) {
     driver.press(Qt::Key_Up);
     EXPECT_TRUE(picker->wheels()[1]->isKeyTarget());
     EXPECT_FALSE(picker->wheels()[0]->isKeyTarget());
+    driver.screenshot("picker-turned-by-keys");
     driver.press(Qt::Key_Right);
     driver.press(Qt::Key_Right); // the last wheel stays in hand
     driver.press(Qt::Key_Down);
