@@ -510,6 +510,9 @@ TEST_F(AlertKeyboardTest, EditingEndsInsideAnAlertWhenItCloses) {
         }
         EXPECT_FALSE(ui::Keyboard::instance()->isVisible()) << step << ": the wheel went with the alert";
         EXPECT_EQ(ui::Keyboard::firstResponder(window.get()), nullptr) << step;
+        QWidget* keys = focused();
+        EXPECT_FALSE(keys && (keys == alert || alert->isAncestorOf(keys)))
+            << step << ": the closed alert keeps the keys";
         EXPECT_FALSE(below->isEditing()) << step;
         EXPECT_FALSE(below->hasFocus()) << step;
         test::Driver::activate(window.get());
