@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int alertWidth = 270;
 constexpr int sheetMargin = 8;
+constexpr int sheetBottomMargin = 34;
 constexpr int buttonHeight = 44;
 
 QLabel* plainLabel(const QString& text, int pointSize, bool bold, QWidget* parent) {
@@ -47,8 +50,8 @@ QPushButton* actionButton(const QString& title, Alert::ActionStyle style) {
     button->setFixedHeight(buttonHeight);
     button->setCursor(Qt::PointingHandCursor);
     // A press leaves the field being edited alone: ending its editing would close its picker and
-    // move the alert away from the finger before the release.
-    button->setFocusPolicy(Qt::NoFocus);
+    // move the alert away from the finger before the release. Tab still reaches the button.
+    button->setFocusPolicy(Qt::TabFocus);
     QFont font = button->font();
     font.setPixelSize(17);
     font.setBold(style == Alert::ActionStyle::Cancel);
@@ -56,9 +59,17 @@ QPushButton* actionButton(const QString& title, Alert::ActionStyle style) {
     const QString colour = style == Alert::ActionStyle::Destructive ? "#ff3b30" : "#007aff";
     button->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;border-top:1px solid #dcdcdc;"
                                          "background:transparent;}"
-                                         "QPushButton:pressed{background:#e5e5e5;}")
+                                         "QPushButton:pressed{background:#e5e5e5;}"
+                                         "QPushButton:focus{background:#e5e5e5;}")
                               .arg(colour));
     return button;
+}
+
+// The height the widget's layout needs at that width (wrapping lines included).
+int heightAtWidth(QWidget* widget, int width) {
+    QLayout* layout = widget->layout();
+    return layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                 : widget->sizeHint().height();
 }
 
 } // namespace
@@ -74,6 +85,13 @@ Alert::Alert(const QString& title, const QString& message, Style style)
         if (state_ == State::Showing)
             layoutBox();
     });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (state_ != State::Showing)
+            return;
+        if (now && isAncestorOf(now))
+            lastFocused_ = now;
+        keepFocusInView();
+    });
 }
 
 Alert::~Alert() {
@@ -84,6 +102,8 @@ Alert::~Alert() {
     }
 }
 
+// The box: title, message and fields in a scrolling area (scrolled only when the room is short),
+// then the buttons.
 void Alert::buildBox() {
     box_ = new QWidget(this);
     box_->setObjectName(QStringLiteral("alertBox"));
@@ -93,27 +113,36 @@ void Alert::buildBox() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    scroll_ = new QScrollArea(box_);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    scroll_->viewport()->setAutoFillBackground(false);
+    content_ = new QWidget;
+    content_->setAutoFillBackground(false);
+    scroll_->setWidget(content_);
+    layout->addWidget(scroll_, 1);
+
     fieldsLayout_ = new QVBoxLayout;
     fieldsLayout_->setSpacing(4);
-    if (title_.isEmpty() && message_.isEmpty()) {
-        layout->addLayout(fieldsLayout_);
-    } else {
-        auto* texts = new QVBoxLayout;
-        layout->addLayout(texts);
+    auto* texts = new QVBoxLayout(content_);
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(4);
+    if (!title_.isEmpty() || !message_.isEmpty())
         texts->setContentsMargins(16, 18, 16, 14);
-        texts->setSpacing(4);
-        if (!title_.isEmpty()) {
-            auto* label = plainLabel(title_, style_ == Style::Alert ? 17 : 13, style_ == Style::Alert, box_);
-            label->setObjectName(QStringLiteral("alertTitle"));
-            texts->addWidget(label);
-        }
-        if (!message_.isEmpty()) {
-            auto* label = plainLabel(message_, 13, false, box_);
-            label->setObjectName(QStringLiteral("alertMessage"));
-            texts->addWidget(label);
-        }
-        texts->addLayout(fieldsLayout_);
+    if (!title_.isEmpty()) {
+        auto* label = plainLabel(title_, style_ == Style::Alert ? 17 : 13, style_ == Style::Alert, content_);
+        label->setObjectName(QStringLiteral("alertTitle"));
+        texts->addWidget(label);
     }
+    if (!message_.isEmpty()) {
+        auto* label = plainLabel(message_, 13, false, content_);
+        label->setObjectName(QStringLiteral("alertMessage"));
+        texts->addWidget(label);
+    }
+    texts->addLayout(fieldsLayout_);
     buttonsArea_ = new QWidget(box_);
     layout->addWidget(buttonsArea_);
 }
@@ -123,7 +152,7 @@ void Alert::addAction(const QString& title, ActionStyle style, std::function<voi
 }
 
 TextField* Alert::addTextField(const QString& placeholder, const QString& text) {
-    auto* field = new TextField(box_);
+    auto* field = new TextField(content_);
     field->setPlaceholder(placeholder);
     field->setText(text);
     field->setObjectName(QStringLiteral("alertTextField"));
@@ -188,20 +217,41 @@ void Alert::layoutBox() {
     const int width = style_ == Style::Alert ? alertWidth : this->width() - 2 * sheetMargin;
     box_->setFixedWidth(width);
     // Wrapping title and message lines need the height they take at this width, more than the
-    // box's plain size hint allows for them.
-    const int height = box_->layout()->hasHeightForWidth() ? box_->layout()->totalHeightForWidth(width)
-                                                           : box_->sizeHint().height();
-    if (style_ == Style::Alert)
-        box_->setGeometry((this->width() - width) / 2, alertTop(height), width, height);
-    else
-        box_->setGeometry(sheetMargin, this->height() - height - 34, width, height);
+    // plain size hint allows for them. Where the room is short the fields scroll; the buttons
+    // always keep their row.
+    const int buttonsHeight = buttonsArea_->sizeHint().height();
+    const int room = std::max(0, roomBottom() - roomTop());
+    const int height =
+        std::min(heightAtWidth(content_, width) + buttonsHeight, std::max(room, buttonsHeight));
+    if (style_ == Style::Alert) {
+        // Centred in the room.
+        const int top = std::max(roomTop(), (roomBottom() - height) / 2);
+        box_->setGeometry((this->width() - width) / 2, top, width, height);
+    } else {
+        box_->setGeometry(sheetMargin, roomBottom() - height, width, height);
+    }
+    box_->layout()->activate();
+    keepFocusInView();
 }
 
-// Centred in the room the keyboard leaves, and never under the status bar.
-int Alert::alertTop(int boxHeight) const {
+// The room between the status bar and the keyboard (or the bottom of the window).
+int Alert::roomTop() const {
+    return int(ui::Style::safeAreaInsets().top());
+}
+
+int Alert::roomBottom() const {
     const Keyboard* keyboard = Keyboard::instance();
     const int bottom = keyboard->isVisible() ? std::min(height(), int(keyboard->frame().top())) : height();
-    return std::max(int(ui::Style::safeAreaInsets().top()), (bottom - boxHeight) / 2);
+    return style_ == Style::Alert ? bottom : bottom - sheetBottomMargin;
+}
+
+// The field being edited stays in view when the fields scroll.
+void Alert::keepFocusInView() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && content_->isAncestorOf(focused)) {
+        content_->layout()->activate();
+        scroll_->ensureWidgetVisible(focused, 0, 8);
+    }
 }
 
 void Alert::present(ViewController* presenter, std::function<void()> completion) {
@@ -231,11 +281,24 @@ void Alert::showNow(Window* window) {
     window->currentAlert_ = this;
     buildButtons();
     setGeometry(window->rect());
-    layoutBox();
     show();
     raise();
-    if (!fields_.isEmpty())
-        fields_.first()->setFocus();
+    layoutBox();
+    takeFocus();
+    QApplication::instance()->installEventFilter(this);
+}
+
+// The keyboard comes to the alert: to its first field that takes the focus, else to the alert
+// itself (a button takes it only from Tab). Whatever was edited below ends its editing.
+void Alert::takeFocus() {
+    const QList<QWidget*> chain = focusChain();
+    for (TextField* field : fields_) {
+        if (chain.contains(field)) {
+            field->setFocus();
+            return;
+        }
+    }
+    setFocus();
 }
 
 void Alert::dismiss(std::function<void()> completion) {
@@ -243,6 +306,7 @@ void Alert::dismiss(std::function<void()> completion) {
         if (window_)
             window_->alertQueue_.removeAll(this);
         state_ = State::Idle;
+        emit closed();
         releaseUnlessShownAgain();
     } else if (state_ == State::Showing) {
         QPointer<Window> window = window_;
@@ -254,11 +318,13 @@ void Alert::dismiss(std::function<void()> completion) {
 }
 
 void Alert::finishClose() {
+    QApplication::instance()->removeEventFilter(this);
     endEditingInside();
     hide();
     state_ = State::Idle;
     if (window_ && window_->currentAlert_ == this)
         window_->currentAlert_ = nullptr;
+    emit closed();
     releaseUnlessShownAgain();
 }
 
@@ -266,7 +332,7 @@ void Alert::finishClose() {
 // control of the screen below.
 void Alert::endEditingInside() {
     Keyboard::endEditing(this, true);
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+    if (QWidget* focused = QApplication::focusWidget(); focused && (focused == this || isAncestorOf(focused)))
         focused->clearFocus();
 }
 
@@ -319,6 +385,7 @@ void Alert::showNext(Window* window) {
             continue;
         if (!next->presenter_ || !next->presenter_->isInHierarchy()) {
             next->state_ = State::Idle;
+            emit next->closed();
             next->deleteLater();
             continue;
         }
@@ -340,6 +407,109 @@ int Alert::queueLength(Window* window) {
         return 0;
     window->alertQueue_.removeAll(nullptr);
     return int(window->alertQueue_.size());
+}
+
+// The fields that take the keyboard focus, then the buttons as they stand.
+QList<QWidget*> Alert::focusChain() const {
+    QList<QWidget*> chain;
+    for (TextField* field : fields_) {
+        if (field->isVisibleTo(this) && field->isEnabled() && (field->focusPolicy() & Qt::TabFocus))
+            chain.append(field);
+    }
+    if (QLayout* buttons = buttonsArea_->layout()) {
+        for (int i = 0; i < buttons->count(); ++i) {
+            if (QWidget* button = buttons->itemAt(i)->widget())
+                chain.append(button);
+        }
+    }
+    return chain;
+}
+
+// Tab and Shift+Tab go round the alert and never leave it. With nothing focused (a picker's Done
+// ends the editing), they go on from what had the focus last.
+bool Alert::focusNextPrevChild(bool next) {
+    const QList<QWidget*> chain = focusChain();
+    if (chain.isEmpty())
+        return true;
+    const int size = int(chain.size());
+    int at = int(chain.indexOf(window()->focusWidget()));
+    if (at < 0)
+        at = int(chain.indexOf(lastFocused_.data()));
+    const int to = at < 0 ? (next ? 0 : size - 1) : (at + (next ? 1 : size - 1)) % size;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+int Alert::defaultActionIndex() const {
+    if (actions_.size() == 1)
+        return 0;
+    int found = -1;
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].style != ActionStyle::Default)
+            continue;
+        if (found >= 0)
+            return -1; // two of them: neither is the default
+        found = i;
+    }
+    return found;
+}
+
+int Alert::cancelActionIndex() const {
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].style == ActionStyle::Cancel)
+            return i;
+    }
+    return actions_.size() == 1 ? 0 : -1;
+}
+
+int Alert::focusedActionIndex() const {
+    const QWidget* focused = window()->focusWidget();
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (focused && actions_[i].button == focused)
+            return i;
+    }
+    return -1;
+}
+
+// Keys meant for the screen below (nothing in the alert has the focus) come to the alert.
+bool Alert::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool typing = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+    if (!typing || state_ != State::Showing || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto* receiver = static_cast<QWidget*>(watched);
+    if (receiver->window() != window() || receiver == this || isAncestorOf(receiver))
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool backwards = key->key() == Qt::Key_Backtab ||
+                               (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+        if (key->key() == Qt::Key_Tab || backwards)
+            focusNextPrevChild(!backwards);
+        else
+            keyPressEvent(key);
+    }
+    return true;
+}
+
+void Alert::keyPressEvent(QKeyEvent* event) {
+    // No key goes past a shown alert to the screen below.
+    event->accept();
+    int index = -1;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        index = focusedActionIndex();
+        if (index < 0)
+            index = defaultActionIndex();
+        break;
+    case Qt::Key_Escape:
+        index = cancelActionIndex();
+        break;
+    default:
+        return;
+    }
+    tapped(index);
 }
 
 void Alert::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace ui {
@@ -22,6 +23,12 @@ class Window;
 //
 // A closed alert deletes itself on the next turn of the event loop, unless a handler presented it
 // again meanwhile (shown again with its fields as they were).
+//
+// The keyboard stays inside a shown alert: Tab and Shift+Tab go round its fields and buttons (a
+// button takes the focus only from Tab, never from a press), Return presses the focused button or
+// else the default one (the one default-style action, or the only action), Esc the cancel-style
+// action or the only action. The alert keeps the field being edited and its buttons above the
+// keyboard or picker, scrolling its fields where the room is short.
 class Alert : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +40,8 @@ public:
 
     void addAction(const QString& title, ActionStyle style = ActionStyle::Default,
                    std::function<void()> handler = {});
-    // Fields show in the order they are added; the first takes the focus when the alert shows.
+    // Fields show in the order they are added; the first that takes the keyboard focus takes it
+    // when the alert shows (with none, the alert holds the focus itself).
     TextField* addTextField(const QString& placeholder = {}, const QString& text = {});
     QList<TextField*> textFields() const { return fields_; }
 
@@ -64,6 +72,11 @@ public:
     static Alert* current(Window* window = nullptr);
     static int queueLength(Window* window = nullptr);
 
+signals:
+    // The alert has closed, or left the queue without showing: by a tap (before that action's
+    // handler runs), by `dismiss`, or because its screen had gone. A kept alert stays, closed.
+    void closed();
+
 private:
     enum class State { Idle, Queued, Showing };
     struct Action {
@@ -76,13 +89,23 @@ private:
     void buildBox();
     void buildButtons();
     void layoutBox();
-    int alertTop(int boxHeight) const;
+    int roomTop() const;
+    int roomBottom() const;
+    void keepFocusInView();
     void showNow(Window* window);
+    void takeFocus();
     void finishClose();
     void endEditingInside();
     void releaseUnlessShownAgain();
     void tapped(int index);
     static void showNext(Window* window);
+    QList<QWidget*> focusChain() const;
+    int defaultActionIndex() const;
+    int cancelActionIndex() const;
+    int focusedActionIndex() const;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
     QString title_;
@@ -91,12 +114,15 @@ private:
     QList<Action> actions_;
     QList<TextField*> fields_;
     QWidget* box_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
     QVBoxLayout* fieldsLayout_ = nullptr;
     QWidget* buttonsArea_ = nullptr;
     State state_ = State::Idle;
     bool keptWhenClosed_ = false;
     QPointer<ViewController> presenter_;
     QPointer<Window> window_;
+    QPointer<QWidget> lastFocused_;
 };
 
 } // namespace ui

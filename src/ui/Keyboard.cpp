@@ -1,5 +1,7 @@
 #include "ui/Keyboard.h"
 
+#include "ui/Button.h"
+#include "ui/PickerWheel.h"
 #include "ui/Style.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
@@ -27,6 +29,25 @@ QWidget* accessoryOf(QWidget* control) {
     if (auto* view = qobject_cast<TextView*>(control))
         return view->inputAccessoryView();
     return nullptr;
+}
+
+QList<PickerWheel*> wheelsOf(QWidget* inputView) {
+    if (auto* wheel = qobject_cast<PickerWheel*>(inputView))
+        return {wheel};
+    return inputView ? inputView->findChildren<PickerWheel*>() : QList<PickerWheel*>();
+}
+
+// The accessory bar's Done: its last button.
+QAbstractButton* doneButtonOf(QWidget* accessory) {
+    const auto buttons = accessory ? accessory->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
+    return buttons.isEmpty() ? nullptr : buttons.last();
+}
+
+void press(QAbstractButton* button) {
+    if (auto* tappable = qobject_cast<Button*>(button))
+        tappable->tap();
+    else
+        button->click();
 }
 
 // Nothing on the panel takes the focus, so a tap on its bar leaves the control being edited.
@@ -125,10 +146,12 @@ void Keyboard::showPanel(QWidget* control, QWidget* inputView, QWidget* accessor
     }
     keepFocusOff(panel);
     panel->setGeometry(0, window->height() - height, window->width(), height);
+    window->installEventFilter(this);
     panel->show();
     panel->raise();
     panel_ = panel;
     panelOwner_ = control;
+    wheelKeys_.reset(wheelsOf(inputView));
     control->installEventFilter(this);
     QPointer<QWidget> shown(panel);
     connect(control, &QObject::destroyed, panel, [this, shown] {
@@ -149,6 +172,7 @@ void Keyboard::hidePanel() {
     panelOwner_ = nullptr;
     if (owner)
         owner->removeEventFilter(this);
+    panel->parentWidget()->removeEventFilter(this);
     const QRectF gone(0, panel->parentWidget()->height(), panel->width(), panel->height());
     // Hiding a part that holds the focus would hand the focus on to the next control of the
     // window, which would begin editing.
@@ -168,14 +192,38 @@ void Keyboard::hidePanel() {
         announce(gone, defaultDuration);
 }
 
-// Esc on a control with a panel ends its editing, which closes the panel.
 bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == panelOwner_ &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        panelKeyPressed(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::Resize && panel_ && watched == panel_->parentWidget())
+        followWindow();
+    return QObject::eventFilter(watched, event);
+}
+
+// The panel keeps to the bottom of a window that changes its size.
+void Keyboard::followWindow() {
+    const QWidget* window = panel_->parentWidget();
+    panel_->setGeometry(0, window->height() - panel_->height(), window->width(), panel_->height());
+    announce(QRectF(panel_->geometry()), 0);
+}
+
+bool Keyboard::panelKeyPressed(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // Ending the editing closes the panel.
         endEditing(panelOwner_);
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (QAbstractButton* done = doneButtonOf(accessoryOf(panelOwner_))) {
+            press(done);
+            return true;
+        }
+        return false;
+    default:
+        return wheelKeys_.handle(event, wheelsOf(inputViewOf(panelOwner_)));
     }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace ui

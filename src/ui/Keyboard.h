@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WheelKeys.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -10,8 +12,11 @@ namespace ui {
 // The on-screen keyboard as the screens see it: frame notifications (end frame in window
 // coordinates, animation duration) and the editing control of each window. A desktop has no
 // on-screen keyboard, so the frames come from a control's input view (shown as a panel at the
-// bottom of the window, one at a time, above everything else; Esc there ends the editing) or from
-// `inject` in tests.
+// bottom of the window, one at a time, above everything else) or from `inject` in tests.
+//
+// The keys of a control with a panel: the arrow keys turn the wheels of its input view, Return
+// presses the Done of its accessory bar (the bar's last button: "取消", space, Done), Esc ends
+// the editing.
 class Keyboard : public QObject {
     Q_OBJECT
 public:
@@ -55,12 +60,15 @@ private:
     void announce(const QRectF& endFrame, double duration);
     void showPanel(QWidget* control, QWidget* inputView, QWidget* accessory);
     void hidePanel();
+    void followWindow();
+    bool panelKeyPressed(QKeyEvent* event);
 
     QRectF frame_;
     bool visible_ = false;
     QPointer<QWidget> editing_;
     QPointer<QWidget> panel_;
     QPointer<QWidget> panelOwner_;
+    WheelKeys wheelKeys_;
 };
 
 } // namespace ui

@@ -5,7 +5,9 @@
 #include "ui/PickerWheel.h"
 #include "ui/Style.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -57,6 +59,7 @@ PickerSheet::PickerSheet(QWidget* screen)
 }
 
 PickerSheet::~PickerSheet() {
+    QApplication::instance()->removeEventFilter(this);
     shownSheets().removeAll(this);
 }
 
@@ -97,6 +100,7 @@ void PickerSheet::showSheet() {
     setGeometry(parentWidget()->rect());
     raise();
     show();
+    QApplication::instance()->installEventFilter(this);
 }
 
 PickerSheet* PickerSheet::current() {
@@ -120,6 +124,7 @@ void PickerSheet::close(bool confirmedByUser) {
         return;
     closed_ = true;
     showing_ = false;
+    QApplication::instance()->removeEventFilter(this);
     shownSheets().removeAll(this);
     hide();
     deleteLater();
@@ -165,7 +170,44 @@ void PickerSheet::resizeEvent(QResizeEvent*) {
 bool PickerSheet::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    const QEvent::Type type = event->type();
+    const bool typing = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+    if (typing && takesKeysFor(watched)) {
+        if (type == QEvent::KeyPress)
+            keyPressed(static_cast<QKeyEvent*>(event));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// Keys meant for any widget of the sheet's window, while this sheet is the one on top there.
+bool PickerSheet::takesKeysFor(QObject* receiver) const {
+    if (!showing_ || current() != this || !receiver->isWidgetType() ||
+        static_cast<QWidget*>(receiver)->window() != window())
+        return false;
+    // Something raised over the whole sheet since (an alert, say) has the keys.
+    const QObjectList& siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (above && above->isVisible() && above->geometry().contains(geometry()))
+            return false;
+    }
+    return true;
+}
+
+void PickerSheet::keyPressed(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        confirm();
+        break;
+    case Qt::Key_Escape:
+        cancel();
+        break;
+    default:
+        wheelKeys_.handle(event, wheels());
+        break;
+    }
 }
 
 } // namespace ui

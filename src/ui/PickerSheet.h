@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WheelKeys.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -17,6 +19,9 @@ class PickerWheel;
 // button, or a tap on the shade (as "取消"), closes the sheet first and then reports. The look
 // is the one every picker of the app shares: a 44-point system blue bar with white bold 17-point
 // buttons, rows 44 high, the selected row bold 20 in system blue.
+//
+// While it shows, the keyboard of its window is the sheet's: the arrow keys turn the wheels,
+// Return confirms, Esc cancels, and no key reaches the screen under the shade.
 class PickerSheet : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +67,8 @@ protected:
 
 private:
     void close(bool confirmedByUser);
+    bool takesKeysFor(QObject* receiver) const;
+    void keyPressed(QKeyEvent* event);
     QRect panelRect() const;
     void layoutPanel();
 
@@ -73,6 +80,7 @@ private:
     Button* confirmButton_;
     QWidget* content_ = nullptr;
     std::function<void()> onCancel_;
+    WheelKeys wheelKeys_;
     bool showing_ = false;
     bool closed_ = false;
 };

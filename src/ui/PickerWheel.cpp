@@ -12,6 +12,7 @@ namespace ui {
 namespace {
 
 constexpr int tapSlop = 6; // a press that moves less than this is a tap on a row
+const QColor keyTargetTint(0, 122, 255, 28);
 
 } // namespace
 
@@ -29,6 +30,26 @@ void PickerWheel::setItems(const QStringList& values) {
 
 void PickerWheel::setUnit(const QString& unit) {
     unit_ = unit;
+    update();
+}
+
+void PickerWheel::setCyclic(bool cyclic) {
+    cyclic_ = cyclic;
+    update();
+}
+
+bool PickerWheel::loops() const {
+    return cyclic_ && count() > rowsInView();
+}
+
+int PickerWheel::rowsInView() const {
+    const int shownHeight = height() > 0 ? height() : sizeHint().height();
+    const int rowsAboveBand = (std::max(0, shownHeight - rowHeight) / 2 + rowHeight - 1) / rowHeight;
+    return 2 * rowsAboveBand + 1;
+}
+
+void PickerWheel::setKeyTarget(bool target) {
+    keyTarget_ = target;
     update();
 }
 
@@ -85,16 +106,16 @@ int PickerWheel::rowAt(int steps) const {
     if (values_.isEmpty())
         return -1;
     const int row = selected_ + steps;
-    if (cyclic_)
+    if (loops())
         return ((row % count()) + count()) % count();
     return row >= 0 && row < count() ? row : -1;
 }
 
-void PickerWheel::settleOn(int steps) {
+void PickerWheel::turnBy(int rows) {
     if (values_.isEmpty())
         return;
-    int row = selected_ + steps;
-    row = cyclic_ ? ((row % count()) + count()) % count() : std::clamp(row, 0, count() - 1);
+    int row = selected_ + rows;
+    row = loops() ? ((row % count()) + count()) % count() : std::clamp(row, 0, count() - 1);
     userSelectRow(row);
 }
 
@@ -103,6 +124,8 @@ void PickerWheel::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal bandTop = (height() - rowHeight) / 2.0;
 
+    if (keyTarget_)
+        p.fillRect(QRectF(0, bandTop, width(), rowHeight), keyTargetTint);
     p.setPen(QPen(separatorColor_, 0.5));
     p.drawLine(QPointF(0, bandTop), QPointF(width(), bandTop));
     p.drawLine(QPointF(0, bandTop + rowHeight), QPointF(width(), bandTop + rowHeight));
@@ -142,9 +165,9 @@ void PickerWheel::mouseReleaseEvent(QMouseEvent* event) {
     if (std::abs(moved) < tapSlop) {
         // A tap on a row above or below the band turns the wheel to it.
         const qreal fromBand = event->position().y() - height() / 2.0;
-        settleOn(int(std::lround(fromBand / rowHeight)));
+        turnBy(int(std::lround(fromBand / rowHeight)));
     } else {
-        settleOn(-int(std::lround(double(moved) / rowHeight)));
+        turnBy(-int(std::lround(double(moved) / rowHeight)));
     }
     update();
 }
@@ -154,7 +177,7 @@ void PickerWheel::wheelEvent(QWheelEvent* event) {
     const int steps = wheelRemainder_ / 120;
     wheelRemainder_ -= steps * 120;
     if (steps != 0)
-        settleOn(-steps);
+        turnBy(-steps);
     event->accept();
 }
 

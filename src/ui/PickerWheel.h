@@ -10,9 +10,9 @@
 namespace ui {
 
 // One turning column of a picker: a list of texts with one selected row in the middle band.
-// Dragging or scrolling turns it; when it comes to rest on a new row, `onSelect` runs. Choosing a
-// row by code does not report. It never takes the keyboard focus, so it can stand in for the
-// keyboard of a text field.
+// Dragging or scrolling turns it (so do the arrow keys, through WheelKeys); when it comes to rest
+// on a new row, `onSelect` runs. Choosing a row by code does not report. It never takes the
+// keyboard focus, so it can stand in for the keyboard of a text field.
 class PickerWheel : public QWidget {
     Q_OBJECT
 public:
@@ -27,9 +27,11 @@ public:
     int count() const { return int(values_.size()); }
     // A text shown after every value ("年"); the values themselves stay bare.
     void setUnit(const QString& unit);
-    // After the last row comes the first again.
-    void setCyclic(bool cyclic) { cyclic_ = cyclic; }
+    // After the last row comes the first again, once there are more rows than the wheel shows at
+    // a time: fewer rows would show twice.
+    void setCyclic(bool cyclic);
     bool isCyclic() const { return cyclic_; }
+    bool loops() const;
 
     // -1 and the empty text while there are no rows.
     int selectedRow() const { return values_.isEmpty() ? -1 : selected_; }
@@ -43,6 +45,13 @@ public:
     void userSelectRow(int row);
     // The same for the row showing `value`; false when no row does.
     bool userSelectValue(const QString& value);
+    // A user turn by `rows` rows (down the list when positive), wrapped where the wheel loops and
+    // stopped at its ends where it does not.
+    void turnBy(int rows);
+
+    // Marks the wheel the arrow keys turn, with a tinted band behind its selected row.
+    void setKeyTarget(bool target);
+    bool isKeyTarget() const { return keyTarget_; }
 
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
@@ -67,12 +76,14 @@ protected:
 private:
     // The row `steps` rows away from the selected one, wrapped or clamped; -1 off the ends.
     int rowAt(int steps) const;
-    void settleOn(int steps);
+    // Rows shown at least in part at the wheel's height.
+    int rowsInView() const;
 
     QStringList values_;
     QString unit_;
     int selected_ = 0;
     bool cyclic_ = false;
+    bool keyTarget_ = false;
     int tag_ = 0;
     std::function<void(int)> onSelect_;
 

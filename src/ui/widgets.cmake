@@ -4,6 +4,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickerWheel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WheelKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateWheel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickerSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DatePicker.cpp

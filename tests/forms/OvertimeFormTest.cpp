@@ -118,6 +118,40 @@ TEST_F(OvertimeFormTest, AReasonAtItsLimitShowsAThinIndicatorClearOfItsCounter) 
     driver.screenshot(QStringLiteral("overtime-reason-at-its-limit"));
 }
 
+// The date and time sheets by the keyboard: the arrows turn, Return confirms, Esc closes the sheet
+// as 取消 does and puts back what the row showed.
+TEST_F(OvertimeFormTest, TheDateAndTimeSheetsAnswerTheKeyboard) {
+    setClock(QStringLiteral("2026-03-16 09:00"));
+    JiabanSendViewController* form = open(QStringLiteral("0"));
+    ASSERT_TRUE(driver.tap(form->selectdateRow->cell()));
+    ASSERT_NE(qobject_cast<ui::DatePicker*>(ui::PickerSheet::current()), nullptr);
+    driver.press(Qt::Key_Right);
+    driver.press(Qt::Key_Right);
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(ui::PickerSheet::current(), nullptr);
+    EXPECT_EQ(form->selectdateRow->cell()->subTitleLabel->text(), QStringLiteral("2026/03/17"));
+
+    ui::RunLoop::advance(3); // past the repeat-tap guard
+    ASSERT_TRUE(driver.tap(form->selectdateRow->cell()));
+    driver.press(Qt::Key_Down);
+    ASSERT_EQ(form->selectdateRow->cell()->subTitleLabel->text(), QStringLiteral("2026/03/17"));
+    driver.press(Qt::Key_Escape);
+    EXPECT_EQ(ui::PickerSheet::current(), nullptr);
+    EXPECT_EQ(form->selectdateRow->cell()->subTitleLabel->text(), QStringLiteral("2026/03/17"));
+
+    // Start, then end: each sheet turned by a key and confirmed by Return.
+    ASSERT_TRUE(driver.tap(form->selecthmRow->cell()));
+    driver.press(Qt::Key_Down); // 18:00
+    driver.press(Qt::Key_Return);
+    ASSERT_EQ(ui::PickerSheet::current()->title(), QStringLiteral("请挑选加班结束时间"));
+    driver.press(Qt::Key_Right);
+    driver.press(Qt::Key_Down); // 20:31
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(form->selecthmRow->cell()->subTitleLabel->text(), QStringLiteral("18:00  -  20:31"));
+    EXPECT_EQ(form->chuqinghourRow->cell()->subTitleLabel->text(), QStringLiteral("151"));
+}
+
 TEST_F(OvertimeFormTest, DailyReportTimeRulesFollowTheClock) {
     JiabanSendViewController* form = open(QStringLiteral("1"));
     EXPECT_EQ(form->selectdateRow->subTitle, QString());

@@ -15,6 +15,8 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -441,4 +443,109 @@ TEST_F(FamilyDialogByFingerTest, DoneFillsEachWheelAndNoWheelIsLeftBehind) {
     EXPECT_EQ(body.value("zalive").toString(), QStringLiteral("存"));
     EXPECT_EQ(alertMessage(), QStringLiteral("新增成功"));
     EXPECT_FALSE(ui::Keyboard::instance()->isVisible());
+}
+
+// The family dialog by the keyboard alone: the arrows turn a field's wheel, Return fills it as 完成
+// does and otherwise presses 确认, and Tab goes round the dialog, never into the record below.
+class FamilyDialogByKeyboardTest : public FamilyDialogByFingerTest {
+protected:
+    void SetUp() override {
+        FamilyDialogByFingerTest::SetUp();
+        cell(3, 0);
+        ASSERT_TRUE(driver.tap(
+            screen->tableView()->headerView(3)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))));
+        ASSERT_NE(dialog(), nullptr);
+        fields = dialog()->textFields();
+        QObject::connect(qApp, &QApplication::focusChanged, dialog(), [this](QWidget*, QWidget* now) {
+            if (now && dialog()->isShowing() && !dialog()->isAncestorOf(now))
+                focusedOutside << now;
+        });
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    QList<ui::TextField*> fields;
+    QList<QPointer<QWidget>> focusedOutside;
+};
+
+TEST_F(FamilyDialogByKeyboardTest, AMemberIsAddedWithKeysOnly) {
+    ASSERT_EQ(focused(), fields[0]);
+    ASSERT_TRUE(fields[0]->inputView()->isVisible());
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Down);
+    EXPECT_EQ(fields[0]->text(), QStringLiteral("母亲")) << "a turn writes at once";
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(fields[0]->text(), QStringLiteral("母亲"));
+    EXPECT_FALSE(fields[0]->isEditing()) << "Return closes the wheel as 完成 does";
+    EXPECT_EQ(ui::Alert::current(), dialog());
+
+    driver.press(Qt::Key_Tab);
+    driver.typeKeys(QStringLiteral("王"));
+    driver.press(Qt::Key_Tab);
+    driver.typeKeys(QStringLiteral("芳"));
+    driver.press(Qt::Key_Tab);
+    ASSERT_TRUE(fields[3]->inputView()->isVisible());
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Tab);
+    ASSERT_TRUE(fields[4]->inputView()->isVisible());
+    driver.press(Qt::Key_Up); // the year
+    driver.press(Qt::Key_Right);
+    driver.press(Qt::Key_Right);
+    driver.press(Qt::Key_Down); // the day
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(fields[4]->text(), "2025/03/17");
+    for (int i = 0; i < 4; ++i)
+        driver.press(Qt::Key_Tab); // on from the date: to 称谓, 服务单位, 存殁, 联系方式
+    ASSERT_EQ(focused(), fields[8]);
+    driver.typeKeys("13900000000");
+
+    // Out of the last field Tab goes to the buttons and round, never below.
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(test::Driver::textOf(focused()), QStringLiteral("确认"));
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(test::Driver::textOf(focused()), QStringLiteral("取消"));
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), fields[0]);
+    driver.press(Qt::Key_Escape); // closes the wheel only
+    EXPECT_EQ(ui::Alert::current(), dialog());
+    for (int i = 0; i < 3; ++i)
+        driver.press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), fields[8]);
+    EXPECT_TRUE(focusedOutside.isEmpty()) << test::Driver::textOf(focusedOutside.first()).toStdString();
+
+    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("新增成功")}});
+    driver.press(Qt::Key_Return);
+    waitForReplies(2);
+    const QJsonObject body = server.lastRequest(api("/noteszzygzl/RELATIONS_OPERATION"))->jsonObject();
+    EXPECT_EQ(body.value("famsa").toString(), QStringLiteral("母亲"));
+    EXPECT_EQ(body.value("fanam").toString(), QStringLiteral("王"));
+    EXPECT_EQ(body.value("favor").toString(), QStringLiteral("芳"));
+    EXPECT_EQ(body.value("gender").toString(), QStringLiteral("女"));
+    EXPECT_EQ(body.value("fgbdt").toString(), "2025/03/17");
+    EXPECT_EQ(body.value("zalive").toString(), QString()) << "passing its wheel fills nothing";
+    EXPECT_EQ(body.value("znotes").toString(), "13900000000");
+    ASSERT_EQ(alertMessage(), QStringLiteral("新增成功"));
+    driver.press(Qt::Key_Return);
+    waitForReplies(3);
+    EXPECT_EQ(server.requestCount(api("/noteszzygzl/GET_PERSONAL_BASIC")), 2);
+}
+
+// At the smallest window the field being edited and 确认 and 取消 stay above the wheel, for every
+// field in turn.
+TEST_F(FamilyDialogByKeyboardTest, EveryFieldAndTheButtonsStayAboveTheWheelAtTheSmallestWindow) {
+    window->resize(320, 568);
+    ASSERT_EQ(window->size(), QSize(320, 568));
+    Driver::settle();
+    for (int index = 0; index < fields.size(); ++index) {
+        const std::string step = "field " + std::to_string(index);
+        ASSERT_EQ(focused(), fields[index]) << step;
+        EXPECT_TRUE(Driver::reachable(fields[index])) << step;
+        EXPECT_TRUE(driver.everyControlReachable(dialog())) << step;
+        EXPECT_TRUE(noTrap(step.c_str()));
+        if (fields[index]->inputView()) {
+            EXPECT_EQ(ui::Keyboard::instance()->frame().bottom(), window->height()) << step;
+        }
+        if (index == 4)
+            driver.screenshot(QStringLiteral("hr-family-dialog-smallest-window"));
+        driver.press(Qt::Key_Tab);
+    }
 }

@@ -204,6 +204,37 @@ TEST_F(PalletScreensTest, TheCustomerIsLookedUpByTheTypedCode) {
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("选择客户名称"));
 }
 
+// The customer-code dialog answers the keyboard: the code is typed into its field at once, Return
+// looks it up as 确定 does, Esc closes the dialog as 取消 does.
+TEST_F(PalletScreensTest, TheCustomerCodeDialogAnswersTheKeyboard) {
+    auto* form = openForm();
+    reply(QStringLiteral("/notesPallet/ZBAPI_GET_CUSTOMER_DATA"),
+          {{"code", 1}, {"msg", ""}, {"custname", QStringLiteral("宏达物流")}});
+    const QString path = api(QStringLiteral("/notesPallet/ZBAPI_GET_CUSTOMER_DATA"));
+
+    ASSERT_TRUE(driver.tap(form->customerCodeRow->cell()));
+    ASSERT_NE(driver.alert(), nullptr);
+    driver.typeKeys(QStringLiteral("C2002"));
+    driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_Tab); // round 取消 and 确定, back to the field, its code selected
+    driver.typeKeys(QStringLiteral("C2003"));
+    driver.press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !form->customerNameRow->subTitle.value_or(QString()).isEmpty(); }));
+    EXPECT_EQ(server.lastRequest(path)->param("custno"), QStringLiteral("C2003"));
+    EXPECT_EQ(form->customerNameRow->cell()->subTitleLabel->text(), QStringLiteral("宏达物流"));
+    EXPECT_EQ(ui::Alert::current(), nullptr);
+
+    ASSERT_TRUE(tapLater(form->customerCodeRow->cell()));
+    ASSERT_NE(driver.alert(), nullptr);
+    driver.typeKeys(QStringLiteral("C3003"));
+    driver.press(Qt::Key_Escape);
+    Driver::advance(0.5);
+    EXPECT_EQ(ui::Alert::current(), nullptr);
+    EXPECT_EQ(server.requestCount(path), 1);
+    EXPECT_EQ(form->customerCodeRow->cell()->subTitleLabel->text(), QStringLiteral("C2003"));
+}
+
 TEST_F(PalletScreensTest, ThePlateComesOnlyFromThePickerTheFormOpened) {
     auto* form = openForm();
     form->plateNumberRow->subTitle = QStringLiteral("沪A1234");

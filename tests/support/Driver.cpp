@@ -73,6 +73,16 @@ void sendKey(QWidget* field, const QString& character) {
     QApplication::sendEvent(field, &release);
 }
 
+// One key per character, each to the widget `target` names at that moment; a surrogate pair is
+// one character.
+void sendKeys(const std::function<QWidget*()>& target, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        sendKey(target(), text.mid(i, length));
+        i += length - 1;
+    }
+}
+
 // What a person taps or types into.
 bool isControl(const QWidget* w) {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
@@ -381,15 +391,15 @@ struct Answer {
     }
 };
 
-void activate(QWidget* window) {
+} // namespace
+
+void Driver::activate(QWidget* window) {
     if (!window->isVisible())
         window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    Driver::settle();
+    settle();
 }
-
-} // namespace
 
 QString Driver::textOf(const QWidget* widget) {
     if (auto* b = qobject_cast<const ui::Button*>(widget))
@@ -764,14 +774,26 @@ void Driver::readScreenOnce(QWidget* top) const {
     activate(field->window());
     if (auto result = startEditing(field); !result)
         return result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // One key per character; a surrogate pair is one character.
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        sendKey(field, text.mid(i, length));
-        i += length - 1;
-    }
+    sendKeys([field] { return field; }, text);
     settle();
     return ::testing::AssertionSuccess();
+}
+
+// Where a key goes: the focused widget, else the window.
+static QWidget* keyTarget(QWidget* window) {
+    Driver::activate(window);
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : window;
+}
+
+void Driver::press(int key, Qt::KeyboardModifiers modifiers) const {
+    QTest::keyClick(keyTarget(targetWindow()), Qt::Key(key), modifiers);
+    settle();
+}
+
+void Driver::typeKeys(const QString& text) const {
+    sendKeys([this] { return keyTarget(targetWindow()); }, text);
+    settle();
 }
 
 void Driver::preedit(QWidget* field, const QString& marked) {

@@ -84,6 +84,12 @@ public:
     // key); "\n" is Return and "\b" is Backspace. A field that lets touches through is focused by a
     // tap on what lies under it (its table row), which has to start the editing.
     ::testing::AssertionResult type(QWidget* field, const QString& text);
+    // Makes the window the active one, as a person's first click on it does: the keys go to it.
+    static void activate(QWidget* window);
+    // The keyboard alone: a key pressed and released where the focus is (on the window when
+    // nothing has it), and text typed there key by key ("\n" is Return, "\b" Backspace).
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    void typeKeys(const QString& text) const;
     // Input-method composition: marked text (preedit) steps, then the committed text.
     static void preedit(QWidget* field, const QString& marked);
     static void commit(QWidget* field, const QString& text);

@@ -12,6 +12,7 @@
 #include "ui/Window.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -167,18 +168,19 @@ TEST_F(DriverTest, WorkShowsProgressThenAnAnswerWhichMayBeAResultPutInPlace) {
     EXPECT_FALSE(driver.tapStartsWork(button));
 }
 
-// An alert whose box is too short for its texts shows its title and message squashed into one
-// strip; a tap on it fails, as a person could not read it.
+// An alert whose title and message are squashed into one strip (laid out in too little room) cannot
+// be read: a tap on it fails.
 TEST_F(DriverTest, AnAlertWithItsTextsSquashedIsNotReadable) {
     for (const bool squashed : {false, true}) {
         QPointer<ui::Alert> alert = new ui::Alert("提示", "此设备信息不存在于此表单内，请扫描正确的设备");
         alert->addAction("确定");
         alert->present(screen);
         Driver::settle();
-        auto* box = alert->findChild<QWidget*>("alertBox");
-        ASSERT_NE(box, nullptr);
+        const QList<QLabel*> texts = alert->findChildren<QLabel*>();
+        ASSERT_EQ(texts.size(), 2);
         if (squashed) {
-            box->setGeometry(box->x(), box->y(), box->width(), 60);
+            for (QLabel* text : texts)
+                text->setGeometry(text->x(), texts.first()->y(), text->width(), 8);
             Driver::settle();
         }
         EXPECT_EQ(bool(driver.tapAlertAction("确定")), !squashed) << (squashed ? "squashed" : "whole");

@@ -2,17 +2,23 @@
 #include "support/Driver.h"
 
 #include "ui/Alert.h"
+#include "ui/Button.h"
+#include "ui/DateWheel.h"
 #include "ui/Keyboard.h"
 #include "ui/NavigationController.h"
+#include "ui/PickerWheel.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
 #include "ui/Toast.h"
 #include "ui/Window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -324,6 +330,265 @@ TEST_F(AlertTest, ToastsAreRecordedInOrderAndGoAwayByThemselves) {
     settle();
     EXPECT_TRUE(ui::Toast::showing(root).isNull());
     EXPECT_TRUE(root->findChildren<QLabel*>("toast").isEmpty());
+}
+
+// ---- the keyboard in an alert ----
+
+// A person at a keyboard: the window is active, and a field of the screen below the alerts can be
+// edited.
+class AlertKeyboardTest : public AlertTest {
+protected:
+    void SetUp() override {
+        AlertTest::SetUp();
+        below = new ui::TextField(root);
+        below->setGeometry(20, 200, 200, 40);
+        below->show();
+        test::Driver::activate(window.get());
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static QPushButton* button(Alert* alert, const QString& title) {
+        for (auto* button : alert->findChildren<QPushButton*>(QStringLiteral("alertAction")))
+            if (button->text() == title)
+                return button;
+        return nullptr;
+    }
+    // A wheel field with the bar above its wheel: "取消", then Done.
+    static ui::TextField* addWheelField(Alert* alert, const QString& placeholder, QWidget* wheel) {
+        ui::TextField* field = alert->addTextField(placeholder);
+        field->setInputView(wheel);
+        auto* bar = new QWidget;
+        bar->setFixedHeight(44);
+        auto* layout = new QHBoxLayout(bar);
+        for (const QString& title : {QStringLiteral("取消"), QStringLiteral("完成")}) {
+            auto* barButton = new ui::Button(bar);
+            barButton->setTitle(title);
+            barButton->setRepeatTapGuardExempt(true);
+            layout->addWidget(barButton);
+        }
+        field->setInputAccessoryView(bar);
+        return field;
+    }
+
+    test::Driver driver{nullptr};
+    ui::TextField* below = nullptr;
+};
+
+// Tab and Shift+Tab go round the fields and buttons of the alert; nothing typed reaches the
+// screen below, not even with nothing in the alert focused. A press on a button takes no focus.
+TEST_F(AlertKeyboardTest, TabGoesRoundTheAlertAndNoKeyReachesTheScreenBelow) {
+    ASSERT_TRUE(below->becomeFirstResponder());
+    auto* alert = new Alert("输入客户代码");
+    auto* code = alert->addTextField("请输入客户代码");
+    auto* note = alert->addTextField("备注");
+    alert->addAction("取消", Alert::ActionStyle::Cancel);
+    alert->addAction("确定", Alert::ActionStyle::Default);
+    alert->present(root);
+    test::Driver::settle();
+    EXPECT_FALSE(below->isEditing()) << "the screen below stops editing";
+    ASSERT_EQ(focused(), code);
+
+    const QList<QWidget*> forwards{note, button(alert, "取消"), button(alert, "确定"), code};
+    for (QWidget* next : forwards) {
+        driver.press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), next) << test::Driver::textOf(next).toStdString();
+    }
+    const QList<QWidget*> backwards{button(alert, "确定"), button(alert, "取消"), note, code};
+    for (QWidget* previous : backwards) {
+        driver.press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), previous) << test::Driver::textOf(previous).toStdString();
+    }
+    driver.typeKeys("C01");
+    EXPECT_EQ(code->text(), "C01");
+
+    // Nothing in the alert focused: the keys still stay with it, and Tab goes on from the code.
+    code->clearFocus();
+    driver.typeKeys("x");
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), note);
+
+    QPushButton* cancel = button(alert, "取消");
+    QTest::mousePress(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    EXPECT_EQ(focused(), note) << "a press keeps the field being edited";
+    QTest::mouseRelease(cancel, Qt::LeftButton, {}, QPoint(-5, -5)); // slid off: no tap
+    driver.typeKeys("y");
+    EXPECT_EQ(note->text(), "y");
+    EXPECT_TRUE(below->text().isEmpty());
+    EXPECT_FALSE(below->isEditing());
+    EXPECT_EQ(Alert::current(), alert);
+}
+
+// Return presses the focused button, else the default one; Esc the cancel button, or the only one.
+TEST_F(AlertKeyboardTest, ReturnAndEscAnswerTheAlert) {
+    using S = Alert::ActionStyle;
+    struct Case {
+        QList<std::pair<QString, S>> actions;
+        Alert::Style style;
+        QString onReturn; // empty: nothing happens
+        QString onEsc;
+    };
+    const QList<Case> cases{
+        {{{"取消", S::Cancel}, {"确定", S::Default}}, Alert::Style::Alert, "确定", "取消"},
+        {{{"确认", S::Default}, {"取消", S::Cancel}}, Alert::Style::Alert, "确认", "取消"},
+        {{{"确定", S::Default}}, Alert::Style::Alert, "确定", "确定"},
+        {{{"确定", S::Cancel}}, Alert::Style::Alert, "确定", "确定"},
+        {{{"取消", S::Default}, {"确定", S::Default}}, Alert::Style::Alert, "", ""},
+        {{{"删除", S::Destructive}, {"取消", S::Cancel}}, Alert::Style::Alert, "", "取消"},
+        {{{"拍照", S::Default}, {"从相册选取", S::Default}, {"取消", S::Cancel}},
+         Alert::Style::ActionSheet,
+         "",
+         "取消"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [key, expected] :
+             {std::pair{Qt::Key_Return, c.onReturn}, std::pair{Qt::Key_Escape, c.onEsc}}) {
+            const std::string step =
+                c.actions.first().first.toStdString() + " … " + (key == Qt::Key_Return ? "Return" : "Esc");
+            QString ran;
+            auto* alert = new Alert("提示", "", c.style);
+            for (const auto& [title, style] : c.actions)
+                alert->addAction(title, style, [&ran, title] { ran = title; });
+            alert->present(root);
+            driver.press(key);
+            EXPECT_EQ(ran, expected) << step;
+            EXPECT_EQ(Alert::current() == nullptr, !expected.isEmpty()) << step;
+            if (Alert::current())
+                Alert::current()->dismiss();
+            settle();
+        }
+    }
+
+    QString ran;
+    auto* alert = new Alert("提示");
+    alert->addAction("取消", S::Cancel, [&] { ran = "取消"; });
+    alert->addAction("确定", S::Default, [&] { ran = "确定"; });
+    alert->present(root);
+    driver.press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), button(alert, "取消"));
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(ran, "取消") << "Return presses the button Tab reached";
+}
+
+// An alert takes the keyboard from the screen below when it shows; editing ends inside it when it
+// closes, whatever held the keyboard there, and the focus does not fall to the screen below.
+TEST_F(AlertKeyboardTest, EditingEndsInsideAnAlertWhenItCloses) {
+    enum class Holder { WheelField, ButtonReachedByTab, TheAlertItself, FieldInAWindowNotActive };
+    for (Holder holder : {Holder::WheelField, Holder::ButtonReachedByTab, Holder::TheAlertItself,
+                          Holder::FieldInAWindowNotActive}) {
+        const std::string step = "case " + std::to_string(int(holder));
+        if (holder == Holder::FieldInAWindowNotActive) {
+            QApplication::setActiveWindow(nullptr);
+        } else {
+            ASSERT_TRUE(below->becomeFirstResponder()) << step;
+        }
+        auto* alert = new Alert("新增家庭成员/社会关系");
+        ui::TextField* field = nullptr;
+        if (holder != Holder::TheAlertItself) {
+            auto* wheel = new ui::PickerWheel;
+            wheel->setItems({"男", "女"});
+            field = addWheelField(alert, "性       别", wheel);
+        }
+        alert->addAction("确认", Alert::ActionStyle::Default);
+        alert->addAction("取消", Alert::ActionStyle::Cancel);
+        alert->present(root);
+        test::Driver::settle();
+        EXPECT_FALSE(below->isEditing()) << step << ": the alert takes the keyboard";
+        if (holder == Holder::FieldInAWindowNotActive) {
+            ASSERT_TRUE(field->becomeFirstResponder()) << step;
+        }
+        if (holder == Holder::ButtonReachedByTab) {
+            driver.press(Qt::Key_Tab);
+            ASSERT_EQ(focused(), button(alert, "确认")) << step;
+        }
+        if (field && holder != Holder::ButtonReachedByTab) {
+            ASSERT_TRUE(field->isEditing() && ui::Keyboard::instance()->isVisible()) << step;
+        }
+
+        ASSERT_TRUE(alert->trigger("确认")) << step;
+        test::Driver::settle();
+        if (field) {
+            EXPECT_FALSE(field->isEditing()) << step;
+        }
+        EXPECT_FALSE(ui::Keyboard::instance()->isVisible()) << step << ": the wheel went with the alert";
+        EXPECT_EQ(ui::Keyboard::firstResponder(window.get()), nullptr) << step;
+        QWidget* keys = focused();
+        EXPECT_FALSE(keys && (keys == alert || alert->isAncestorOf(keys)))
+            << step << ": the closed alert keeps the keys";
+        EXPECT_FALSE(below->isEditing()) << step;
+        EXPECT_FALSE(below->hasFocus()) << step;
+        test::Driver::activate(window.get());
+    }
+}
+
+// The field being edited and the buttons stay above its wheel, at the smallest window and up: the
+// fields scroll where the room is short.
+TEST_F(AlertKeyboardTest, TheEditedFieldAndTheButtonsStayAboveTheWheel) {
+    for (const QSize size : {QSize(320, 568), QSize(375, 667), QSize(414, 896)}) {
+        window->resize(size);
+        auto* dialog = new Alert("新增家庭成员/社会关系");
+        QList<ui::TextField*> fields;
+        for (int i = 0; i < 9; ++i) {
+            const QString placeholder = QStringLiteral("第%1项").arg(i + 1);
+            if (i == 4)
+                fields.append(addWheelField(dialog, placeholder, new ui::DateWheel));
+            else if (i == 0 || i == 3 || i == 7)
+                fields.append(addWheelField(dialog, placeholder, new ui::PickerWheel));
+            else
+                fields.append(dialog->addTextField(placeholder));
+        }
+        dialog->addAction("确认", Alert::ActionStyle::Default);
+        dialog->addAction("取消", Alert::ActionStyle::Cancel);
+        dialog->present(root);
+        for (ui::TextField* field : fields) {
+            const std::string step = QStringLiteral("%1 × %2, %3")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(field->placeholder())
+                                         .toStdString();
+            ASSERT_TRUE(field->becomeFirstResponder()) << step;
+            test::Driver::settle();
+            EXPECT_TRUE(test::Driver::reachable(field)) << step;
+            EXPECT_TRUE(driver.everyControlReachable(dialog)) << step;
+            for (const QString& title : {QStringLiteral("确认"), QStringLiteral("取消")}) {
+                QPushButton* action = button(dialog, title);
+                EXPECT_TRUE(test::Driver::reachable(action)) << step;
+                const int bottom = action->mapTo(window.get(), QPoint(0, action->height())).y();
+                EXPECT_LE(bottom, ui::Keyboard::instance()->frame().top()) << step;
+            }
+        }
+        if (size == QSize(320, 568))
+            driver.screenshot("alert-wheel-smallest-window");
+        dialog->trigger("取消");
+        settle();
+    }
+}
+
+// "closed" comes when the alert closes, also for one that is kept and never deleted, so that what
+// waits behind it can go on.
+TEST_F(AlertTest, ClosedComesWhenTheAlertClosesEvenWhenItIsKept) {
+    QStringList heard;
+    auto* kept = new Alert("新增家庭成员/社会关系");
+    kept->setKeptWhenClosed(true);
+    kept->addAction("确认", Alert::ActionStyle::Default, [&] { heard << "handler"; });
+    QObject::connect(kept, &Alert::closed, [&] { heard << "closed"; });
+    kept->present(root);
+    kept->trigger("确认");
+    settle();
+    EXPECT_EQ(heard, QStringList({"closed", "handler"}));
+
+    auto* form = pushScreen("Form");
+    auto* showing = new Alert("showing");
+    showing->addAction("确定");
+    showing->present(root);
+    auto* dismissed = new Alert("dismissed");
+    auto* orphaned = new Alert("orphaned");
+    dismissed->present(root);
+    orphaned->present(form);
+    QObject::connect(dismissed, &Alert::closed, [&] { heard << "dismissed"; });
+    QObject::connect(orphaned, &Alert::closed, [&] { heard << "orphaned"; });
+    dismissed->dismiss();
+    form->closeScreen();
+    showing->trigger("确定");
+    EXPECT_EQ(heard.mid(2), QStringList({"dismissed", "orphaned"}));
 }
 
 } // namespace

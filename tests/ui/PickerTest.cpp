@@ -4,12 +4,16 @@
 #include "ui/PickerWheel.h"
 #include "ui/RunLoop.h"
 
+#include "support/Driver.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
 
 using ui::DateComponents;
 using ui::DatePicker;
@@ -349,7 +353,7 @@ TEST_F(PickerTest, SheetLookButtonsAndShade) {
 TEST_F(PickerTest, WheelGesturesTurnAndReport) {
     ui::PickerWheel wheel;
     wheel.resize(100, ui::PickerWheel::rowHeight * ui::PickerWheel::visibleRows);
-    wheel.setItems({"未婚", "初婚", "再婚", "离异", "丧偶"});
+    wheel.setItems({"未婚", "初婚", "再婚", "离异", "丧偶", "其他"});
     QList<int> reported;
     wheel.setOnSelect([&](int row) { reported.append(row); });
     wheel.show();
@@ -360,14 +364,114 @@ TEST_F(PickerTest, WheelGesturesTurnAndReport) {
     EXPECT_EQ(wheel.selectedValue(), "再婚");
 
     QTest::mousePress(&wheel, Qt::LeftButton, {}, centre);
-    QTest::mouseMove(&wheel, centre - QPoint(0, 2 * ui::PickerWheel::rowHeight));
-    QTest::mouseRelease(&wheel, Qt::LeftButton, {}, centre - QPoint(0, 2 * ui::PickerWheel::rowHeight));
-    EXPECT_EQ(wheel.selectedRow(), 4); // dragged two rows up, clamped at the end
+    QTest::mouseMove(&wheel, centre - QPoint(0, 4 * ui::PickerWheel::rowHeight));
+    QTest::mouseRelease(&wheel, Qt::LeftButton, {}, centre - QPoint(0, 4 * ui::PickerWheel::rowHeight));
+    EXPECT_EQ(wheel.selectedRow(), 5); // dragged four rows up, clamped at the end
 
     wheel.setCyclic(true);
     QTest::mouseClick(&wheel, Qt::LeftButton, {}, centre + QPoint(0, ui::PickerWheel::rowHeight));
     EXPECT_EQ(wheel.selectedRow(), 0); // after the last row comes the first
-    EXPECT_EQ(reported, QList<int>({2, 4, 0}));
+    EXPECT_EQ(reported, QList<int>({2, 5, 0}));
+}
+
+// Whether the wheel draws a pixel that `ink` accepts between rows `top` and `bottom` (y, in points).
+bool drawsBetween(ui::PickerWheel* wheel, int top, int bottom,
+                  const std::function<bool(const QColor&)>& ink) {
+    const QImage image = wheel->grab().toImage();
+    const double scale = double(image.height()) / wheel->height();
+    for (int y = int(top * scale); y < int(bottom * scale); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() > 200 && ink(pixel))
+                return true;
+    return false;
+}
+// The rows off the band are black, the selected one system blue.
+bool blackText(const QColor& pixel) {
+    return qGray(pixel.rgb()) < 80;
+}
+bool blueText(const QColor& pixel) {
+    return pixel.blue() > 200 && pixel.red() < 80;
+}
+
+// A cyclic column loops only when it holds more rows than it shows: the leave form's start picker
+// in December shows "12月" once and 2026 once, and turning stops at their ends.
+TEST_F(PickerTest, AColumnLoopsOnlyWithMoreRowsThanItShows) {
+    auto* picker = datePicker(DatePicker::Mode::YearMonthDay);
+    picker->setMinimumDate(make(2026, 12, 20));
+    picker->setMaximumDate(make(2027, 12, 31));
+    picker->setCyclic(true);
+    picker->setSelectedValue("2026-12-20");
+    picker->showSheet();
+    EXPECT_EQ(shownRows().mid(0, 2), QList<QStringList>({{"2026", "2027"}, {"12"}}));
+    const QList<ui::PickerWheel*> wheels = picker->wheels();
+    EXPECT_FALSE(wheels[0]->loops());
+    EXPECT_FALSE(wheels[1]->loops());
+    EXPECT_TRUE(wheels[2]->loops()) << "twelve days, more than the five rows in view";
+
+    ui::PickerWheel* month = wheels[1];
+    const int bandTop = (month->height() - ui::PickerWheel::rowHeight) / 2;
+    const int bandBottom = bandTop + ui::PickerWheel::rowHeight;
+    EXPECT_TRUE(drawsBetween(month, bandTop + 2, bandBottom - 2, blueText));
+    EXPECT_FALSE(drawsBetween(month, 0, bandTop, blackText)) << "no \"12\" above the band";
+    EXPECT_FALSE(drawsBetween(month, bandBottom, month->height(), blackText));
+    EXPECT_FALSE(drawsBetween(wheels[0], 0, bandTop, blackText)) << "no 2027 above 2026";
+    EXPECT_TRUE(drawsBetween(wheels[0], bandBottom, month->height(), blackText)) << "2027 below";
+
+    wheels[0]->turnBy(-1);
+    EXPECT_EQ(wheels[0]->selectedValue(), "2026") << "stops at the first year";
+    wheels[2]->turnBy(-1);
+    EXPECT_EQ(wheels[2]->selectedValue(), "31") << "the days go round";
+}
+
+// A shown sheet has the keyboard: the arrows turn its wheels (Left and Right take the next one),
+// Return confirms as "确认" does, Esc cancels as "取消" does, and nothing reaches the screen under
+// the shade.
+TEST_F(PickerTest, KeysTurnTheWheelsReturnConfirmsAndEscCancels) {
+    auto* below = new QLineEdit(&screen);
+    below->show();
+    test::Driver::activate(&screen);
+    below->setFocus();
+    test::Driver driver(&screen);
+
+    auto* picker = datePicker(DatePicker::Mode::YearMonthDay);
+    picker->setSelectedValue("2026-03-16");
+    picker->showSheet();
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Right);
+    driver.press(Qt::Key_Up);
+    EXPECT_TRUE(picker->wheels()[1]->isKeyTarget());
+    EXPECT_FALSE(picker->wheels()[0]->isKeyTarget());
+    driver.screenshot("picker-turned-by-keys");
+    driver.press(Qt::Key_Right);
+    driver.press(Qt::Key_Right); // the last wheel stays in hand
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Down);
+    driver.typeKeys("x");
+    driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_Return);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.last().second, "2027-02-18");
+    EXPECT_EQ(PickerSheet::current(), nullptr);
+
+    auto* options = new ui::OptionPicker(&screen);
+    options->setOptions({"事假", "病假", "年假"});
+    QStringList picked;
+    options->setOnResult([&](const QList<ui::PickedOption>& chosen) { picked << *chosen.first().value; });
+    options->showSheet();
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Down); // no further than the last
+    driver.press(Qt::Key_Enter);
+    EXPECT_EQ(picked, QStringList({"年假"}));
+
+    datePicker(DatePicker::Mode::HourMinute)->showSheet();
+    driver.press(Qt::Key_Down);
+    driver.press(Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(results.size(), 1);
+    EXPECT_EQ(PickerSheet::current(), nullptr);
+    EXPECT_TRUE(below->text().isEmpty()) << "no key went under the shade";
+    EXPECT_TRUE(below->hasFocus());
 }
 
 } // namespace
