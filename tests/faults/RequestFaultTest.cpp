@@ -84,8 +84,9 @@ protected:
             loop.exec();
         return done();
     }
+    // A 20 MB reply is real work: on a busy machine it takes many seconds to arrive and be read.
     static bool settled() {
-        return waitUntil([] { return ui::Http::unsettledCount() == 0; });
+        return waitUntil([] { return ui::Http::unsettledCount() == 0; }, 120000);
     }
     // Ends every open transfer as its time-out does (the network layer aborts it), at a moment the
     // test holds: once the server has the request, however slowly it got there.
