@@ -77,8 +77,10 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     settle();
     auto* page = qobject_cast<WebViewController*>(stackOf(tabBar, 0)->topViewController());
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] { return page->webView()->title() == QStringLiteral("关于2026年清明节放假安排的通知"); }));
+    // The engine loads the page in real time, slowly on a busy machine; the clock stands still
+    // meanwhile, so the page's own load time-out stays away.
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return page->webView()->title() == QStringLiteral("关于2026年清明节放假安排的通知"); }, 60000));
     settle();
     waitUntil([] { return false; }, 500); // the engine paints a moment after the load
     driver.screenshot(QStringLiteral("home-walk-4-web-page"));

@@ -5,6 +5,7 @@
 #include "app/account/LoginViewController.h"
 #include "app/account/UnlockAppViewController.h"
 #include "support/Driver.h"
+#include "ui/Config.h"
 #include "ui/Device.h"
 #include "ui/ImageView.h"
 #include "ui/Style.h"
@@ -228,12 +229,15 @@ TEST_F(LoginScreenTest, WebButtonOpensTheCompanySite) {
 }
 
 TEST_F(LoginScreenTest, WebButtonNamesTheSiteWhereNoBrowserOpens) {
+    const ui::Config settings = ui::Config::shared();
+    ui::Config::shared().setValue(QStringLiteral("links/company_website"),
+                                  QStringLiteral("http://www.example.cn/about/"));
     auto* login = showLogin();
     ui::UrlOpener::setTestBackendFailing(true);
     tap(login, "webButton");
+    ui::Config::shared() = settings;
     ASSERT_EQ(ui::UrlOpener::refused().size(), 1);
-    EXPECT_EQ(lastToast(),
-              QStringLiteral("无法打开浏览器，请访问 ") + ui::UrlOpener::refused().first().toDisplayString());
+    EXPECT_EQ(lastToast(), QStringLiteral("无法打开浏览器，请访问 http://www.example.cn/about/"));
     test::Driver(window.get()).screenshot(QStringLiteral("login-no-browser"));
 }
 

@@ -19,8 +19,18 @@ protected:
                identifier == QStringLiteral("BDMobilePhone");
     }
 
-    void expectReachable(const QString& name) {
+    // What a screen shows once its loads are answered: they go over a socket to the stand-in server,
+    // which takes its time on a busy machine, and an answer may start another load.
+    static void settleWithReplies() {
         settle(1);
+        while (ui::Http::unsettledCount() > 0) {
+            ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 0; }, 60000));
+            settle(1);
+        }
+    }
+
+    void expectReachable(const QString& name) {
+        settleWithReplies();
         test::Driver driver(window.get());
         driver.screenshot(QStringLiteral("reach-") + name);
         EXPECT_EQ(driver.alert(), nullptr) << name.toStdString() << " opened with an alert";

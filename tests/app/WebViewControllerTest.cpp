@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -94,11 +94,12 @@ protected:
     static bool waitForTitle(WebViewController* screen, const QString& prefix) {
         return test::spinUntil([&] { return screen->webView()->title().startsWith(prefix); }, 20000);
     }
-    // An address on this machine where nothing listens: its load fails at once.
-    static QString refusedAddress() {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        return QStringLiteral("http://127.0.0.1:%1/gone").arg(probe.serverPort());
+    // An address on this machine where nothing listens: its load fails at once. The port stays
+    // bound, never listening, while the test runs, so no other program can take it meanwhile.
+    QString refusedAddress() {
+        if (refusingPort.state() != QAbstractSocket::BoundState)
+            refusingPort.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress);
+        return QStringLiteral("http://127.0.0.1:%1/gone").arg(refusingPort.localPort());
     }
     // Whether the screen shows our message where the page would be, and not the engine's view.
     static bool showsLoadFailed(WebViewController* screen) {
@@ -106,6 +107,7 @@ protected:
     }
 
     ui::NavigationController* navigation = nullptr;
+    QTcpSocket refusingPort;
 };
 
 TEST_F(WebViewControllerTest, ScriptPanelsShowAsAlertsAndAnswerThePage) {

@@ -222,9 +222,9 @@ TEST_F(NotesagentScreenTest, SignedInElsewhereWhileSavingLeadsToSignIn) {
 
 TEST_F(NotesagentScreenTest, ACompanyPickLoadsThatCompanyAndOnlyTheNewestReplyCounts) {
     auto* screen = open(settings({item("刘洋", "2026/03/20", "2026/03/27", "1")}));
-    server.replyOnce(api("/notesdlr/checkDLRForApplyMan"),
-                     FakeReply::json(settings({item("旧", "", "", "")})).held());
-    server.replyOnce(api("/notesdlr/checkDLRForApplyMan"), FakeReply::json(settings({})).held());
+    const QString path = api("/notesdlr/checkDLRForApplyMan");
+    server.replyOnce(path, FakeReply::json(settings({})).held());
+    server.replyOnce(path, FakeReply::json(settings({})).held());
     for (int row : {1, 2}) {
         tapRow(screen->maker()->tableView(), {0, 0});
         auto* picker = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
@@ -236,12 +236,21 @@ TEST_F(NotesagentScreenTest, ACompanyPickLoadsThatCompanyAndOnlyTheNewestReplyCo
         ui::RunLoop::advance(3);
     }
     EXPECT_EQ(screen->company(), "华北精工");
-    ASSERT_TRUE(server.waitForHeld(api("/notesdlr/checkDLRForApplyMan"), 2));
-    const auto requests = server.requests(api("/notesdlr/checkDLRForApplyMan"));
-    EXPECT_EQ(requests.last().param("company"), "华北精工");
-    EXPECT_EQ(requests.last().param("usercompany"), "华东制造");
-    server.releaseRequest(requests.last().id);
-    server.releaseAll();
+    ASSERT_TRUE(server.waitForHeld(path, 2));
+    // The two travel on parallel connections and may arrive in either order: each is answered for
+    // the company it asked about, the newest first.
+    const auto requests = server.requests(path);
+    const auto asked = [&](const QString& company) {
+        return std::find_if(requests.begin(), requests.end(),
+                            [&](const test::RecordedRequest& r) { return r.param("company") == company; });
+    };
+    const auto newest = asked(QStringLiteral("华北精工"));
+    const auto older = asked(QStringLiteral("华南电子"));
+    ASSERT_NE(newest, requests.end());
+    ASSERT_NE(older, requests.end());
+    EXPECT_EQ(newest->param("usercompany"), "华东制造");
+    server.releaseRequest(newest->id);
+    server.releaseRequest(older->id, FakeReply::json(settings({item("旧", "", "", "")})));
     test::spinUntil([&] { return server.repliesSent() >= server.requestCount(); });
     ASSERT_TRUE(server.waitUntilHandled());
     settle();

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Starting a program and answering over a socket are real work: a busy machine takes its time.
+constexpr int kRealWorkMs = 60000;
+
 // A private home, so the user's own settings and stores stay out of a binary it runs.
 QProcessEnvironment environmentIn(const QTemporaryDir& home, const QString& config = {}) {
     auto env = QProcessEnvironment::systemEnvironment();
@@ -40,10 +43,12 @@ void start(QProcess& process, const QString& program, const QStringList& argumen
 int announcedPort(QProcess& server) {
     static const QRegularExpression address("http://127\\.0\\.0\\.1:(\\d+)");
     QByteArray out;
-    test::spinUntil([&] {
-        out += server.readAllStandardOutput();
-        return address.match(QString::fromUtf8(out)).hasMatch() || server.state() == QProcess::NotRunning;
-    });
+    test::spinUntil(
+        [&] {
+            out += server.readAllStandardOutput();
+            return address.match(QString::fromUtf8(out)).hasMatch() || server.state() == QProcess::NotRunning;
+        },
+        kRealWorkMs);
     return address.match(QString::fromUtf8(out)).captured(1).toInt();
 }
 
@@ -52,7 +57,7 @@ QJsonObject post(const QString& url, const QByteArray& form) {
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     auto* reply = nam.post(request, form);
-    test::spinUntil([&] { return reply->isFinished(); });
+    test::spinUntil([&] { return reply->isFinished(); }, kRealWorkMs);
     const auto object = QJsonDocument::fromJson(reply->readAll()).object();
     delete reply;
     return object;
@@ -153,7 +158,7 @@ TEST(AppSmoke, AppStaysUpAgainstTheStandInServer) {
     }
     QProcess app;
     start(app, BRISVANE_APP_BIN, {}, home, config);
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(app.waitForStarted(kRealWorkMs));
 
     test::spinUntil([] { return false; }, 2000);
     EXPECT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
@@ -175,16 +180,18 @@ TEST(AppSmoke, StartsWithoutTheFirstUseLibraries) {
     ASSERT_TRUE(home.isValid());
     QProcess app;
     start(app, BRISVANE_APP_BIN, {}, home);
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(app.waitForStarted(kRealWorkMs));
     QFile maps(QString("/proc/%1/maps").arg(app.processId()));
     QByteArray mapped;
-    test::spinUntil([&] {
-        if (maps.open(QIODevice::ReadOnly)) {
-            mapped = maps.readAll();
-            maps.close();
-        }
-        return mapped.contains("libQt6Widgets") || app.state() == QProcess::NotRunning;
-    });
+    test::spinUntil(
+        [&] {
+            if (maps.open(QIODevice::ReadOnly)) {
+                mapped = maps.readAll();
+                maps.close();
+            }
+            return mapped.contains("libQt6Widgets") || app.state() == QProcess::NotRunning;
+        },
+        kRealWorkMs);
     test::spinUntil([] { return false; }, 1000);
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     mapped = maps.readAll();

@@ -221,8 +221,12 @@ TEST_F(DevServerTest, OversizedBodiesAreRefusedAndTheServerKeepsAnswering) {
     for (const char* contentType : {"application/x-www-form-urlencoded", "multipart/form-data; boundary=b"}) {
         SCOPED_TRACE(contentType);
         httplib::Client client("127.0.0.1", port);
+        // The server reads the whole body before it answers: on a busy machine either side may
+        // wait many seconds for the other, while sending and until the answer.
+        client.set_write_timeout(60);
+        client.set_read_timeout(60);
         const auto result = client.Post("/NotesAPI/main/upload", huge.toStdString(), contentType);
-        ASSERT_TRUE(result);
+        ASSERT_TRUE(result) << result.error();
         EXPECT_EQ(result->status, 413);
         EXPECT_EQ(
             QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object().value("code").toInt(-1),

@@ -11,6 +11,8 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -82,8 +84,16 @@ protected:
             loop.exec();
         return done();
     }
+    // A 20 MB reply is real work: on a busy machine it takes many seconds to arrive and be read.
     static bool settled() {
-        return waitUntil([] { return ui::Http::unsettledCount() == 0; });
+        return waitUntil([] { return ui::Http::unsettledCount() == 0; }, 120000);
+    }
+    // Ends every open transfer as its time-out does (the network layer aborts it), at a moment the
+    // test holds: once the server has the request, however slowly it got there.
+    static void timeOutOpenTransfers() {
+        for (QNetworkReply* reply : ui::Http::manager()->findChildren<QNetworkReply*>())
+            if (!reply->isFinished())
+                reply->abort();
     }
 
     static inline test::TestHome* home = nullptr;
@@ -96,25 +106,24 @@ TEST_P(RequestFaultTest, EndsInOneCallbackWithTheRightFailureAndNoStateChange) {
     server->setDefaultReply(test::networkFaultReply(fault));
     const QStringList stateBefore = storedState(home->preferencesFile());
     const int requestsBefore = server->requestCount();
-    const double defaultTimeout = ui::Http::defaultTimeout();
-    if (fault == NetworkFault::HeldPastTimeout)
-        ui::Http::setDefaultTimeout(0.1);
 
     auto outcome = std::make_shared<faults::RequestOutcome>();
     auto context = std::make_unique<QObject>();
     request.send(outcome, context.get());
     EXPECT_EQ(outcome->successes + outcome->failures, 0) << "a callback ran inside the call";
 
+    if (test::networkFaultIsHeld(fault)) {
+        ASSERT_TRUE(waitUntil([] { return server->heldCount() == 1; })) << "nothing was sent";
+    }
+    if (fault == NetworkFault::HeldPastTimeout)
+        timeOutOpenTransfers();
     if (fault == NetworkFault::ReplyAfterScreenGone) {
-        ASSERT_TRUE(waitUntil([] { return server->heldCount() == 1; }));
         context.reset();
         server->releaseAll();
     }
     const bool done = settled();
-    if (fault == NetworkFault::HeldPastTimeout) {
+    if (fault == NetworkFault::HeldPastTimeout)
         server->releaseAll();
-        ui::Http::setDefaultTimeout(defaultTimeout);
-    }
     ASSERT_TRUE(done) << "the request never ended";
     waitUntil([] { return false; }, 20); // room for a stray second callback
 

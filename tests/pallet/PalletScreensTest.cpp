@@ -374,12 +374,16 @@ TEST_F(PalletScreensTest, ADamagedPalletIsFiledWithItsUploadedPhoto) {
     EXPECT_EQ(form->imageurl(), QStringLiteral("http://img.example/p1.jpg"));
 
     // A failed filing gives both buttons back.
-    replyOnce(QStringLiteral("/notesPallet/notescreatePallet"),
-              {{"code", 0}, {"msg", QStringLiteral("系统忙")}});
+    const QString filing = api(QStringLiteral("/notesPallet/notescreatePallet"));
+    server.replyOnce(
+        filing, test::FakeReply::json(QJsonObject{{"code", 0}, {"msg", QStringLiteral("系统忙")}}).held());
     ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
     EXPECT_EQ(driver.alert()->title(), QStringLiteral("确定存档送签吗？"));
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(server.waitForHeld(filing));
     EXPECT_FALSE(form->cundangsongqianRow->view()->button->isEnabled());
+    EXPECT_FALSE(form->upimageRow->view()->button->isEnabled());
+    server.release(filing);
     ASSERT_TRUE(waitUntil([&] { return form->cundangsongqianRow->view()->button->isEnabled(); }));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("系统忙"));
     EXPECT_TRUE(form->upimageRow->view()->button->isEnabled());
