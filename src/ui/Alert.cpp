@@ -234,8 +234,11 @@ void Alert::showNow(Window* window) {
     layoutBox();
     show();
     raise();
-    if (!fields_.isEmpty())
-        fields_.first()->setFocus();
+    // Editing starts in the first field that takes the focus.
+    const auto focusable = std::find_if(fields_.begin(), fields_.end(),
+                                        [](TextField* field) { return field->focusPolicy() != Qt::NoFocus; });
+    if (focusable != fields_.end())
+        (*focusable)->setFocus();
 }
 
 void Alert::dismiss(std::function<void()> completion) {

@@ -24,6 +24,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -71,6 +72,15 @@ void sendKey(QWidget* field, const QString& character) {
     QApplication::sendEvent(field, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(field, &release);
+}
+
+// One key per character; a surrogate pair is one character.
+void sendKeys(QWidget* field, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        sendKey(field, text.mid(i, length));
+        i += length - 1;
+    }
 }
 
 // What a person taps or types into.
@@ -764,14 +774,53 @@ void Driver::readScreenOnce(QWidget* top) const {
     activate(field->window());
     if (auto result = startEditing(field); !result)
         return result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // One key per character; a surrogate pair is one character.
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        sendKey(field, text.mid(i, length));
-        i += length - 1;
-    }
+    sendKeys(field, text);
     settle();
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Driver::tabTo(QWidget* target, bool backwards) const {
+    QWidget* top = targetWindow();
+    activate(top);
+    QList<QWidget*> passed;
+    for (QWidget* focused = QApplication::focusWidget(); focused != target;
+         focused = QApplication::focusWidget()) {
+        if (passed.contains(focused))
+            return ::testing::AssertionFailure() << (backwards ? "Shift+Tab" : "Tab") << " never lands on "
+                                                 << describe(target).toStdString();
+        passed.append(focused);
+        QTest::keyClick(focused ? focused : top, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        settle();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void Driver::typeKeys(const QString& text) const {
+    QWidget* focused = QApplication::focusWidget();
+    sendKeys(focused ? focused : targetWindow(), text);
+    settle();
+}
+
+void Driver::paste(const QString& text) const {
+    QApplication::clipboard()->setText(text);
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : targetWindow(), Qt::Key_V, Qt::ControlModifier);
+    settle();
+}
+
+int Driver::tabInAndType(QWidget* start, QWidget* field, const QString& typed) const {
+    int landed = 0;
+    for (const bool backwards : {false, true}) {
+        start->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        settle();
+        if (!tabTo(field, backwards))
+            continue;
+        ++landed;
+        typeKeys(typed);
+        paste(typed);
+    }
+    return landed;
 }
 
 void Driver::preedit(QWidget* field, const QString& marked) {

@@ -84,6 +84,15 @@ public:
     // key); "\n" is Return and "\b" is Backspace. A field that lets touches through is focused by a
     // tap on what lies under it (its table row), which has to start the editing.
     ::testing::AssertionResult type(QWidget* field, const QString& text);
+    // The keyboard alone: Tab (Shift+Tab when `backwards`) pressed from wherever the focus is until
+    // it lands on `target`; fails when a round of the window passes it by.
+    ::testing::AssertionResult tabTo(QWidget* target, bool backwards = false) const;
+    // Keys typed, and `text` pasted (Ctrl+V), into whatever holds the keyboard focus.
+    void typeKeys(const QString& text) const;
+    void paste(const QString& text) const;
+    // Tab, then Shift+Tab, from `start` (focused as if tabbed to) towards `field`; each time one
+    // lands there, `typed` is typed and pasted. Answers how many of the two landed.
+    int tabInAndType(QWidget* start, QWidget* field, const QString& typed) const;
     // Input-method composition: marked text (preedit) steps, then the committed text.
     static void preedit(QWidget* field, const QString& marked);
     static void commit(QWidget* field, const QString& text);
