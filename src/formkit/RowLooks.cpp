@@ -1,13 +1,11 @@
 #include "formkit/RowLooks.h"
 
 #include "formkit/LabelTitleRow.h"
-#include "formkit/TextFieldButtonRow.h"
 #include "ui/Button.h"
 #include "ui/Hairline.h"
 #include "ui/ImageView.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
-#include "ui/TextField.h"
 
 namespace formkit::rowlooks {
 
@@ -17,17 +15,6 @@ void styleTitleRow(LabelTitleRow& row, double size) {
         cell->titleLabel->setAlignment(Qt::AlignCenter);
         cell->titleLabel->setTextColor(ui::Style::systemBlue());
         cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    });
-}
-
-void takeNoTyping(TextFieldButtonRow& row) {
-    row.configureCell([](TextFieldButtonCell* cell) {
-        ui::TextField* field = cell->textField;
-        // Selecting the row opens the field for typing; refused, the field lets taps through again.
-        field->setShouldBeginEditing([field] {
-            field->setUserInteractionEnabled(false);
-            return false;
-        });
     });
 }
 

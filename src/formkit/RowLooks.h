@@ -5,7 +5,6 @@
 namespace formkit {
 class LabelTitleRow;
 class RowMaker;
-class TextFieldButtonRow;
 } // namespace formkit
 namespace ui {
 class Button;
@@ -21,10 +20,6 @@ void styleTitleRow(LabelTitleRow& row, double size);
 
 // The image by its name, or the title in blue where the app has no such image.
 void setButtonImage(ui::Button* button, const QString& image, const QString& title);
-
-// A row whose text only a picker writes (reviewers, deputy, an earlier form): a tap on the row
-// starts no editing, so nothing can be typed into its field.
-void takeNoTyping(TextFieldButtonRow& row);
 
 // A light grey line along the row's bottom edge.
 void addBottomLine(RowMaker& row);

@@ -52,9 +52,13 @@ void TextFieldRowMaker::updateTextField() {
         field->setPlaceholder(*placeholder);
     if (attributedPlaceholder)
         field->setStyledPlaceholder(*attributedPlaceholder);
-    // A field being edited stays interactive; it turns non-interactive when the edit ends.
-    if (!field->isEditing())
-        field->setUserInteractionEnabled(false);
+    field->setFilledByPicker(filledByPicker);
+    // Taps reach the field through the row's selection. A field being edited stays as it is until
+    // the edit ends.
+    if (!field->isEditing()) {
+        field->setUserInteractionEnabled(canStartEditing());
+        field->setTapsFallThrough(true);
+    }
     writeTitle(titleLabel);
     // Written only when it differs, and never over a composition, so the caret and the input
     // method's marked text stay as they are.
@@ -69,9 +73,9 @@ void TextFieldRowMaker::updateTextField() {
 
 void TextFieldRowMaker::rowSelected(const ui::IndexPath&) {
     ui::TextField* field = textFieldCell()->rowTextField();
-    if (field->isEditing())
+    if (filledByPicker || field->isEditing())
         return;
-    field->setUserInteractionEnabled(true);
+    field->setTapsFallThrough(false);
     field->becomeFirstResponder();
 }
 
@@ -106,7 +110,7 @@ void TextFieldRowMaker::editingDidEnd(ui::TextField* field) {
         if (titleLabel && titleDisabledColor)
             titleLabel->setTextColor(*titleDisabledColor);
     }
-    field->setUserInteractionEnabled(false);
+    field->setTapsFallThrough(true);
 }
 
 bool TextFieldRowMaker::textFieldShouldReturn(ui::TextField* field) {

@@ -18,7 +18,8 @@ public:
 
 // A one-line input row. `text` follows the typing; a limit cuts what is typed beyond it (never
 // while an input method composes) and reports it; the return key moves editing to the next
-// editable row. The field takes touches only from a selection of the row to the end of that edit.
+// editable row. The field takes touches only from a selection of the row to the end of that edit;
+// the keyboard focus reaches it while the row is enabled and takes typing.
 class TextFieldRowMaker : public BaseRowMaker {
     Q_OBJECT
 public:
@@ -31,6 +32,9 @@ public:
     std::optional<QColor> textDisabledColor;
     std::optional<QColor> titleEditingColor;
     bool returnToNextRow = true;
+    // The text comes only from a picker (a wheel, a list screen): the field takes no typing and no
+    // keyboard focus, and selecting the row starts no editing.
+    bool filledByPicker = false;
     std::function<void(const QString&)> onReturn;
     std::function<void(const QString&)> onTextChanged;
     std::function<void(int)> onLimitAlert;
@@ -42,7 +46,7 @@ public:
     TextFieldRowMaker& setOnTextChanged(std::function<void(const QString&)> closure);
     TextFieldRowMaker& setOnLimitAlert(std::function<void(int)> closure);
 
-    bool canStartEditing() const override { return enabled(); }
+    bool canStartEditing() const override { return enabled() && !filledByPicker; }
     void didInitialize() override { rowHeight = 40; }
     void cellCreated(BaseCell* cell) override;
     void update() override;

@@ -20,8 +20,15 @@ BasicInfoCell::BasicInfoCell(QWidget* parent) : EmployeeInfoCell(QStringLiteral(
     maritalStatusPicker->setOnSelect(
         [this](int row) { maritalStatusTextField->setText(maritalStatusOptions.value(row)); });
     toolbar = new PickerToolbar([this] { cancelPicker(); }, [this] { donePicker(); });
+    maritalStatusTextField->setFilledByPicker(true);
     maritalStatusTextField->setInputView(maritalStatusPicker);
     maritalStatusTextField->setInputAccessoryView(toolbar);
+    connect(maritalStatusTextField, &ui::TextField::didBeginEditing, this, &BasicInfoCell::turnWheelToField);
+}
+
+void BasicInfoCell::turnWheelToField() {
+    maritalStatusPicker->selectRow(
+        std::max(0, int(maritalStatusOptions.indexOf(maritalStatusTextField->text()))));
 }
 
 void BasicInfoCell::configure(const std::optional<Subproject>& item, bool editable) {

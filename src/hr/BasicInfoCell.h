@@ -12,7 +12,8 @@ class PickerWheel;
 class PickerToolbar;
 
 // "个人基本信息": name, gender, birth date, ethnic group, marital status, native place and highest
-// education. In edit mode the marital status is chosen on a wheel; Done reports it.
+// education. In edit mode the marital status is chosen on a wheel, which opens at the status shown
+// (at the first option for a text that is none of them); Done reports it.
 class BasicInfoCell : public EmployeeInfoCell {
     Q_OBJECT
 public:
@@ -28,4 +29,7 @@ public:
     PickerToolbar* toolbar;
     const QStringList maritalStatusOptions{"未婚", "初婚", "再婚", "离异", "丧偶"};
     std::function<void(const std::optional<QString>&)> onMaritalStatusChange;
+
+private:
+    void turnWheelToField();
 };

@@ -344,6 +344,7 @@ void EmployeeTableViewController::showFamilyMemberDialog(const std::optional<Sub
             picker->selectRow(int(options.indexOf(*value)), false);
         picker->setOnSelect([this, tag](int row) { optionPicked(tag, row); });
         ui::TextField* field = dialog->addTextField(placeholder, value.value_or(QString()));
+        field->setFilledByPicker(true);
         field->setInputView(picker);
         field->setInputAccessoryView(toolbar());
         return field;
@@ -360,6 +361,7 @@ void EmployeeTableViewController::showFamilyMemberDialog(const std::optional<Sub
                                             : ui::RunLoop::now().toTimeZone(ui::RunLoop::timeZone()));
     ui::TextField* birthField =
         dialog->addTextField(QStringLiteral("出生日期"), shown.fgbdt.value_or(QString()));
+    birthField->setFilledByPicker(true);
     birthField->setInputView(datePicker);
     birthField->setInputAccessoryView(toolbar());
     datePicker->setOnChange(

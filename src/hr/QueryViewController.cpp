@@ -163,6 +163,7 @@ void QueryViewController::dismissKeyboard() {
 }
 
 void QueryViewController::makeDateField(ui::TextField* field, std::function<void()> open) {
+    field->setFilledByPicker(true);
     field->setShouldBeginEditing([this, open] {
         resignFields();
         open();

@@ -66,7 +66,7 @@ protected:
     QWidget* addFieldRow(const QString& caption, ui::TextField* field, ui::Label** captionLabel = nullptr);
     void relayout();
 
-    // A date field answers its taps with `open` instead of the keyboard.
+    // A date field answers its taps with `open` instead of the keyboard, and takes no typing.
     void makeDateField(ui::TextField* field, std::function<void()> open);
     // The date wheels over the screen; "确定" reports the chosen parts.
     void presentDateSheet(ui::DateWheel::Mode mode, const QDateTime& earliest, const QDateTime& latest,

@@ -56,8 +56,7 @@ ui::Label* SalaryViewController::valueLabel(const QString& name) const {
 
 void SalaryViewController::viewDidLoad() {
     QueryViewController::viewDidLoad();
-    selectdateym()->setShouldBeginEditing([this] {
-        resignFields();
+    makeDateField(selectdateym(), [this] {
         QPointer<SalaryViewController> self(this);
         auto* picker = new DateViewController(selectdateym()->text(), [self](const QString& picked) {
             if (!self)
@@ -65,7 +64,6 @@ void SalaryViewController::viewDidLoad() {
             self->selectdateym()->setText(self->bytype_.isEmpty() ? picked : picked.left(4));
         });
         present(picker, ui::PresentationStyle::OverContext, true);
-        return false;
     });
 }
 

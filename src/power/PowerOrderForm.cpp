@@ -16,7 +16,6 @@
 #include "ui/NavigationController.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
-#include "ui/TextField.h"
 #include "ui/UrlOpener.h"
 
 PowerOrderForm::PowerOrderForm(QWidget* parent) : ui::ViewController(parent) {
@@ -77,15 +76,14 @@ void PowerOrderForm::configurePersonRow(formkit::TextFieldButtonRow& row, const 
     row.title = title;
     row.rowHeight = 40;
     row.text = QString();
+    row.filledByPicker = true;
     row.configureCell([](formkit::TextFieldButtonCell* cell) {
-        cell->textField->setUserInteractionEnabled(false);
         powerformstyle::setButtonImage(cell->leftButton, QStringLiteral("delete.png"),
                                        QStringLiteral("清除"));
         powerformstyle::setButtonImage(cell->rightButton, QStringLiteral("tianjiayonghu.png"),
                                        QStringLiteral("挑选"));
         cell->leftButton->hide();
     });
-    formkit::rowlooks::takeNoTyping(row);
     row.onRightButtonClick = [this, guardian] {
         if (guardian)
             pickGuardian();

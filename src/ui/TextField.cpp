@@ -129,7 +129,12 @@ void TextField::resizeEvent(QResizeEvent* event) {
 }
 
 void TextField::setUserInteractionEnabled(bool enabled) {
-    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    setTapsFallThrough(!enabled);
+    setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TextField::setTapsFallThrough(bool through) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
 bool TextField::isUserInteractionEnabled() const {
@@ -194,6 +199,10 @@ bool TextField::applyLimit() {
 }
 
 void TextField::inputMethodEvent(QInputMethodEvent* event) {
+    if (isFilledByPicker()) {
+        event->ignore();
+        return;
+    }
     const QString previous = preedit_;
     const QString committed = text();
     preedit_ = event->preeditString();

@@ -46,10 +46,18 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
 
-    // Taking touches is separate from having the focus: a field that takes no touches keeps
-    // editing if it already is.
+    // A field that takes no touches takes no keyboard focus either (Tab passes it by); one being
+    // edited keeps editing.
     void setUserInteractionEnabled(bool enabled);
     bool isUserInteractionEnabled() const;
+    // Taps fall through to what lies under the field (a form row whose selection starts the
+    // editing), while the keyboard focus still reaches it.
+    void setTapsFallThrough(bool through);
+
+    // The text comes from a picker (or code) only: no typing, paste, drop or input method changes
+    // it, however the field got the focus.
+    void setFilledByPicker(bool filledByPicker) { setReadOnly(filledByPicker); }
+    bool isFilledByPicker() const { return isReadOnly(); }
 
     // Hooks; a hook that is not set allows.
     void setShouldBeginEditing(std::function<bool()> hook) { shouldBegin_ = std::move(hook); }

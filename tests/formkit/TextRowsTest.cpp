@@ -137,6 +137,42 @@ TEST_F(FormKitFixture, APersonTypesIntoTextRowsByTappingThem) {
     EXPECT_FALSE(lockedRow->text);
 }
 
+// A row only a picker fills: a tap on it starts no editing, Tab and Shift+Tab pass its field by, and
+// nothing typed, pasted or composed there reaches its text. The typed rows around it take Tab, until
+// they are disabled.
+TEST_F(FormKitFixture, APickerRowTakesNoFocusAndNoTyping) {
+    auto before = std::make_shared<TextFieldRow>();
+    auto picked = std::make_shared<TextFieldButtonRow>();
+    auto after = std::make_shared<TextFieldRow>();
+    picked->title = "复核人";
+    picked->text = "张三";
+    picked->filledByPicker = true;
+    form->appendSections({sectionOf({before, picked, after})});
+    show();
+    test::Driver driver(window.get());
+    ui::TextField* field = picked->cell()->textField;
+    ui::TextField* afterField = after->cell()->textField;
+
+    EXPECT_FALSE(driver.type(field, "王五"));
+    ASSERT_TRUE(driver.type(before->cell()->textField, "1"));
+    EXPECT_FALSE(driver.tabTo(field));
+    EXPECT_FALSE(driver.tabTo(field, true));
+    ASSERT_TRUE(driver.tabTo(afterField));
+    driver.typeKeys("2");
+    EXPECT_EQ(after->text, "2");
+
+    field->setFocus();
+    driver.typeKeys("x");
+    driver.paste("y");
+    commit(field, "z");
+    EXPECT_EQ(field->text(), "张三");
+    EXPECT_EQ(picked->text, "张三");
+
+    ASSERT_TRUE(driver.tabTo(before->cell()->textField, true));
+    after->setEnabled(false);
+    EXPECT_FALSE(driver.tabTo(afterField));
+}
+
 TEST_F(FormKitFixture, WritingTextBackKeepsTheCaret) {
     auto row = std::make_shared<TextFieldRow>();
     form->appendSections({sectionOf({row})});

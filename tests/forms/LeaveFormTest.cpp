@@ -300,6 +300,44 @@ TEST_F(LeaveFormTest, SubmissionSendsEveryKeyAndClosesOnSuccessAfterAFailureUnlo
     EXPECT_NE(stack->topViewController(), form);
 }
 
+// 代理人, 设定主管 and a line's times and type are written by their pickers only: no tap, Tab or
+// Shift+Tab gives them the focus, so nothing typed or pasted reaches what the form sends.
+TEST_F(LeaveFormTest, PickedFieldsTakeNoFocusSoNothingTypedIsSent) {
+    QingjiaShenqingViewController* form = open();
+    form->didPickChangyongagent({QStringLiteral("李娜"), QStringLiteral("质量管理部")});
+    form->didPickChangyong({QStringLiteral("王建国")});
+    fillLine(form, 0, QStringLiteral("2026/03/17"), QStringLiteral("08"), QStringLiteral("11"),
+             QStringLiteral("事假"));
+    reply(kCalc, ok({{"details", QJsonArray{QJsonObject{{"hours", "3.5"}}}}, {"totalhours", "3.5"}}));
+    calculate(form, 1);
+    form->reasonPicked(QStringLiteral("身体不适"));
+
+    const auto& line = form->line(0);
+    const std::pair<ui::TextField*, ui::Button*> picked[] = {
+        {form->agentmantextfield, form->selectagentmanbutton},
+        {line.starttimetextfield, line.starttimebutton},
+        {line.endtimetextfield, line.endtimebutton},
+        {line.qingjiatypetextfield, line.selectqingjiatypebutton},
+        {form->fuherenyuantextfield, form->selectfuherenyuanbutton}};
+    for (const auto& [field, button] : picked) {
+        const QString shown = field->text();
+        EXPECT_FALSE(driver.type(field, QStringLiteral("xyz"))) << shown.toStdString();
+        EXPECT_EQ(driver.tabInAndType(button, field, QStringLiteral("xyz")), 0) << shown.toStdString();
+        EXPECT_EQ(field->text(), shown);
+    }
+
+    reply(kCreateLeave, ok({{"frmname", QStringLiteral("请假单")}, {"frmno", "QJ78"}}));
+    form->cundangsongqian();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreateLeave, 1);
+    const QJsonObject body = server.lastRequest(api(kCreateLeave))->jsonObject();
+    const QJsonObject expected{{"agentMan", "李娜"},    {"deptflow", "王建国"}, {"type", "事假"},
+                               {"fDate", "2026/03/17"}, {"fTime", "08:00"},     {"tDate", "2026/03/17"},
+                               {"tTime", "11:30"}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(body.value(it.key()), it.value()) << it.key().toStdString();
+}
+
 // The keyboard moves the form up only while the reason is edited, and only as far as keeps the
 // reason row's top plus 60 points above it (both in the window's coordinates).
 TEST_F(LeaveFormTest, KeyboardLiftsTheReasonRowOnlyWhileTheReasonIsEdited) {

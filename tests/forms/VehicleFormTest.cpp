@@ -179,6 +179,32 @@ TEST_F(VehicleFormTest, SubmissionSendsTheTwentyValuesAndClosesOnSuccess) {
     EXPECT_NE(stack->topViewController(), form);
 }
 
+// The start, the end and 设定主管 are written by their pickers only: no tap, Tab or Shift+Tab gives
+// them the focus, so nothing typed or pasted reaches what the form sends.
+TEST_F(VehicleFormTest, PickedFieldsTakeNoFocusSoNothingTypedIsSent) {
+    PaicheShenqingViewController* form = open();
+    fill(form);
+    const std::pair<ui::TextField*, ui::Button*> picked[] = {{form->startdatetime, form->startdatetimebutton},
+                                                             {form->enddatetime, form->enddatetimebutton},
+                                                             {form->fuherenyuan, form->shedingzhuguan}};
+    for (const auto& [field, button] : picked) {
+        const QString shown = field->text();
+        EXPECT_FALSE(driver.type(field, QStringLiteral("xyz"))) << shown.toStdString();
+        EXPECT_EQ(driver.tabInAndType(button, field, QStringLiteral("xyz")), 0) << shown.toStdString();
+        EXPECT_EQ(field->text(), shown);
+    }
+
+    reply(kCreatePaiche, ok({{"frmno", "GW10"}}));
+    form->cundangsongqianAction();
+    ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
+    waitFor(kCreatePaiche, 1);
+    const QJsonObject body = server.lastRequest(api(kCreatePaiche))->jsonObject();
+    const QJsonObject expected{{"deptflow", "李娜,王建国"}, {"lyr", "2026/03/17"}, {"s", "08"}, {"f", "30"},
+                               {"lyr2", "2026/03/17"},      {"s2", "17"},          {"f2", "00"}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(body.value(it.key()), it.value()) << it.key().toStdString();
+}
+
 TEST_F(VehicleFormTest, OwnSupervisorGoesWithoutReviewersToTheSupervisorsPath) {
     reply(QStringLiteral("/common/getDeptManager"), ok({{"domainzg", QStringLiteral("/张伟/总装一厂")}}));
     PaicheShenqingViewController* form = open();

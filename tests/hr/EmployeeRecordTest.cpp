@@ -170,6 +170,46 @@ TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReload
     EXPECT_FALSE(contact->emailTextView->isEditable());
 }
 
+// The marital wheel opens at the status shown, so Done without a turn keeps it and saves it; a status
+// that is none of the options opens it at 未婚. Keys and a paste never reach the field.
+TEST_F(EmployeeRecordTest, DoneOnAnUnturnedMaritalWheelKeepsTheStatusShown) {
+    const std::pair<QString, QString> cases[] = {{QStringLiteral("初婚"), QStringLiteral("初婚")},
+                                                 {QStringLiteral("分居"), QStringLiteral("未婚")}};
+    int replies = 1;
+    for (const auto& [shown, done] : cases) {
+        QJsonObject loaded = record();
+        QJsonArray details = loaded.value("details").toArray();
+        details[0] =
+            section(QStringLiteral("个人基本信息"), {QJsonObject{{"sname", "张伟"}, {"zfamst", shown}}});
+        loaded.insert("details", details);
+        reply("/noteszzygzl/GET_PERSONAL_BASIC", loaded);
+        screen->loadEmployeeData();
+        waitForReplies(++replies);
+        toggle();
+        auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
+        ASSERT_NE(basic, nullptr);
+        ASSERT_EQ(basic->maritalStatusTextField->text(), shown);
+        ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
+        ASSERT_TRUE(basic->maritalStatusPicker->isVisible());
+        driver.typeKeys(QStringLiteral("离异x\b\b\b"));
+        driver.paste(QStringLiteral("再婚"));
+        EXPECT_EQ(basic->maritalStatusTextField->text(), shown);
+        EXPECT_EQ(basic->maritalStatusPicker->selectedValue(), done);
+        ASSERT_TRUE(driver.tap(basic->toolbar->doneButton()));
+        EXPECT_EQ(basic->maritalStatusTextField->text(), done);
+
+        reply("/noteszzygzl/FAMST_COMMUNICATION_OPERATION",
+              {{"code", 1}, {"msg", QStringLiteral("保存成功")}});
+        toggle();
+        waitForReplies(++replies);
+        const QJsonObject body =
+            server.lastRequest(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION"))->jsonObject();
+        EXPECT_EQ(body.value("zfamst").toString(), done) << shown.toStdString();
+        ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+        waitForReplies(++replies);
+    }
+}
+
 TEST_F(EmployeeRecordTest, ATapBesideTheFieldsClosesTheWheelAndTheKeyboard) {
     toggle();
     auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
@@ -318,7 +358,15 @@ TEST_F(EmployeeRecordTest, ChangingAMemberSendsItsOldValuesAndKeepsItsRelationsh
     ASSERT_NE(dialog(), nullptr);
     QList<ui::TextField*> fields = dialog()->textFields();
     EXPECT_EQ(fields[0]->text(), QStringLiteral("配偶"));
-    EXPECT_FALSE(fields[0]->isUserInteractionEnabled());
+    // The relationship cannot be changed: the dialog opens editing the surname, and neither a tap
+    // nor Tab nor Shift+Tab reaches the relationship or opens its wheel.
+    EXPECT_TRUE(fields[1]->isEditing());
+    EXPECT_FALSE(fields[0]->inputView()->isVisible());
+    EXPECT_FALSE(driver.type(fields[0], QStringLiteral("xyz")));
+    ASSERT_TRUE(driver.type(fields[1], QString()));
+    EXPECT_FALSE(driver.tabTo(fields[0], true));
+    EXPECT_FALSE(driver.tabTo(fields[0]));
+    EXPECT_EQ(fields[0]->text(), QStringLiteral("配偶"));
     EXPECT_EQ(fields[4]->text(), "1990/02/18");
     ASSERT_TRUE(fields[3]->becomeFirstResponder());
     qobject_cast<PickerToolbar*>(fields[3]->inputAccessoryView())->doneButton()->tap();
@@ -329,6 +377,7 @@ TEST_F(EmployeeRecordTest, ChangingAMemberSendsItsOldValuesAndKeepsItsRelationsh
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
     waitForReplies(2);
     const QJsonObject body = server.lastRequest(api("/noteszzygzl/RELATIONS_OPERATION"))->jsonObject();
+    EXPECT_EQ(body.value("famsa").toString(), QStringLiteral("配偶"));
     EXPECT_EQ(body.value("fanam").toString(), QStringLiteral("刘"));
     EXPECT_EQ(body.value("oldfanam").toString(), QStringLiteral("李"));
     EXPECT_EQ(body.value("oldfamsa").toString(), QStringLiteral("配偶"));
@@ -548,4 +597,43 @@ TEST_F(FamilyDialogByKeyboardTest, EveryFieldAndTheButtonsStayAboveTheWheelAtThe
             driver.screenshot(QStringLiteral("hr-family-dialog-smallest-window"));
         driver.press(Qt::Key_Tab);
     }
+}
+
+// The keyboard alone on a new member's wheel fields: Tab lands on each and opens its wheel, but
+// nothing typed or pasted gets in, before Done or after it; what goes out is what the wheels gave.
+TEST_F(FamilyDialogByFingerTest, WheelFieldsTakeNothingFromTheKeyboard) {
+    cell(3, 0);
+    ASSERT_TRUE(driver.tap(
+        screen->tableView()->headerView(3)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))));
+    ASSERT_NE(dialog(), nullptr);
+    const QList<ui::TextField*> fields = dialog()->textFields();
+    ASSERT_TRUE(driver.type(fields[1], QStringLiteral("王")));
+    ASSERT_TRUE(driver.type(fields[2], QStringLiteral("芳")));
+
+    const std::pair<int, QString> cases[] = {
+        {0, QStringLiteral("配偶")}, {3, QStringLiteral("男")}, {4, "2026/03/16"}, {7, QStringLiteral("存")}};
+    for (const auto& [index, filled] : cases) {
+        const std::string step = "field " + std::to_string(index);
+        ASSERT_TRUE(driver.tabTo(fields[index])) << step;
+        EXPECT_TRUE(fields[index]->inputView()->isVisible()) << step;
+        driver.typeKeys(QStringLiteral("2026/12/1577"));
+        driver.paste(QStringLiteral("配偶xyz"));
+        EXPECT_EQ(fields[index]->text(), QString()) << step;
+        ASSERT_TRUE(driver.tap(toolbarOf(index)->doneButton())) << step;
+        ASSERT_TRUE(driver.tabTo(fields[index], true)) << step;
+        driver.typeKeys(QStringLiteral("qq\b\b\b"));
+        driver.paste(QStringLiteral("abc"));
+        EXPECT_EQ(fields[index]->text(), filled) << step;
+        ASSERT_TRUE(driver.tap(toolbarOf(index)->cancelButton())) << step;
+    }
+
+    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("新增成功")}});
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    waitForReplies(2);
+    const QJsonObject body = server.lastRequest(api("/noteszzygzl/RELATIONS_OPERATION"))->jsonObject();
+    const std::pair<const char*, QString> expected[] = {
+        {"famsa", QStringLiteral("配偶")}, {"fanam", QStringLiteral("王")}, {"favor", QStringLiteral("芳")},
+        {"gender", QStringLiteral("男")},  {"fgbdt", "2026/03/16"},         {"zalive", QStringLiteral("存")}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(body.value(QLatin1String(key)).toString(), value) << key;
 }

@@ -333,6 +333,34 @@ TEST_F(PowerFormTest, SubmittingSendsTheDeviceThenTheWorkReportAndClosesOnConfir
     EXPECT_NE(top(), form);
 }
 
+// 设定主管 and 监护人 are written by their pickers only: a tap on either row starts no typing, Tab and
+// Shift+Tab pass their fields by, so nothing typed or pasted reaches what the form sends.
+TEST_F(PowerFormTest, PersonRowsTakeNoFocusSoNothingTypedIsSent) {
+    auto* form = openForm("1", "2", true);
+    holdLock("0", "80");
+    form->photo()->imageurl = QStringLiteral("http://img/1.jpg");
+    form->descriptiontextviewRow->text = QStringLiteral("已断电");
+    form->didPickFuhe(QStringLiteral("李娜"), QString());
+    form->didPickFuhe(QStringLiteral("王强"), QStringLiteral("1"));
+    for (formkit::TextFieldButtonRow* row : {form->setfuheRow1.get(), form->setDuardianRow.get()}) {
+        ui::TextField* field = row->cell()->textField;
+        const QString shown = field->text();
+        EXPECT_FALSE(driver.type(field, "xyz")) << shown.toStdString();
+        EXPECT_EQ(driver.tabInAndType(row->cell()->rightButton, field, "xyz"), 0) << shown.toStdString();
+        EXPECT_EQ(row->text, shown);
+    }
+
+    reply(qsdpaths::operate, {{"code", 1}, {"frmname", "切电单"}, {"frmno", "QSD-1"}});
+    server.replyJson(lockPath("workReport"), {{"code", 200}});
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap("存档送签"));
+    ASSERT_TRUE(driver.tapAlertAction("确定"));
+    waitForReplies(3);
+    const auto sent = *server.lastRequest(api(qsdpaths::operate));
+    EXPECT_EQ(sent.param("nextSigner"), "李娜");
+    EXPECT_EQ(sent.param("jianhuMan"), "王强");
+}
+
 TEST_F(PowerFormTest, ASignedInElsewhereSubmissionLeadsToSignIn) {
     auto* form = openForm("1", "1", false);
     form->photo()->imageurl = QStringLiteral("http://img/1.jpg");

@@ -24,6 +24,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -794,6 +795,43 @@ void Driver::press(int key, Qt::KeyboardModifiers modifiers) const {
 void Driver::typeKeys(const QString& text) const {
     sendKeys([this] { return keyTarget(targetWindow()); }, text);
     settle();
+}
+
+::testing::AssertionResult Driver::tabTo(QWidget* target, bool backwards) const {
+    QWidget* top = targetWindow();
+    activate(top);
+    QList<QWidget*> passed;
+    for (QWidget* focused = QApplication::focusWidget(); focused != target;
+         focused = QApplication::focusWidget()) {
+        if (passed.contains(focused))
+            return ::testing::AssertionFailure() << (backwards ? "Shift+Tab" : "Tab") << " never lands on "
+                                                 << describe(target).toStdString();
+        passed.append(focused);
+        QTest::keyClick(focused ? focused : top, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        settle();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void Driver::paste(const QString& text) const {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(keyTarget(targetWindow()), Qt::Key_V, Qt::ControlModifier);
+    settle();
+}
+
+int Driver::tabInAndType(QWidget* start, QWidget* field, const QString& typed) const {
+    int landed = 0;
+    for (const bool backwards : {false, true}) {
+        start->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        settle();
+        if (!tabTo(field, backwards))
+            continue;
+        ++landed;
+        typeKeys(typed);
+        paste(typed);
+    }
+    return landed;
 }
 
 void Driver::preedit(QWidget* field, const QString& marked) {

@@ -90,6 +90,14 @@ public:
     // nothing has it), and text typed there key by key ("\n" is Return, "\b" Backspace).
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     void typeKeys(const QString& text) const;
+    // Tab (Shift+Tab when `backwards`) pressed from wherever the focus is until it lands on
+    // `target`; fails when a round of the window passes it by.
+    ::testing::AssertionResult tabTo(QWidget* target, bool backwards = false) const;
+    // `text` pasted (Ctrl+V) where the focus is.
+    void paste(const QString& text) const;
+    // Tab, then Shift+Tab, from `start` (focused as if tabbed to) towards `field`; each time one
+    // lands there, `typed` is typed and pasted. Answers how many of the two landed.
+    int tabInAndType(QWidget* start, QWidget* field, const QString& typed) const;
     // Input-method composition: marked text (preedit) steps, then the committed text.
     static void preedit(QWidget* field, const QString& marked);
     static void commit(QWidget* field, const QString& text);

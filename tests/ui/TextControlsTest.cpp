@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -241,6 +242,79 @@ TEST(TextFieldTest, UpdateTextWritesOnlyADifferentTextAndKeepsTheCaret) {
     EXPECT_EQ(field.cursorPosition(), 2);
     field.updateText("h");
     EXPECT_EQ(field.cursorPosition(), 1);
+}
+
+// Only code writes a field that a picker fills: keys, Backspace, a paste, a drop and an input
+// method's commit or marked text all leave it as it is, whether Tab or a tap gave it the focus.
+TEST(TextFieldTest, APickerFieldTakesNoTextFromTheKeyboardPasteOrDrop) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* before = new TextField(&window);
+    before->setGeometry(20, 20, 300, 30);
+    auto* field = new TextField(&window);
+    field->setGeometry(20, 60, 300, 30);
+    field->setText(QStringLiteral("男"));
+    field->setFilledByPicker(true);
+    QSignalSpy changed(field, &TextField::editingChanged);
+    window.show();
+    test::Driver driver(&window);
+
+    const auto tryEverything = [&] {
+        driver.typeKeys(QStringLiteral("abc\b"));
+        driver.paste(QStringLiteral("配偶xyz"));
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("存qq"));
+        QDropEvent drop(QPointF(field->rect().center()), Qt::CopyAction, &dragged, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        compose(field, QStringLiteral("ni"));
+        commit(field, QStringLiteral("你"));
+    };
+    ASSERT_TRUE(driver.type(before, QString()));
+    ASSERT_TRUE(driver.tabTo(field));
+    tryEverything();
+    EXPECT_EQ(field->text(), QStringLiteral("男"));
+    EXPECT_EQ(field->displayedText(), QStringLiteral("男"));
+    ASSERT_TRUE(driver.tap(field));
+    ASSERT_TRUE(field->hasFocus());
+    tryEverything();
+    EXPECT_EQ(field->text(), QStringLiteral("男"));
+    EXPECT_EQ(changed.count(), 0);
+
+    field->setText(QStringLiteral("女"));
+    EXPECT_EQ(field->text(), QStringLiteral("女"));
+}
+
+// A field that takes no touches takes no keyboard focus either: Tab and Shift+Tab pass it by. One
+// whose taps only fall through to what lies under it still takes the focus.
+TEST(TextFieldTest, TabPassesByAFieldThatTakesNoTouches) {
+    QWidget window;
+    window.resize(375, 200);
+    QList<TextField*> fields;
+    for (int i = 0; i < 4; ++i) {
+        fields.append(new TextField(&window));
+        fields[i]->setGeometry(20, 20 + 40 * i, 300, 30);
+    }
+    fields[1]->setUserInteractionEnabled(false);
+    fields[2]->setTapsFallThrough(true);
+    window.show();
+    test::Driver driver(&window);
+
+    ASSERT_TRUE(driver.type(fields[0], QString()));
+    EXPECT_FALSE(driver.tabTo(fields[1]));
+    EXPECT_FALSE(driver.tabTo(fields[1], true));
+    ASSERT_TRUE(driver.tabTo(fields[3]));
+    ASSERT_TRUE(driver.tabTo(fields[0], true));
+    QTest::keyClick(fields[0], Qt::Key_Tab);
+    EXPECT_TRUE(fields[2]->hasFocus());
+    QTest::keyClick(fields[2], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(fields[0]->hasFocus());
+    driver.typeKeys(QStringLiteral("ab"));
+    EXPECT_EQ(fields[0]->text(), QStringLiteral("ab"));
+    EXPECT_EQ(fields[1]->text(), QString());
+
+    fields[1]->setUserInteractionEnabled(true);
+    EXPECT_TRUE(driver.tabTo(fields[1]));
 }
 
 TEST(TextViewTest, RefusedReturnLeavesTheTextAndAHookMaySetTextItself) {

@@ -32,6 +32,13 @@ ui::TextField* field(QWidget* parent, int tag) {
     return edit;
 }
 
+ui::TextField* pickerField(QWidget* parent, int tag) {
+    ui::TextField* edit = field(parent, tag);
+    edit->setUserInteractionEnabled(false);
+    edit->setFilledByPicker(true);
+    return edit;
+}
+
 ui::Button* smallButton(const QString& title, QWidget* parent, int tag) {
     auto* button = new ui::Button(parent);
     button->setTitle(title);

@@ -25,6 +25,8 @@ constexpr int kControlHeight = 30; // fields and small buttons: a finger's room
 ui::Label* caption(const QString& title, QWidget* parent);
 // A bordered one-line field `kControlHeight` high.
 ui::TextField* field(QWidget* parent, int tag = 0);
+// The same field for a value only its picker writes: no touch, no keyboard focus, no typing.
+ui::TextField* pickerField(QWidget* parent, int tag = 0);
 // A blue button 52 wide and `kControlHeight` high, with white title.
 ui::Button* smallButton(const QString& title, QWidget* parent, int tag = 0);
 // A row of `height`: its caption (none for a null title), then the widgets left to right.

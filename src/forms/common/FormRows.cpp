@@ -24,13 +24,12 @@ void setupPersonRow(formkit::TextFieldButtonRow& row, const QString& title, cons
                     std::function<void()> clear, std::function<void()> add) {
     row.title = title;
     row.rowHeight = 40;
+    row.filledByPicker = true;
     row.configureCell([addImage](formkit::TextFieldButtonCell* cell) {
-        cell->textField->setUserInteractionEnabled(false);
         setButtonImage(cell->leftButton, QStringLiteral("delete.png"), QStringLiteral("清除"));
         setButtonImage(cell->rightButton, addImage, QStringLiteral("挑选"));
         cell->leftButton->hide();
     });
-    takeNoTyping(row);
     row.onLeftButtonClick = std::move(clear);
     row.onRightButtonClick = std::move(add);
 }

@@ -28,7 +28,6 @@ using formkit::rowlooks::addBottomLine;
 using formkit::rowlooks::makeFormTable;
 using formkit::rowlooks::setButtonImage;
 using formkit::rowlooks::styleTitleRow;
-using formkit::rowlooks::takeNoTyping;
 
 // A person row (reviewers, deputy): a text field nobody types into, "delete.png" on the left
 // (hidden until someone is picked) and `addImage` on the right.

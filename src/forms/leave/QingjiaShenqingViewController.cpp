@@ -105,8 +105,7 @@ void QingjiaShenqingViewController::buildViews() {
     frmstatelabel = new ui::Label(QStringLiteral("填单"));
     column->addWidget(formlayout::row(viewbg, QStringLiteral("处理进度"), {frmstatelabel}));
 
-    agentmantextfield = formlayout::field(nullptr);
-    agentmantextfield->setUserInteractionEnabled(false);
+    agentmantextfield = formlayout::pickerField(nullptr);
     agentmantextfield->setPlaceholder(QStringLiteral("请挑选代理人"));
     selectagentmanbutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr);
     deleteagentmanbutton = formlayout::smallButton(QStringLiteral("清除"), nullptr);
@@ -171,8 +170,7 @@ void QingjiaShenqingViewController::buildViews() {
     column->addWidget(applyreasonview);
     keyboard_->watch(qingjiashiyoutextview, QStringLiteral("1"), applyreasonview);
 
-    fuherenyuantextfield = formlayout::field(nullptr);
-    fuherenyuantextfield->setUserInteractionEnabled(false);
+    fuherenyuantextfield = formlayout::pickerField(nullptr);
     fuherenyuantextfield->setPlaceholder(QStringLiteral("请挑选复核人员"));
     selectfuherenyuanbutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr);
     deletefuherenyuanbutton = formlayout::smallButton(QStringLiteral("清除"), nullptr);
@@ -200,14 +198,11 @@ QWidget* QingjiaShenqingViewController::buildLine(int index) {
     auto* layout = new QVBoxLayout(line.view);
     layout->setContentsMargins(0, 0, 0, 1);
     layout->setSpacing(0);
-    line.starttimetextfield = formlayout::field(nullptr, 10 + k);
-    line.endtimetextfield = formlayout::field(nullptr, 20 + k);
-    line.qingjiatypetextfield = formlayout::field(nullptr, 30 + k);
+    line.starttimetextfield = formlayout::pickerField(nullptr, 10 + k);
+    line.endtimetextfield = formlayout::pickerField(nullptr, 20 + k);
+    line.qingjiatypetextfield = formlayout::pickerField(nullptr, 30 + k);
     line.hourstextfield = formlayout::field(nullptr, 40 + k);
     line.hourstextfield->setKeyboardType(ui::TextField::KeyboardType::Decimal);
-    for (ui::TextField* edit :
-         {line.starttimetextfield.data(), line.endtimetextfield.data(), line.qingjiatypetextfield.data()})
-        edit->setUserInteractionEnabled(false);
     line.starttimebutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr, 50 + k);
     line.endtimebutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr, 60 + k);
     line.selectqingjiatypebutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr, 70 + k);

@@ -26,7 +26,6 @@
 #include "ui/RunLoop.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
-#include "ui/TextField.h"
 #include "ui/TextView.h"
 
 #include <QFontMetricsF>
@@ -105,14 +104,13 @@ void JiabanSendViewController::viewDidLoad() {
              formNameRow.get(), statelabelRow.get(), reasontextviewRow.get(), selectdateRow.get(),
              selecthmRow.get(), chuqinghourRow.get(), checkGroupRow.get(), setfuheRow1.get()})
         formrows::addBottomLine(*row);
+    setfuheRow1->filledByPicker = true;
     setfuheRow1->configureCell([](formkit::TextFieldButtonCell* cell) {
-        cell->textField->setUserInteractionEnabled(false);
         formrows::setButtonImage(cell->leftButton, QStringLiteral("delete.png"), QStringLiteral("清除"));
         formrows::setButtonImage(cell->rightButton, QStringLiteral("tianjiayonghu.png"),
                                  QStringLiteral("挑选"));
         cell->leftButton->hide();
     });
-    formrows::takeNoTyping(*setfuheRow1);
     setfuheRow1->onLeftButtonClick = [this] { clearReviewers(); };
     setfuheRow1->onRightButtonClick = [this] { openReviewerPicker(); };
 

@@ -89,8 +89,8 @@ void DingpiaoSendViewController::buildForm() {
     costcenterRow->title = QStringLiteral("成本中心");
     costcenterRow->rowHeight = 40;
     QPointer<DingpiaoSendViewController> guard(this);
+    costcenterRow->filledByPicker = true;
     costcenterRow->configureCell([](formkit::TextFieldButtonCell* cell) {
-        cell->textField->setUserInteractionEnabled(false);
         cell->textField->setEnabled(false);
         formrows::setButtonImage(cell->rightButton, QStringLiteral("jiantouright.png"),
                                  QStringLiteral("挑选"));

@@ -127,19 +127,17 @@ void PaicheShenqingViewController::buildViews() {
     applyreasionsview = buildTextBlock(QStringLiteral("申请事由"), applyResions, QStringLiteral("1"), false);
     column->addWidget(applyreasionsview);
 
-    startdatetime = formlayout::field(nullptr);
+    startdatetime = formlayout::pickerField(nullptr);
     startdatetimebutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr);
     startdatetimebutton->addTarget(this, &PaicheShenqingViewController::selectstartdatetime);
     startdatetimeview =
         formlayout::row(viewbg, QStringLiteral("开始时间"), {startdatetime, startdatetimebutton});
     column->addWidget(startdatetimeview);
-    enddatetime = formlayout::field(nullptr);
+    enddatetime = formlayout::pickerField(nullptr);
     enddatetimebutton = formlayout::smallButton(QStringLiteral("挑选"), nullptr);
     enddatetimebutton->addTarget(this, &PaicheShenqingViewController::selectenddatetime);
     enddatetimeview = formlayout::row(viewbg, QStringLiteral("结束时间"), {enddatetime, enddatetimebutton});
     column->addWidget(enddatetimeview);
-    for (ui::TextField* time : {startdatetime.data(), enddatetime.data()})
-        time->setUserInteractionEnabled(false); // filled by the picker only
 
     jierencheck = checkBox(QStringLiteral(" 接人"));
     jierencheck->addTarget(this, &PaicheShenqingViewController::checkButton);
@@ -172,8 +170,7 @@ void PaicheShenqingViewController::buildViews() {
     chehaoview = formlayout::row(viewbg, QStringLiteral("车号"), {bingchecheck, chehao});
     column->addWidget(chehaoview);
 
-    fuherenyuan = formlayout::field(nullptr);
-    fuherenyuan->setUserInteractionEnabled(false);
+    fuherenyuan = formlayout::pickerField(nullptr);
     fuherenyuan->setPlaceholder(QStringLiteral("请挑选复核人员"));
     deletefuherenyuan = formlayout::smallButton(QStringLiteral("清除"), nullptr);
     deletefuherenyuan->addTarget(this, &PaicheShenqingViewController::deletefuherenyuanAction);
