@@ -56,4 +56,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitTimeLine();
 };
