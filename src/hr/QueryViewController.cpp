@@ -148,6 +148,8 @@ void QueryViewController::relayout() {
 
 // The kind options stand left to right, and go on in a second row where the width runs out.
 void QueryViewController::arrangeTypeButtons(int width) {
+    if (!typesView_)
+        return;
     constexpr int spacing = 4;
     const int rowHeight = int(panelRowHeight) - 8;
     int x = 0;

@@ -41,7 +41,10 @@ protected:
         return QStringLiteral("reach-%1-%2").arg(QLatin1String(GetParam().name), name);
     }
 
+    // The screen on top once what it loads on opening has come (the stand-in answers at once).
     void expectReachable(const QString& name) {
+        settle(1);
+        ASSERT_TRUE(waitUntil([] { return ui::Http::unsettledCount() == 0; })) << name.toStdString();
         settle(1);
         test::Driver driver(window.get());
         driver.screenshot(shotName(name));
@@ -81,6 +84,11 @@ protected:
             settle(1);
             const QStringList choices = choicesOf(driver.alert());
             if (choices.isEmpty()) {
+                // A question before the work (a long update, say) is what the button opens.
+                if (driver.alert()) {
+                    driver.screenshot(shotName(opened));
+                    closeAlerts();
+                }
                 expectReachable(opened);
                 leaveFor(stack, screen);
                 continue;

@@ -121,6 +121,32 @@ bool isScrolledAway(const QWidget* w) {
     return false;
 }
 
+// The list a finger moves up and down whose viewport `view` is, if any.
+ui::ScrollView* listScrolledByFinger(const QWidget* view) {
+    auto* list = qobject_cast<ui::ScrollView*>(view->parentWidget());
+    if (!list || list->viewport() != view || list->scrollAxis() != Qt::Vertical || !list->isScrollEnabled())
+        return nullptr;
+    return list;
+}
+
+// A row under a view that stands still over its list (a button floating at the list's foot) that
+// the list can scroll up clear of that view: a person scrolls it out first.
+bool scrollsClearOfOverlay(QWidget* top, QWidget* w) {
+    ui::ScrollView* list = nullptr;
+    for (QWidget* p = w->parentWidget(); p && !list; p = p->parentWidget())
+        list = listScrolledByFinger(p);
+    QWidget* hit = list ? top->childAt(w->mapTo(top, w->rect().center())) : nullptr;
+    if (!hit || !list->viewport()->isAncestorOf(hit))
+        return false;
+    QWidget* overlay = hit;
+    while (overlay->parentWidget() != list->viewport())
+        overlay = overlay->parentWidget();
+    if (qobject_cast<ui::TableViewCell*>(overlay) || qobject_cast<ui::CollectionViewCell*>(overlay))
+        return false;
+    const int needed = w->mapTo(top, w->rect().center()).y() - overlay->mapTo(top, QPoint(0, 0)).y() + 1;
+    return list->maxOffset() - list->contentOffset().y() >= needed;
+}
+
 // The widget's rectangle in its window, cut to the lists' views it scrolls in.
 QRect visibleRect(const QWidget* w) {
     QRect area(w->mapTo(w->window(), QPoint(0, 0)), w->size());
@@ -509,7 +535,7 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
             isScrolledAway(w))
             return QString();
         if (auto result = reachable(w); !result)
-            return QString::fromUtf8(result.message());
+            return scrollsClearOfOverlay(top, w) ? QString() : QString::fromUtf8(result.message());
         if (!top->rect().contains(visibleRect(w)))
             return describe(w) + " reaches outside the window";
         return QString();
@@ -570,14 +596,6 @@ QString overhangOf(const QWidget* w) {
 // ---- what lies below ----
 
 namespace {
-
-// The list a finger moves up and down whose viewport `view` is, if any.
-ui::ScrollView* listScrolledByFinger(const QWidget* view) {
-    auto* list = qobject_cast<ui::ScrollView*>(view->parentWidget());
-    if (!list || list->viewport() != view || list->scrollAxis() != Qt::Vertical || !list->isScrollEnabled())
-        return nullptr;
-    return list;
-}
 
 struct OutOfReach {
     double points = 0;              // how far below what can show it ends
