@@ -149,8 +149,8 @@ void PickNumberViewController::layoutViews() {
         return;
     const QRect area = safeAreaRect();
     // On a narrow window the boxes narrow too, so that the eight of them keep to one row.
-    const int boxWidth =
-        std::min(kPlateBoxWidth, (area.width() - 2 * kPlateRowMargin - (boxCount - 1) * kPlateBoxGap) / boxCount);
+    const int boxWidth = std::min(
+        kPlateBoxWidth, (area.width() - 2 * kPlateRowMargin - (boxCount - 1) * kPlateBoxGap) / boxCount);
     const int rowWidth = boxCount * boxWidth + (boxCount - 1) * kPlateBoxGap;
     const int left = area.left() + (area.width() - rowWidth) / 2;
     int top = area.top() + 24;

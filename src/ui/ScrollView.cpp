@@ -87,7 +87,8 @@ private:
             return false;
         const QPoint at = mouse->position().toPoint();
         QWidget* input = textInputAt(top, at);
-        ScrollView* view = input && input->isEnabled() && !input->hasFocus() ? scrollViewHolding(input) : nullptr;
+        ScrollView* view =
+            input && input->isEnabled() && !input->hasFocus() ? scrollViewHolding(input) : nullptr;
         if (!view)
             return false;
         hit_ = top->childAt(at);

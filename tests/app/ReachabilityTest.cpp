@@ -198,7 +198,8 @@ TEST_P(ReachabilityTest, EveryScreenKeepsItsControlsWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ReachabilityTest,
-                         ::testing::Values(WindowSize{{320, 568}, "Smallest"}, WindowSize{{375, 812}, "Phone"}),
+                         ::testing::Values(WindowSize{{320, 568}, "Smallest"},
+                                           WindowSize{{375, 812}, "Phone"}),
                          [](const ::testing::TestParamInfo<WindowSize>& info) { return info.param.name; });
 
 } // namespace

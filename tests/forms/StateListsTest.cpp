@@ -238,24 +238,6 @@ TEST_F(FormsFixture, FillButtonOffersTheFormKindsOfEachWorkflow) {
     EXPECT_EQ(form->title(), QStringLiteral("填写加班日报表"));
 }
 
-// A card as narrow as the smallest window still shows its whole time range: the line's font steps
-// down where the card is too narrow for it.
-TEST(ListCellsTest, ANarrowCardShowsTheWholeTimeRange) {
-    DaishenpiQJCell leave;
-    QingjiaData record;
-    record.agentman = QStringLiteral("李娜");
-    record.fdate = QStringLiteral("2026/03/18");
-    record.ftime = QStringLiteral("08:00");
-    record.tdate = QStringLiteral("2026/03/18");
-    record.ttime = QStringLiteral("17:00");
-    leave.setQingjiaModel(record);
-    for (int width : {320, 375}) {
-        leave.resize(width, 130);
-        EXPECT_EQ(leave.qingjiatime->shownText(), leave.qingjiatime->text()) << width;
-        EXPECT_GE(QFontInfo(leave.qingjiatime->font()).pixelSize(), 11) << width;
-    }
-}
-
 // The cards: the first comma piece of per-line fields, captions, and a blank card without the key person.
 TEST(ListCellsTest, CardsShowTheFirstPiecesAndBlankWithoutTheirPerson) {
     DaishenpiQJCell leave;

@@ -681,9 +681,9 @@ QString lastRowOutOfReach(const QWidget* top, ui::TableView* table) {
 
 ::testing::AssertionResult Driver::screenUsable(QWidget* window) const {
     QStringList faults;
-    for (const auto& result : {everyControlReachable(window), everyTextFits(window),
-                               everyTapTargetLargeEnough(window), everyControlWhole(window),
-                               everyPartScrollsIntoView(window)})
+    for (const auto& result :
+         {everyControlReachable(window), everyTextFits(window), everyTapTargetLargeEnough(window),
+          everyControlWhole(window), everyPartScrollsIntoView(window)})
         if (!result)
             faults << QString::fromUtf8(result.message());
     if (faults.isEmpty())
@@ -844,11 +844,13 @@ void Driver::readScreenOnce(QWidget* top) const {
 
 ::testing::AssertionResult Driver::drag(QWidget* widget, QPoint distance) {
     if (!widget || !isShown(widget))
-        return ::testing::AssertionFailure() << "not shown: " << (widget ? describe(widget).toStdString() : "");
+        return ::testing::AssertionFailure()
+               << "not shown: " << (widget ? describe(widget).toStdString() : "");
     QWidget* top = widget->window();
     const QPoint from = widget->mapTo(top, widget->rect().center());
     if (!top->rect().contains(from))
-        return ::testing::AssertionFailure() << describe(widget).toStdString() << " has its centre outside the window";
+        return ::testing::AssertionFailure()
+               << describe(widget).toStdString() << " has its centre outside the window";
     activate(top);
     QWindow* screen = top->windowHandle();
     constexpr int steps = 10;

@@ -59,7 +59,8 @@ public:
     static ::testing::AssertionResult shownWhole(QWidget* widget);
     // Every shown, enabled control of the window (buttons, fields, switches, table and grid cells)
     // is reachable and lies inside the window; the failure lists each one that is not. Controls
-    // scrolled out of their list's view are left out: a person scrolls to them first.
+    // scrolled out of their list's view are left out: a person scrolls to them first; so are rows
+    // under a view floating over their list (a button at its foot) that the list can scroll clear.
     ::testing::AssertionResult everyControlReachable(QWidget* window = nullptr) const;
     // Every shown text of the window reads whole: labels, button and tab titles, a field's text or
     // placeholder, a counter fit their boxes at their fonts (wrapping where the widget wraps). The

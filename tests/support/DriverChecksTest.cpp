@@ -92,7 +92,9 @@ const Check controlsWhole = [](Driver& driver, SoundScreen&) { return driver.eve
 const Check saveStartsWork = [](Driver& driver, SoundScreen& s) {
     return driver.tapStartsWork(s.saveButton);
 };
-const Check partsScrollIntoView = [](Driver& driver, SoundScreen&) { return driver.everyPartScrollsIntoView(); };
+const Check partsScrollIntoView = [](Driver& driver, SoundScreen&) {
+    return driver.everyPartScrollsIntoView();
+};
 
 } // namespace
 
@@ -172,4 +174,35 @@ TEST(DriverChecks, AListThatRunsPastTheWindowLeavesItsLastRowOutOfReach) {
     const AssertionResult result = driver.everyPartScrollsIntoView();
     EXPECT_FALSE(result);
     EXPECT_THAT(result.message(), HasSubstr("the last row of ui::TableView \"longList\""));
+}
+
+// A row under a button floating at the foot of its list is within reach while the list can scroll it
+// clear of the button; at the list's end, a row left under the button is not.
+TEST(DriverChecks, ARowUnderAFloatingButtonIsInReachWhileItsListCanScrollItClear) {
+    struct Rows : ui::TableViewDataSource {
+        int numberOfRows(ui::TableView&, int) override { return 30; }
+        ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath&) override {
+            return table.dequeueReusableCell("Row");
+        }
+    } rows;
+    SoundScreen sound;
+    auto* list = new ui::TableView(ui::TableView::Style::Plain, sound.screen);
+    list->registerCell("Row", [] { return new ui::TableViewCell; });
+    list->setDataSource(&rows);
+    list->setGeometry(0, 400, 375, 412);
+    list->show();
+    list->reloadData();
+    auto* floating = new ui::Button(list->viewport());
+    floating->setObjectName("floatingButton");
+    floating->setTitle("计算");
+    floating->setGeometry(0, 362, 375, 50);
+    floating->show();
+    floating->raise();
+    Driver driver;
+    EXPECT_TRUE(driver.everyControlReachable());
+
+    list->setContentOffset({0, list->maxOffset()});
+    const AssertionResult result = driver.everyControlReachable();
+    EXPECT_FALSE(result);
+    EXPECT_THAT(result.message(), HasSubstr("is covered by ui::Button \"floatingButton\""));
 }

@@ -15,16 +15,10 @@ constexpr int kLineHeight = 22;
 constexpr int kLineGap = 5;
 constexpr int kButtonWidth = 60;
 constexpr int kButtonHeight = 30;
-// The time line gives up this much of its size on a narrow row before its range would be cut.
-constexpr double kSmallestTimeFont = 11;
-
-QFont cellFont(double size) {
-    return ui::Style::font(QStringLiteral("PingFangSC-Light"), size);
-}
 
 ui::Label* makeCellLabel(QWidget* parent, double size, bool grey, const QString& text) {
     auto* label = new ui::Label(text, parent);
-    label->setFont(cellFont(size));
+    label->setFont(ui::Style::font(QStringLiteral("PingFangSC-Light"), size));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (grey)
         label->setTextColor(ui::Style::systemGray());
@@ -50,7 +44,7 @@ WorkflowListCell::WorkflowListCell(const Lines& lines, const Captions& captions,
         bohuibutton->setTitle(QStringLiteral("作废"));
         bohuibutton->setTitleColor(ui::Style::systemGray());
         bohuibutton->setTitleColor(ui::Style::systemBlue(), ui::Button::State::Highlighted);
-        bohuibutton->setFont(cellFont(ui::Style::fontSize15));
+        bohuibutton->setFont(ui::Style::font(QStringLiteral("PingFangSC-Light"), ui::Style::fontSize15));
         bohuibutton->setCornerRadius(5);
         bohuibutton->setBorder(0.5, ui::Style::systemGray());
         bohuibutton->resize(kButtonWidth, kButtonHeight);
@@ -107,7 +101,6 @@ void WorkflowListCell::layoutViews() {
     const int formnoWidth = formno->sizeHint().width();
     formno->setGeometry(w - kRight - formnoWidth, formnoLine, formnoWidth, kLineHeight);
     qingjiatime->setGeometry(kLeft, timeLine, std::max(150, w - kLeft - kRight), kLineHeight);
-    fitTimeLine();
     if (nextsigner)
         nextsigner->setGeometry(kLeft, timeLine + step, std::max(0, w - kLeft - kRight), kLineHeight);
     if (bohuibutton) {
@@ -116,14 +109,4 @@ void WorkflowListCell::layoutViews() {
                                  content->height() - 5 - kButtonHeight, kButtonWidth, kButtonHeight);
     }
     view1->raise();
-}
-
-// The whole range of the time line shows: on a row too narrow for it, its font steps down until it
-// fits.
-void WorkflowListCell::fitTimeLine() {
-    for (double size = ui::Style::fontSize15; size >= kSmallestTimeFont; --size) {
-        qingjiatime->setFont(cellFont(size));
-        if (qingjiatime->sizeThatFits(QWIDGETSIZE_MAX).width() <= qingjiatime->width())
-            return;
-    }
 }

@@ -56,7 +56,4 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void fitTimeLine();
 };
