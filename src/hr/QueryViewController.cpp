@@ -64,12 +64,9 @@ void QueryViewController::viewDidLoad() {
     yearMonthView_ = addFieldRow(QStringLiteral("年月："), selectdateym_, &yearMonthLabel_);
     selectdateym_->setPlaceholder(QStringLiteral("请选择年月"));
 
-    auto* types = new QWidget(panel_);
-    auto* typesLayout = new QHBoxLayout(types);
-    typesLayout->setContentsMargins(0, 0, 0, 0);
-    typesLayout->setSpacing(4);
+    typesView_ = new QWidget(panel_);
     for (const QString& title : typeTitles_) {
-        auto* button = new ui::Button(types);
+        auto* button = new ui::Button(typesView_);
         button->setTitle(title);
         button->setTitleColor(Qt::black);
         // The circle at its own 18-point size, the title beside it: the whole button takes the tap.
@@ -82,11 +79,9 @@ void QueryViewController::viewDidLoad() {
         button->setRepeatTapGuardExempt(true);
         button->setFixedHeight(int(panelRowHeight) - 8);
         button->addAction(this, QStringLiteral("onRadioButton"), [this, button] { onRadioButton(button); });
-        typesLayout->addWidget(button);
         typeButtons_.append(button);
     }
-    typesLayout->addStretch();
-    panelLayout_->addWidget(types);
+    panelLayout_->addWidget(typesView_);
     if (!typeButtons_.isEmpty())
         typeButtons_.first()->setSelected(true);
 
@@ -141,12 +136,34 @@ void QueryViewController::resizeEvent(QResizeEvent* event) {
 void QueryViewController::relayout() {
     if (!panel_)
         return;
+    const QMargins margins = panelLayout_->contentsMargins();
+    arrangeTypeButtons(safeAreaRect().width() - margins.left() - margins.right());
     panelLayout_->activate();
     const QRect free = safeAreaRect();
     const int panelHeight = panel_->sizeHint().height();
     panel_->setGeometry(free.x(), free.y(), free.width(), panelHeight);
     resultView_->setGeometry(free.x(), free.y() + panelHeight, free.width(),
                              qMax(0, free.height() - panelHeight));
+}
+
+// The kind options stand left to right, and go on in a second row where the width runs out.
+void QueryViewController::arrangeTypeButtons(int width) {
+    if (!typesView_)
+        return;
+    constexpr int spacing = 4;
+    const int rowHeight = int(panelRowHeight) - 8;
+    int x = 0;
+    int y = 0;
+    for (ui::Button* button : typeButtons_) {
+        const int buttonWidth = button->sizeHint().width();
+        if (x > 0 && x + buttonWidth > width) {
+            x = 0;
+            y += rowHeight + spacing;
+        }
+        button->setGeometry(x, y, buttonWidth, rowHeight);
+        x += buttonWidth + spacing;
+    }
+    typesView_->setFixedHeight(typeButtons_.isEmpty() ? 0 : y + rowHeight);
 }
 
 void QueryViewController::safeAreaInsetsDidChange() {

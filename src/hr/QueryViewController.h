@@ -82,6 +82,8 @@ protected:
     void selectTypeButton(const QString& title);
 
 private:
+    void arrangeTypeButtons(int width);
+
     QString screenTitle_;
     QStringList typeTitles_;
     QWidget* panel_ = nullptr;
@@ -90,6 +92,7 @@ private:
     ui::TextField* selectdateym_ = nullptr;
     ui::Label* yearMonthLabel_ = nullptr;
     QWidget* yearMonthView_ = nullptr;
+    QWidget* typesView_ = nullptr;
     QList<ui::Button*> typeButtons_;
     ui::Button* salaryQuery_ = nullptr;
     QWidget* resultView_ = nullptr;

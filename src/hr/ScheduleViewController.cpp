@@ -43,9 +43,7 @@ void ScheduleViewController::viewDidLoad() {
     currentdate_->setAlignment(Qt::AlignCenter);
     currentdate_->show();
 
-    const double side = (ui::Style::screenWidth() - 32) / 7;
     collectionView_ = new ui::CollectionView(this);
-    collectionView_->setItemSize(QSizeF(side, side));
     collectionView_->setInteritemSpacing(0);
     collectionView_->setLineSpacing(0);
     collectionView_->setSectionInsets(QMarginsF());
@@ -54,7 +52,6 @@ void ScheduleViewController::viewDidLoad() {
     collectionView_->registerCell(kCell, [] { return new ScheduleCollectionViewCell; });
     collectionView_->setDataSource(this);
     collectionView_->setDelegate(this);
-    collectionView_->setContentHeight(ui::Style::screenWidth() - 32);
     collectionView_->show();
 
     const QDate today = ui::RunLoop::now().toTimeZone(ui::RunLoop::timeZone()).date();
@@ -71,8 +68,12 @@ void ScheduleViewController::resizeEvent(QResizeEvent* event) {
     lastmonth_->setGeometry(16, top + 12, 72, 32);
     nextmonth_->setGeometry(width() - 16 - 72, top + 12, 72, 32);
     currentdate_->setGeometry(96, top + 12, width() - 192, 32);
-    // The grid is as tall as its weeks (within the room there is), on the screen's white.
+    // The grid is as tall as its weeks (within the room there is), on the screen's white; a week
+    // spans its width.
     const int gridWidth = width() - 32;
+    const double side = gridWidth / 7.0;
+    collectionView_->setItemSize(QSizeF(side, side));
+    collectionView_->setContentHeight(gridWidth);
     const int room = qMax(0, safeAreaRect().bottom() + 1 - top - kTopBar);
     collectionView_->setGeometry(
         16, top + kTopBar, gridWidth,

@@ -36,6 +36,8 @@ MeetingTableViewCell::MeetingTableViewCell(Style style, const QString& reuseIden
     resourceNameLabel_ = makeLabel();
     topicLabel_ = makeLabel();
     timeLabel_ = makeLabel();
+    // A range too long for a narrow row goes on in a second line, and the row grows with it.
+    timeLabel_->setNumberOfLines(0);
 }
 
 void MeetingTableViewCell::configure(const Meeting& meeting) {

@@ -16,6 +16,7 @@ namespace {
 constexpr int kPlateBoxWidth = 38;
 constexpr int kPlateBoxHeight = 48;
 constexpr int kPlateBoxGap = 5;
+constexpr int kPlateRowMargin = 8; // the least room beside the row of boxes
 constexpr double kKeyPadShare = 0.3;
 constexpr int kKeyRowCount = 4;
 
@@ -147,14 +148,16 @@ void PickNumberViewController::layoutViews() {
     if (!promptLabel_)
         return;
     const QRect area = safeAreaRect();
-    const int rowWidth = boxCount * kPlateBoxWidth + (boxCount - 1) * kPlateBoxGap;
+    // On a narrow window the boxes narrow too, so that the eight of them keep to one row.
+    const int boxWidth = std::min(
+        kPlateBoxWidth, (area.width() - 2 * kPlateRowMargin - (boxCount - 1) * kPlateBoxGap) / boxCount);
+    const int rowWidth = boxCount * boxWidth + (boxCount - 1) * kPlateBoxGap;
     const int left = area.left() + (area.width() - rowWidth) / 2;
     int top = area.top() + 24;
     promptLabel_->setGeometry(left, top, rowWidth, 24);
     top += 36;
     for (int i = 0; i < boxCount; ++i)
-        textFieldArray[i]->setGeometry(left + i * (kPlateBoxWidth + kPlateBoxGap), top, kPlateBoxWidth,
-                                       kPlateBoxHeight);
+        textFieldArray[i]->setGeometry(left + i * (boxWidth + kPlateBoxGap), top, boxWidth, kPlateBoxHeight);
     buttonHideAddButton->setGeometry(textFieldArray[boxCount - 1]->geometry());
     buttonHideAddButton->raise();
     top += kPlateBoxHeight + 32;

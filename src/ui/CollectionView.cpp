@@ -468,10 +468,7 @@ void CollectionView::released(const QPoint& pos) {
         return;
     pressing_ = false;
     if (dragging_) {
-        const double offset = axisOffset();
-        const bool willDecelerate = clampedOffset(offset) != offset;
-        if (endDragging(willDecelerate) && willDecelerate)
-            decelerateTo(clampedOffset(offset));
+        liftFromDrag();
         return;
     }
     if (pressedItem_ && !tapCancelled_ && indexPathForItemAt(pos) == pressedItem_)

@@ -133,6 +133,7 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
+    Qt::Orientation scrollAxis() const override;
 
 signals:
     void contentSizeChanged(QSizeF size);
@@ -142,7 +143,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void layoutForOffset() override;
     void tellDelegate(ScrollEvent event, bool willDecelerate) override;
-    Qt::Orientation scrollAxis() const override;
 
 private:
     struct SupplementaryEntry {

@@ -3,6 +3,7 @@
 #include "ui/Button.h"
 #include "ui/Style.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -197,8 +198,16 @@ void NavigationBar::placeTitle() {
     const int leftWidth = sideRoom(left_);
     const int rightWidth = sideRoom(right_);
     const int sideWidth = std::max(leftWidth, rightWidth) + itemSpacing;
-    const int titleWidth = std::max(0, width() - 2 * std::max(sideWidth, 60));
-    title_->setGeometry((width() - titleWidth) / 2, status, titleWidth, rowHeight);
+    const int centredWidth = std::max(0, width() - 2 * std::max(sideWidth, 60));
+    const int needed = QFontMetrics(title_->font()).horizontalAdvance(title_->text());
+    if (needed <= centredWidth) {
+        title_->setGeometry((width() - centredWidth) / 2, status, centredWidth, rowHeight);
+    } else {
+        // Too wide for the middle of the bar (a narrow window, wide items on one side): the title
+        // takes all the room between the two sides.
+        const int from = leftWidth + itemSpacing;
+        title_->setGeometry(from, status, std::max(0, width() - rightWidth - itemSpacing - from), rowHeight);
+    }
     title_->raise();
 }
 

@@ -1,12 +1,16 @@
 #include "ui/ScrollView.h"
 
 #include "ui/RunLoop.h"
+#include "ui/TextInputHit.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -19,12 +23,129 @@ constexpr double kWheelStep = 40;
 // pixels) has nothing to scroll.
 constexpr double kLeastScroll = 1;
 
+// Sends a left-button mouse event at a screen point to `target`, as the window would pass it on.
+void sendMouse(QWidget* target, QEvent::Type type, const QPointF& global) {
+    const QPointF local = target->mapFromGlobal(global);
+    const auto buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
 } // namespace
+
+// Holds back a finger put down on a text input that is not being edited inside a scroll view.
+// The window gets the finger before any widget, and so before the input takes the focus: once the
+// finger moves past the touch slop, the scroll view takes it over as though pressed there; a finger
+// that lifts without moving is a tap on the input, which then takes the focus and its press.
+class ScrollView::InputFinger : public QObject {
+public:
+    static void watch() {
+        static InputFinger* watcher = nullptr;
+        if (!watcher) {
+            watcher = new InputFinger(qApp);
+            qApp->installEventFilter(watcher);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWindowType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return pressed(static_cast<QWindow*>(watched), static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove:
+            return moved(static_cast<QMouseEvent*>(event)->globalPosition());
+        case QEvent::MouseButtonRelease:
+            return released(static_cast<QMouseEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    using QObject::QObject;
+
+    static QWidget* widgetOf(const QWindow* window) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window)
+                return top;
+        return nullptr;
+    }
+
+    static ScrollView* scrollViewHolding(QWidget* input) {
+        for (QWidget* w = input->parentWidget(); w; w = w->parentWidget())
+            if (auto* view = qobject_cast<ScrollView*>(w); view && view->viewport()->isAncestorOf(input))
+                return view;
+        return nullptr;
+    }
+
+    bool pressed(const QWindow* window, const QMouseEvent* mouse) {
+        QWidget* top = widgetOf(window);
+        if (mouse->button() != Qt::LeftButton || !top)
+            return false;
+        const QPoint at = mouse->position().toPoint();
+        QWidget* input = textInputAt(top, at);
+        ScrollView* view =
+            input && input->isEnabled() && !input->hasFocus() ? scrollViewHolding(input) : nullptr;
+        if (!view)
+            return false;
+        hit_ = top->childAt(at);
+        input_ = input;
+        view_ = view;
+        pressAt_ = mouse->globalPosition();
+        dragging_ = false;
+        return true;
+    }
+
+    bool moved(const QPointF& global) {
+        if (!hit_)
+            return false;
+        if (!dragging_) {
+            const QPointF delta = global - pressAt_;
+            if (std::abs(delta.x()) <= kTouchSlop && std::abs(delta.y()) <= kTouchSlop)
+                return true;
+            if (!view_)
+                return true;
+            dragging_ = true;
+            sendMouse(view_->viewport(), QEvent::MouseButtonPress, pressAt_);
+        }
+        if (view_)
+            sendMouse(view_->viewport(), QEvent::MouseMove, global);
+        return true;
+    }
+
+    bool released(const QMouseEvent* mouse) {
+        if (!hit_ || mouse->button() != Qt::LeftButton)
+            return false;
+        const QPointer<QWidget> hit = std::exchange(hit_, nullptr);
+        if (dragging_) {
+            if (view_)
+                sendMouse(view_->viewport(), QEvent::MouseButtonRelease, mouse->globalPosition());
+            return true;
+        }
+        if (input_ && (input_->focusPolicy() & Qt::ClickFocus))
+            input_->setFocus(Qt::MouseFocusReason);
+        if (hit)
+            sendMouse(hit, QEvent::MouseButtonPress, pressAt_);
+        if (hit)
+            sendMouse(hit, QEvent::MouseButtonRelease, mouse->globalPosition());
+        return true;
+    }
+
+    QPointer<QWidget> hit_; // what the finger is on while it is held back
+    QPointer<QWidget> input_;
+    QPointer<ScrollView> view_;
+    QPointF pressAt_;
+    bool dragging_ = false;
+};
 
 ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    InputFinger::watch();
 }
 
 ScrollView::~ScrollView() = default;
@@ -165,6 +286,13 @@ void ScrollView::dragFrom(double pressOffset, double distance, bool pastTop) {
     if (!pastTop)
         offset = std::max(offset, minOffset());
     applyOffset(offset);
+}
+
+void ScrollView::liftFromDrag() {
+    const double offset = axisOffset();
+    const bool willDecelerate = clampedOffset(offset) != offset;
+    if (endDragging(willDecelerate) && willDecelerate)
+        decelerateTo(clampedOffset(offset));
 }
 
 bool ScrollView::endDragging(bool willDecelerate) {

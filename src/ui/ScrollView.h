@@ -12,6 +12,10 @@ namespace ui {
 // go below zero, offset changes animated by code, dragging by the finger with the glide back
 // into bounds once it lifts, and the events of all of it. The subclass places its content for the
 // offset, tells its delegate (before the signals go out) and knows its content size.
+//
+// As on a phone, a finger put down on a text field or text view inside a scroll view that is not
+// being edited starts no editing until it lifts: a tap there edits the input, while a drag from
+// it moves the scroll view. This holds for the finger as the window system reports it.
 class ScrollView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -42,6 +46,12 @@ public:
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return decelerating_; }
+
+    // The axis the content moves along, and the offsets along it where the content can rest: from
+    // above its top (by the top inset) to where its end, clear of the bottom inset, shows.
+    virtual Qt::Orientation scrollAxis() const { return Qt::Vertical; }
+    double minOffset() const;
+    double maxOffset();
 
 signals:
     // The content offset has changed (by code, a drag, a wheel, an animation step or a clamp after
@@ -99,14 +109,11 @@ protected:
             break;
         }
     }
-    virtual Qt::Orientation scrollAxis() const { return Qt::Vertical; }
     // How far above the content's top the offset rests (vertical axis).
     virtual double topInset() const { return adjustedContentInset().top(); }
 
     // Offsets along the scroll axis.
     double axisOffset() const { return scrollAxis() == Qt::Vertical ? offsetY_ : offsetX_; }
-    double minOffset() const;
-    double maxOffset();
     double clampedOffset(double offset);
     void applyOffset(double offset);
     // An offset past the end of content that shrank comes back to it, unless a finger or an
@@ -124,6 +131,8 @@ protected:
     void beginDragging();
     void dragFrom(double pressOffset, double distance, bool pastTop = false);
     bool endDragging(bool willDecelerate);
+    // The finger lifts from a drag: the drag ends, and content held past its bounds glides back.
+    void liftFromDrag();
 
     // The finger on the viewport: a press, its moves and its release, in viewport coordinates.
     // The view decides between a tap and a drag, so the viewport's children see no presses.
@@ -151,6 +160,8 @@ protected:
     bool decelerating_ = false;
 
 private:
+    class InputFinger;
+
     void setAxisOffset(double offset);
     void animateTo(double target, bool decelerates);
     ScrollView* outerScrollView() const;

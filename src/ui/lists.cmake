@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScrollView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContentScrollView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableView.cpp

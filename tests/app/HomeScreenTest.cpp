@@ -4,6 +4,7 @@
 #include "app/home/HLableViewCell.h"
 #include "app/home/HomeTableViewController.h"
 #include "app/home/HomeVIPCell.h"
+#include "app/home/HomeVipCategoriesCell.h"
 #include "app/home/HomeVipHeaderView.h"
 #include "app/home/VipCategoryCell.h"
 #include "app/web/WebViewController.h"
@@ -185,6 +186,34 @@ TEST_F(HomeScreenTest, ALongSubjectStaysInsideItsRow) {
     const QRect label = cell->subLabel()->geometry();
     EXPECT_LE(label.right(), cell->subLabel()->parentWidget()->width() - 1);
     EXPECT_TRUE(test::Driver(window.get()).everyTextFits());
+}
+
+// In the smallest window the eight tiles keep four columns across its width, and a finger moves the
+// page so that the questionnaires come up above the tab bar and open.
+TEST_F(HomeScreenTest, InTheSmallestWindowTheTilesFitAndAFingerBringsUpTheQuestionnaires) {
+    window->resize(320, 568);
+    auto* home = showHome();
+    ASSERT_NE(home, nullptr);
+    home->tableView()->layoutIfNeeded();
+    auto* tilesCell = qobject_cast<HomeVipCategoriesCell*>(home->tableView()->cellForRow({0, 0}));
+    ASSERT_NE(tilesCell, nullptr);
+    EXPECT_EQ(tilesCell->collectionView()->frameOfItem({0, 7}), QRectF(240, 80, 80, 80));
+    for (ui::CollectionViewCell* tile : tilesCell->collectionView()->visibleCells())
+        EXPECT_TRUE(test::Driver::shownWhole(tile));
+
+    test::Driver driver(window.get());
+    EXPECT_TRUE(driver.everyPartScrollsIntoView());
+    ASSERT_TRUE(driver.drag(tilesCell, {0, -300}));
+    settle(1);
+    home->tableView()->layoutIfNeeded();
+    auto* last = home->tableView()->cellForRow({3, 1});
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(test::Driver::reachable(last));
+    driver.screenshot(QStringLiteral("home-smallest-window-scrolled"));
+    ASSERT_TRUE(driver.tap(last));
+    auto* page = qobject_cast<WebViewController*>(pushedScreen());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->url().startsWith(QStringLiteral("http://127.0.0.1:1/q")));
 }
 
 TEST_F(HomeScreenTest, QuestionnaireAddressEncodesEachUserValue) {

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QSpontaneKeyEvent>
-#include <QTest>
 #include <QWheelEvent>
 
 namespace {
@@ -40,16 +39,6 @@ protected:
         return label;
     }
     QPoint inWindow(QWidget* widget) { return widget->mapTo(window.get(), widget->rect().center()); }
-
-    // A finger as the window system reports it: pressed at `from`, moved in steps, lifted at `to`.
-    void fingerDrag(QPoint from, QPoint to) {
-        QWindow* screen = window->windowHandle();
-        QTest::mousePress(screen, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(screen, from + (to - from) * step / 10);
-        QTest::mouseRelease(screen, Qt::LeftButton, {}, to);
-        settle(1);
-    }
     // Wheel turns towards the user over a point of the window, as the window system delivers them:
     // to the widget under the point, and on to its parents while none takes them.
     void wheelDown(QPoint at, int notches) {
@@ -86,6 +75,32 @@ TEST_F(WorkbenchTest, ShowsTheFourGroupsInOrder) {
         // Two rows of icons for the first two groups, one for the others.
         EXPECT_DOUBLE_EQ(height, row < 2 ? firstHeight : firstHeight - 375.0 / 4) << row;
     }
+}
+
+// In the smallest window each group still shows four icons a row, a quarter of the width each, and
+// its row is as high as its icons: no grid scrolls inside its row or hides a row of icons.
+TEST_F(WorkbenchTest, InTheSmallestWindowEachGroupShowsAllItsIconsInRowsOfFour) {
+    window->resize(320, 568);
+    auto* workbench = showWorkbench();
+    ASSERT_NE(workbench, nullptr);
+    ui::TableView* table = workbench->tableView();
+    table->layoutIfNeeded();
+    for (int row = 0; row < 4; ++row) {
+        table->scrollToRow({0, row}, ui::TableView::ScrollPosition::Top);
+        table->layoutIfNeeded();
+        auto* cell = qobject_cast<MyTableViewCell*>(table->cellForRow({0, row}));
+        ASSERT_NE(cell, nullptr) << row;
+        ui::CollectionView* grid = cell->collectionView();
+        const int icons = grid->numberOfItems(0);
+        EXPECT_DOUBLE_EQ(table->rectForRow({0, row}).height(),
+                         MyTableViewCell::titleHeight + (icons + 3) / 4 * 80.0 + 1)
+            << row;
+        EXPECT_EQ(grid->maxOffset(), grid->minOffset()) << "the grid of row " << row << " scrolls";
+        EXPECT_EQ(grid->frameOfItem({0, 3}), QRectF(240, 0, 80, 80)) << row;
+        for (ui::CollectionViewCell* iconCell : grid->visibleCells())
+            EXPECT_TRUE(test::Driver::shownWhole(iconCell)) << row;
+    }
+    test::Driver(window.get()).screenshot(QStringLiteral("workbench-smallest-window"));
 }
 
 TEST_F(WorkbenchTest, EveryCodeOpensItsModuleScreen) {
@@ -188,10 +203,11 @@ TEST_F(WorkbenchTest, ADragFromAnIconScrollsTheMenu) {
 
     QWidget* leave = icon(QStringLiteral("请假"));
     ASSERT_TRUE(test::Driver::reachable(leave));
-    fingerDrag(inWindow(leave), inWindow(leave) - QPoint(0, 300));
+    test::Driver driver(window.get());
+    ASSERT_TRUE(driver.drag(leave, {0, -300}));
+    settle(1);
     EXPECT_GT(workbench->tableView()->contentOffset().y(), 0);
     EXPECT_TRUE(test::Driver::reachable(power));
-    test::Driver driver(window.get());
     driver.screenshot(QStringLiteral("workbench-dragged-from-an-icon"));
 
     ASSERT_TRUE(driver.tap(power));
@@ -210,8 +226,8 @@ TEST_F(WorkbenchTest, AWheelOverAnIconScrollsTheMenuAndATapStillOpensIt) {
     ASSERT_TRUE(test::Driver::reachable(power));
 
     // A finger that wobbles within a few points is still a tap.
-    const QPoint at = inWindow(power);
-    fingerDrag(at, at + QPoint(3, -3));
+    ASSERT_TRUE(test::Driver(window.get()).drag(power, {3, -3}));
+    settle(1);
     EXPECT_STREQ(top()->metaObject()->className(), "QieSongdianViewController");
 }
 

@@ -3,6 +3,7 @@
 #include "forms/leave/QingjiaShenqingViewController.h"
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
+#include "ui/ContentScrollView.h"
 #include "ui/DatePicker.h"
 #include "ui/Label.h"
 #include "ui/OptionPicker.h"
@@ -389,6 +390,36 @@ TEST_F(LeaveFormTest, ReasonStopsAtThirtyCharactersAndReturnEndsEditing) {
     EXPECT_EQ(form->qingjiashiyoutextview->text(), QString(29, QChar(u'假')) + QStringLiteral("甲"));
     EXPECT_EQ(form->maxLengthNum->text(), QStringLiteral("30/30"));
     EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("已到字数限制"));
+}
+
+// In the smallest window the form runs below the window's edge. A finger dragged from a caption, or
+// from a field not being edited, moves it up without starting any editing; a tap on the field then
+// edits it, and the filing button comes into reach.
+TEST_F(LeaveFormTest, InTheSmallestWindowAFingerFromACaptionOrAFieldScrollsTheForm) {
+    window->resize(320, 568);
+    QingjiaShenqingViewController* form = open();
+    auto* column = form->findChild<ui::ContentScrollView*>();
+    ASSERT_NE(column, nullptr);
+    ASSERT_GT(column->maxOffset(), 0);
+    ASSERT_FALSE(test::Driver::reachable(form->cundangsongqianbutton));
+
+    ASSERT_TRUE(driver.drag(form->frmnamelabel, {0, -60}));
+    const double afterCaption = column->contentOffset().y();
+    EXPECT_GT(afterCaption, 40);
+
+    ASSERT_TRUE(driver.drag(form->line(0).hourstextfield, {0, -60}));
+    EXPECT_GT(column->contentOffset().y(), afterCaption + 40);
+    EXPECT_FALSE(form->line(0).hourstextfield->hasFocus());
+    ASSERT_TRUE(driver.drag(form->qingjiashiyoutextview, {0, -400}));
+    EXPECT_EQ(column->contentOffset().y(), column->maxOffset());
+    EXPECT_FALSE(form->qingjiashiyoutextview->hasFocus());
+    EXPECT_TRUE(form->jiaodian().isEmpty());
+    driver.screenshot(QStringLiteral("forms-leave-smallest-window-scrolled"));
+
+    ASSERT_TRUE(driver.drag(form->qingjiashiyoutextview, {}));
+    EXPECT_TRUE(form->qingjiashiyoutextview->hasFocus());
+    EXPECT_EQ(form->jiaodian(), QStringLiteral("1"));
+    EXPECT_TRUE(test::Driver::reachable(form->cundangsongqianbutton));
 }
 
 // Each field and button of the form sits whole inside the row that holds it, its border never cut

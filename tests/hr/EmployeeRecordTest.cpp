@@ -234,6 +234,26 @@ TEST_F(EmployeeRecordTest, ATapBesideTheFieldsClosesTheWheelAndTheKeyboard) {
     EXPECT_EQ(contact->addressTextView->text(), QStringLiteral("上海路"));
 }
 
+// As on a phone, a finger dragged from a text view that is not being edited moves the record and
+// selects nothing; a tap on it starts its editing.
+TEST_F(EmployeeRecordTest, InEditModeADragFromAFieldScrollsTheRecordAndATapEditsIt) {
+    toggle();
+    auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    ASSERT_NE(contact, nullptr);
+    ui::TableView* table = screen->tableView();
+    const double before = table->contentOffset().y();
+    ASSERT_TRUE(driver.drag(contact->phoneTextView, {0, -80}));
+    Driver::advance(0.5);
+    EXPECT_GT(table->contentOffset().y(), before + 60);
+    EXPECT_FALSE(contact->phoneTextView->isEditing());
+    EXPECT_FALSE(contact->phoneTextView->textCursor().hasSelection());
+    EXPECT_FALSE(table->isDragging());
+
+    ASSERT_TRUE(driver.drag(contact->phoneTextView, {}));
+    EXPECT_TRUE(contact->phoneTextView->isEditing());
+    EXPECT_EQ(contact->phoneTextView->text(), QStringLiteral("13800138001"));
+}
+
 TEST_F(EmployeeRecordTest, SaveChecksRunInOrderOnTheValuesShown) {
     toggle();
     auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));

@@ -363,6 +363,20 @@ TEST_F(QueryScreensTest, ScheduleGridForMonthsStartingOnEachWeekday) {
     EXPECT_TRUE(server.waitUntilHandled());
 }
 
+// In the smallest window a week still spans the grid: seven days a row under the seven weekdays.
+TEST_F(QueryScreensTest, InTheSmallestWindowTheScheduleKeepsSevenDaysARow) {
+    window->resize(320, 568);
+    reply("/main/noteshrSchedule", {{"code", 1}, {"details", QJsonArray{}}});
+    auto* screen = show(new ScheduleViewController);
+    waitForReplies(1);
+    auto* grid = screen->collectionView();
+    grid->layoutIfNeeded();
+    const double day = (320 - 32) / 7.0;
+    EXPECT_EQ(grid->frameOfItem({0, 6}), QRectF(6 * day, 0, day, day));  // Saturday's heading
+    EXPECT_EQ(grid->frameOfItem({1, 7}).topLeft(), QPointF(0, 2 * day)); // the second week's Sunday
+    driver.screenshot(QStringLiteral("hr-schedule-smallest-window"));
+}
+
 // Each month step asks the server; the busy indicator shows until the reply, whichever it is.
 TEST_F(QueryScreensTest, ScheduleMonthStepShowsTheBusyIndicatorUntilItsReply) {
     const QString path = QStringLiteral("/main/noteshrSchedule");

@@ -76,6 +76,23 @@ TEST_F(InfoScreensTest, MeetingsLoadWithTheirFiveKeysAndShowFourLinesPerBooking)
     driver.screenshot(QStringLiteral("info-meetings"));
 }
 
+// In the smallest window a booking's time goes on in a second line, its row growing with it,
+// rather than losing the end of its range.
+TEST_F(InfoScreensTest, InTheSmallestWindowAMeetingShowsItsWholeTime) {
+    window->resize(320, 568);
+    reply("/noteshygl/managemeet", listReply({booking("1", QStringLiteral("生产例会"))}));
+    auto* screen = show(new MeetingManagerViewController);
+    waitForReplies(1);
+    screen->tableView()->layoutIfNeeded();
+    auto* cell = qobject_cast<MeetingTableViewCell*>(screen->tableView()->cellForRow({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->timeLabel()->shownText().contains(QChar(0x2026)))
+        << cell->timeLabel()->shownText().toStdString();
+    EXPECT_TRUE(driver.everyTextFits());
+    EXPECT_TRUE(driver.everyControlWhole());
+    driver.screenshot(QStringLiteral("info-meetings-smallest-window"));
+}
+
 TEST_F(InfoScreensTest, AFailedMeetingRefreshEmptiesTheList) {
     reply("/noteshygl/managemeet", listReply({booking("1", "A")}));
     auto* screen = show(new MeetingManagerViewController);

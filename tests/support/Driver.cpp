@@ -12,7 +12,9 @@
 #include "ui/ProgressBar.h"
 #include "ui/RefreshControl.h"
 #include "ui/RunLoop.h"
+#include "ui/ScrollView.h"
 #include "ui/TabBarController.h"
+#include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextField.h"
 #include "ui/Toast.h"
@@ -35,6 +37,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace test {
 
@@ -127,6 +130,32 @@ bool isScrolledAway(const QWidget* w) {
         if (!viewport->rect().contains(w->mapTo(viewport, w->rect().center())))
             return true;
     return false;
+}
+
+// The list a finger moves up and down whose viewport `view` is, if any.
+ui::ScrollView* listScrolledByFinger(const QWidget* view) {
+    auto* list = qobject_cast<ui::ScrollView*>(view->parentWidget());
+    if (!list || list->viewport() != view || list->scrollAxis() != Qt::Vertical || !list->isScrollEnabled())
+        return nullptr;
+    return list;
+}
+
+// A row under a view that stands still over its list (a button floating at the list's foot) that
+// the list can scroll up clear of that view: a person scrolls it out first.
+bool scrollsClearOfOverlay(QWidget* top, QWidget* w) {
+    ui::ScrollView* list = nullptr;
+    for (QWidget* p = w->parentWidget(); p && !list; p = p->parentWidget())
+        list = listScrolledByFinger(p);
+    QWidget* hit = list ? top->childAt(w->mapTo(top, w->rect().center())) : nullptr;
+    if (!hit || !list->viewport()->isAncestorOf(hit))
+        return false;
+    QWidget* overlay = hit;
+    while (overlay->parentWidget() != list->viewport())
+        overlay = overlay->parentWidget();
+    if (qobject_cast<ui::TableViewCell*>(overlay) || qobject_cast<ui::CollectionViewCell*>(overlay))
+        return false;
+    const int needed = w->mapTo(top, w->rect().center()).y() - overlay->mapTo(top, QPoint(0, 0)).y() + 1;
+    return list->maxOffset() - list->contentOffset().y() >= needed;
 }
 
 // The widget's rectangle in its window, cut to the lists' views it scrolls in.
@@ -517,7 +546,7 @@ Driver::faultsAmong(QWidget* window, bool withWindow, const char* heading,
             isScrolledAway(w))
             return QString();
         if (auto result = reachable(w); !result)
-            return QString::fromUtf8(result.message());
+            return scrollsClearOfOverlay(top, w) ? QString() : QString::fromUtf8(result.message());
         if (!top->rect().contains(visibleRect(w)))
             return describe(w) + " reaches outside the window";
         return QString();
@@ -575,10 +604,97 @@ QString overhangOf(const QWidget* w) {
     });
 }
 
+// ---- what lies below ----
+
+namespace {
+
+struct OutOfReach {
+    double points = 0;              // how far below what can show it ends
+    const QWidget* cutBy = nullptr; // the view whose lower edge it stays below
+};
+
+// Where a part ends once every list holding it has moved it up as far as it can, compared with the
+// lower edge of each view holding it and of the window. `bottom` is its lower edge in the window's
+// coordinates, `holder` the view it lies in.
+OutOfReach outOfReach(double bottom, const QWidget* holder, const QWidget* top) {
+    constexpr double tolerance = 1; // fractional frames rounded to whole points
+    for (const QWidget* p = holder; p && p != top; p = p->parentWidget()) {
+        const double edge = p->mapTo(top, QPoint(0, p->height())).y();
+        if (ui::ScrollView* list = listScrolledByFinger(p)) {
+            const double room = std::max(0.0, list->maxOffset() - list->contentOffset().y());
+            bottom -= std::clamp(bottom - edge, 0.0, room);
+        }
+        if (bottom > edge + tolerance)
+            return {bottom - edge, p};
+    }
+    if (bottom > top->height() + tolerance)
+        return {bottom - top->height(), top};
+    return {};
+}
+
+QString outOfReachText(const QString& part, const OutOfReach& out, const QWidget* top) {
+    return QString("%1 stays %2 points below what %3 shows, and no list scrolls it up there")
+        .arg(part)
+        .arg(std::ceil(out.points))
+        .arg(out.cutBy == top ? QStringLiteral("the window") : describe(out.cutBy));
+}
+
+// A part a person reads or taps, on show and not under a modal screen, in the window's column: parts
+// beside the window (on another page of a pager) are that pager's business.
+bool isPartInColumn(const QWidget* top, const QWidget* w) {
+    if (!(isControl(w) || !Driver::textOf(w).isEmpty()) || !isShown(w) || w->width() <= 0 ||
+        w->height() <= 0 || isUnderModal(w) || insideTransientView(w))
+        return false;
+    const int centre = w->mapTo(top, w->rect().center()).x();
+    return centre >= 0 && centre < top->width();
+}
+
+// A list makes widgets only for the rows near its view: its last row is looked at from its frame.
+QString lastRowOutOfReach(const QWidget* top, ui::TableView* table) {
+    if (!isShown(table) || isUnderModal(table))
+        return {};
+    for (int section = table->numberOfSections() - 1; section >= 0; --section) {
+        const int rows = table->numberOfRows(section);
+        if (rows == 0)
+            continue;
+        const QRectF row = table->rectForRow({section, rows - 1});
+        const double bottom =
+            table->viewport()->mapTo(top, QPoint(0, 0)).y() + row.bottom() - table->contentOffset().y();
+        const OutOfReach out = outOfReach(bottom, table->viewport(), top);
+        return out.cutBy ? outOfReachText("the last row of " + describe(table), out, top) : QString();
+    }
+    return {};
+}
+
+} // namespace
+
+::testing::AssertionResult Driver::everyPartScrollsIntoView(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    if (!top)
+        return ::testing::AssertionFailure() << "no window";
+    QStringList faults;
+    for (auto* table : top->findChildren<ui::TableView*>())
+        if (const QString fault = lastRowOutOfReach(top, table); !fault.isEmpty())
+            faults << fault;
+    const auto found = faultsAmong(top, false, "", [](QWidget* top, QWidget* w) {
+        if (!isPartInColumn(top, w))
+            return QString();
+        const double bottom = w->mapTo(top, QPoint(0, w->height())).y();
+        const OutOfReach out = outOfReach(bottom, w->parentWidget(), top);
+        return out.cutBy ? outOfReachText(describe(w), out, top) : QString();
+    });
+    if (!found)
+        faults << QString::fromUtf8(found.message());
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "out of reach below:\n" << faults.join('\n').toStdString();
+}
+
 ::testing::AssertionResult Driver::screenUsable(QWidget* window) const {
     QStringList faults;
-    for (const auto& result : {everyControlReachable(window), everyTextFits(window),
-                               everyTapTargetLargeEnough(window), everyControlWhole(window)})
+    for (const auto& result :
+         {everyControlReachable(window), everyTextFits(window), everyTapTargetLargeEnough(window),
+          everyControlWhole(window), everyPartScrollsIntoView(window)})
         if (!result)
             faults << QString::fromUtf8(result.message());
     if (faults.isEmpty())
@@ -733,6 +849,26 @@ void Driver::readScreenOnce(QWidget* top) const {
     const QPoint point = widget->mapTo(top, widget->rect().center());
     QWidget* hit = top->childAt(point);
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, point));
+    settle();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Driver::drag(QWidget* widget, QPoint distance) {
+    if (!widget || !isShown(widget))
+        return ::testing::AssertionFailure()
+               << "not shown: " << (widget ? describe(widget).toStdString() : "");
+    QWidget* top = widget->window();
+    const QPoint from = widget->mapTo(top, widget->rect().center());
+    if (!top->rect().contains(from))
+        return ::testing::AssertionFailure()
+               << describe(widget).toStdString() << " has its centre outside the window";
+    activate(top);
+    QWindow* screen = top->windowHandle();
+    constexpr int steps = 10;
+    QTest::mousePress(screen, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= steps && !distance.isNull(); ++step)
+        QTest::mouseMove(screen, from + distance * step / steps);
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, from + distance);
     settle();
     return ::testing::AssertionSuccess();
 }

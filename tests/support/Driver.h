@@ -59,7 +59,8 @@ public:
     static ::testing::AssertionResult shownWhole(QWidget* widget);
     // Every shown, enabled control of the window (buttons, fields, switches, table and grid cells)
     // is reachable and lies inside the window; the failure lists each one that is not. Controls
-    // scrolled out of their list's view are left out: a person scrolls to them first.
+    // scrolled out of their list's view are left out: a person scrolls to them first; so are rows
+    // under a view floating over their list (a button at its foot) that the list can scroll clear.
     ::testing::AssertionResult everyControlReachable(QWidget* window = nullptr) const;
     // Every shown text of the window reads whole: labels, button and tab titles, a field's text or
     // placeholder, a counter fit their boxes at their fonts (wrapping where the widget wraps). The
@@ -71,7 +72,14 @@ public:
     // Every shown control and text lies whole inside the views that hold it (up to the list it
     // scrolls in): a border or a glyph cut by its row or bar is a fault.
     ::testing::AssertionResult everyControlWhole(QWidget* window = nullptr) const;
-    // What a person meets on a screen: every control reachable and large enough, every text whole.
+    // Every shown control and text that lies below what the window shows, or below the visible part
+    // of the list it sits in, can be scrolled up into view by a finger: the lists holding it move far
+    // enough, and a list's end, its last row too, comes above the window's bottom edge. A view that
+    // scrolls by no finger (a desktop scroll area) counts as one that does not scroll. The failure lists
+    // each one out of reach.
+    ::testing::AssertionResult everyPartScrollsIntoView(QWidget* window = nullptr) const;
+    // What a person meets on a screen: every control reachable and large enough, every text whole,
+    // nothing out of reach below.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
 
     // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
@@ -79,6 +87,10 @@ public:
     // reads that screen (texts whole, tap targets large enough) and fails the test where it is not.
     ::testing::AssertionResult tap(QWidget* widget);
     ::testing::AssertionResult tap(const QString& text);
+    // A finger as the window system reports it: put down at the centre of `widget` (a label or a
+    // blank row as well as a control), slid by `distance` in steps and lifted; a zero distance is a
+    // tap. Fails when that centre is not shown inside the window.
+    ::testing::AssertionResult drag(QWidget* widget, QPoint distance);
 
     // Focuses the field as a finger would and types the text key by key (its change hooks see every
     // key); "\n" is Return and "\b" is Backspace. A field that lets touches through is focused by a

@@ -4,6 +4,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
+#include "ui/TableView.h"
 #include "ui/TextField.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
@@ -91,6 +92,9 @@ const Check controlsWhole = [](Driver& driver, SoundScreen&) { return driver.eve
 const Check saveStartsWork = [](Driver& driver, SoundScreen& s) {
     return driver.tapStartsWork(s.saveButton);
 };
+const Check partsScrollIntoView = [](Driver& driver, SoundScreen&) {
+    return driver.everyPartScrollsIntoView();
+};
 
 } // namespace
 
@@ -111,6 +115,8 @@ TEST(DriverChecks, EachCheckPassesOnASoundScreenAndNamesTheViewOneFaultBreaks) {
          "saveButton"},
         {"work that shows no progress", [](SoundScreen& s) { s.showsProgress = false; }, saveStartsWork,
          "saveButton"},
+        {"a bar below the window's edge, where nothing scrolls", [](SoundScreen& s) { s.bar->move(0, 840); },
+         partsScrollIntoView, "saveButton"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -142,4 +148,61 @@ TEST(DriverChecks, TheFirstTapOnAScreenFailsTheTestWhereATextIsCut) {
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
     EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr("titleLabel"));
+}
+
+// A list reaching below the window's edge never shows its last rows, however far a finger scrolls
+// it; ending at the window's edge, it brings them up.
+TEST(DriverChecks, AListThatRunsPastTheWindowLeavesItsLastRowOutOfReach) {
+    struct Rows : ui::TableViewDataSource {
+        int numberOfRows(ui::TableView&, int) override { return 30; }
+        ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath&) override {
+            return table.dequeueReusableCell("Row");
+        }
+    } rows;
+    SoundScreen sound;
+    auto* list = new ui::TableView(ui::TableView::Style::Plain, sound.screen);
+    list->setObjectName("longList");
+    list->registerCell("Row", [] { return new ui::TableViewCell; });
+    list->setDataSource(&rows);
+    list->setGeometry(0, 400, 375, 412);
+    list->show();
+    list->reloadData();
+    Driver driver;
+    EXPECT_TRUE(driver.everyPartScrollsIntoView());
+
+    list->setGeometry(0, 400, 375, 600);
+    const AssertionResult result = driver.everyPartScrollsIntoView();
+    EXPECT_FALSE(result);
+    EXPECT_THAT(result.message(), HasSubstr("the last row of ui::TableView \"longList\""));
+}
+
+// A row under a button floating at the foot of its list is within reach while the list can scroll it
+// clear of the button; at the list's end, a row left under the button is not.
+TEST(DriverChecks, ARowUnderAFloatingButtonIsInReachWhileItsListCanScrollItClear) {
+    struct Rows : ui::TableViewDataSource {
+        int numberOfRows(ui::TableView&, int) override { return 30; }
+        ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath&) override {
+            return table.dequeueReusableCell("Row");
+        }
+    } rows;
+    SoundScreen sound;
+    auto* list = new ui::TableView(ui::TableView::Style::Plain, sound.screen);
+    list->registerCell("Row", [] { return new ui::TableViewCell; });
+    list->setDataSource(&rows);
+    list->setGeometry(0, 400, 375, 412);
+    list->show();
+    list->reloadData();
+    auto* floating = new ui::Button(list->viewport());
+    floating->setObjectName("floatingButton");
+    floating->setTitle("计算");
+    floating->setGeometry(0, 362, 375, 50);
+    floating->show();
+    floating->raise();
+    Driver driver;
+    EXPECT_TRUE(driver.everyControlReachable());
+
+    list->setContentOffset({0, list->maxOffset()});
+    const AssertionResult result = driver.everyControlReachable();
+    EXPECT_FALSE(result);
+    EXPECT_THAT(result.message(), HasSubstr("is covered by ui::Button \"floatingButton\""));
 }

@@ -304,6 +304,13 @@ TEST_F(CollectionViewTest, AGridWithNothingToScrollLeavesDragAndWheelToItsTable)
         std::optional<double> heightForRow(ui::TableView&, const IndexPath& path) override {
             return path.row == 0 ? 187 : 150;
         }
+        QStringList drags; // the table's drag events, each with whether it was dragging then
+        void willBeginDragging(ui::TableView& table) override {
+            drags << QString("begin, dragging %1").arg(table.isDragging());
+        }
+        void didEndDragging(ui::TableView& table, bool) override {
+            drags << QString("end, dragging %1").arg(table.isDragging());
+        }
     } rows;
     ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC));
     ui::TableView table;
@@ -330,6 +337,9 @@ TEST_F(CollectionViewTest, AGridWithNothingToScrollLeavesDragAndWheelToItsTable)
     tabletest::drag(table, onGrid({100, 150}), onGrid({100, 50}));
     EXPECT_EQ(table.contentOffset().y(), 100);
     EXPECT_EQ(inner->contentOffset().y(), 0);
+    // The table that took the finger over ends its drag where the finger lifts.
+    EXPECT_FALSE(table.isDragging());
+    EXPECT_EQ(rows.drags, (QStringList{"begin, dragging 1", "end, dragging 0"}));
     EXPECT_TRUE(keys.log.isEmpty()); // the grid never took the drag
     EXPECT_TRUE(keys.taps.isEmpty());
 

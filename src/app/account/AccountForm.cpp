@@ -5,7 +5,8 @@
 #include "ui/Style.h"
 #include "ui/TextField.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 namespace accountform {
@@ -67,16 +68,50 @@ ui::Button* backToLoginButton(QWidget* screen) {
     return wideButton(screen, QStringLiteral("backButton"), QStringLiteral("返回登录"), true);
 }
 
+namespace {
+
+// `main` stretched with `side` at its right; where the row is too narrow for the placeholder of a
+// `main` field beside `side`, `side` goes below it.
+class SideBySideRow : public QWidget {
+public:
+    SideBySideRow(QWidget* main, QWidget* side) : QWidget(main->parentWidget()), main_(main), side_(side) {
+        layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        layout_->setContentsMargins(0, 0, 0, 0);
+        layout_->setSpacing(kRowSpacing);
+        main->setParent(this);
+        side->setParent(this);
+        layout_->addWidget(main, 1);
+        layout_->addWidget(side, 0, Qt::AlignLeft);
+    }
+
+protected:
+    // The column gives the row the height of its new direction on its next pass.
+    void resizeEvent(QResizeEvent* event) override {
+        layout_->setDirection(stacked(width()) ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    bool stacked(int width) const {
+        auto* field = qobject_cast<const ui::TextField*>(main_);
+        if (!field)
+            return false;
+        const QMargins margins = field->textMargins();
+        const int needed = QFontMetrics(field->font()).horizontalAdvance(field->placeholder()) +
+                           margins.left() + margins.right() + 4;
+        return needed > width - kRowSpacing - side_->width();
+    }
+
+    static constexpr int kRowSpacing = 10;
+    QWidget* main_;
+    QWidget* side_;
+    QBoxLayout* layout_;
+};
+
+} // namespace
+
 QWidget* rowWith(QWidget* main, QWidget* side) {
-    auto* row = new QWidget(main->parentWidget());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    main->setParent(row);
-    side->setParent(row);
-    layout->addWidget(main, 1);
-    layout->addWidget(side);
-    return row;
+    return new SideBySideRow(main, side);
 }
 
 QBoxLayout* column(QWidget* screen, const QList<QWidget*>& rows) {

@@ -24,7 +24,8 @@ ui::Button* smsButton(QWidget* screen);
 ui::Button* wideButton(QWidget* screen, const QString& name, const QString& title, bool secondary = false);
 // The grey "返回登录" button.
 ui::Button* backToLoginButton(QWidget* screen);
-// A row: `main` stretched, `side` (the SMS button) at its right.
+// A row: `main` stretched, `side` (the SMS button) at its right, or below a field whose placeholder
+// would not fit beside it.
 QWidget* rowWith(QWidget* main, QWidget* side);
 // Puts the rows in a column at the top of the screen.
 QBoxLayout* column(QWidget* screen, const QList<QWidget*>& rows);

@@ -77,7 +77,7 @@ void HomeVIPController::viewDidLoad() {
     HomeBaseViewController::viewDidLoad();
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    layoutTable();
+    fillSafeArea(tableView_);
     tableView_->show();
 
     const QString title = homeTitle();
@@ -99,16 +99,6 @@ QString HomeVIPController::homeTitle() {
     if (isTestServer())
         return company.value_or(QString()) + QStringLiteral("(测试系统)");
     return company.value_or(QString());
-}
-
-void HomeVIPController::layoutTable() {
-    const double top = ui::Style::navyh();
-    tableView_->setGeometry(QRectF(0, top, width(), ui::Style::screenHeight() - 89).toRect());
-}
-
-void HomeVIPController::resizeEvent(QResizeEvent* event) {
-    HomeBaseViewController::resizeEvent(event);
-    layoutTable();
 }
 
 ui::TableViewCell* HomeVIPController::cellForRow(ui::TableView& table, const ui::IndexPath& path) {
@@ -147,8 +137,9 @@ ui::TableViewCell* HomeVIPController::cellForRow(ui::TableView& table, const ui:
     return cell;
 }
 
-std::optional<double> HomeVIPController::heightForRow(ui::TableView&, const ui::IndexPath& path) {
-    return path.section == 0 ? ui::Style::screenWidth() * 0.5 : 30.0;
+// The tiles are a quarter of the width square, two to a column.
+std::optional<double> HomeVIPController::heightForRow(ui::TableView& table, const ui::IndexPath& path) {
+    return path.section == 0 ? table.viewport()->width() * 0.5 : 30.0;
 }
 
 std::optional<double> HomeVIPController::heightForHeader(ui::TableView&, int section) {

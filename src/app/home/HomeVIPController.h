@@ -56,11 +56,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void push(ui::ViewController* screen);
-    void layoutTable();
 
     ui::TableView* tableView_;
     HomeVipViewModel* viewModel_;

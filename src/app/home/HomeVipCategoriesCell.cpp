@@ -10,10 +10,8 @@ const QString kTileIdentifier = QStringLiteral("VipCategoryCell");
 HomeVipCategoriesCell::HomeVipCategoriesCell(const QString& reuseIdentifier, QWidget* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent),
       collectionView_(new ui::CollectionView(contentView())) {
-    const double side = ui::Style::screenWidth() * 0.25;
     collectionView_->setObjectName(QStringLiteral("homeCategoryGrid"));
     collectionView_->setDirection(ui::CollectionView::Direction::Horizontal);
-    collectionView_->setItemSize(QSizeF(side, side));
     collectionView_->setSectionInsets(QMarginsF());
     collectionView_->setLineSpacing(0);
     collectionView_->setInteritemSpacing(0);
@@ -53,5 +51,7 @@ void HomeVipCategoriesCell::didSelectItem(ui::CollectionView&, const ui::IndexPa
 
 void HomeVipCategoriesCell::resizeEvent(QResizeEvent* event) {
     ui::TableViewCell::resizeEvent(event);
+    const double side = contentView()->width() * 0.25;
+    collectionView_->setItemSize(QSizeF(side, side));
     collectionView_->setGeometry(contentView()->rect());
 }

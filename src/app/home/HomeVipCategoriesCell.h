@@ -15,7 +15,8 @@ public:
     virtual void openCategory(int index, const QString& url, const QString& title) = 0;
 };
 
-// The home row of eight tiles: four columns of two, filled column by column.
+// The home row of eight tiles: four columns of two, filled column by column, each tile a square a
+// quarter of the row's width.
 class HomeVipCategoriesCell : public ui::TableViewCell,
                               public ui::CollectionViewDataSource,
                               public ui::CollectionViewDelegate {

@@ -22,7 +22,7 @@ void VipCategoryCell::setCategoryBtnModel(const std::optional<Categorycy>& model
 
 void VipCategoryCell::resizeEvent(QResizeEvent* event) {
     ui::CollectionViewCell::resizeEvent(event);
-    const double side = std::max(0.0, ui::Style::screenWidth() * 0.25 - 70);
+    const double side = std::max(0.0, width() - 70.0);
     const double left = (width() - side) / 2;
     imageView_->setGeometry(QRectF(left, 15, side, side).toRect());
     titleLabel_->setGeometry(QRectF(0, 15 + side + 15, width(), 20).toRect());

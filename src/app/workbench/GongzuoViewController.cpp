@@ -72,8 +72,8 @@ ui::TableViewCell* GongzuoViewController::cellForRow(ui::TableView& table, const
     return cell;
 }
 
-std::optional<double> GongzuoViewController::heightForRow(ui::TableView&, const ui::IndexPath& path) {
-    return MyTableViewCell::heightFor(int(books_.at(path.row).images.size()));
+std::optional<double> GongzuoViewController::heightForRow(ui::TableView& table, const ui::IndexPath& path) {
+    return MyTableViewCell::heightFor(int(books_.at(path.row).images.size()), table.viewport()->width());
 }
 
 void GongzuoViewController::openModule(const QString& code) {

@@ -11,12 +11,7 @@
 
 namespace {
 const QString kIconIdentifier = QStringLiteral("CollectionViewCell");
-
-// A quarter of the screen width, read once.
-double itemSide() {
-    static const double side = ui::Style::screenWidth() / 4;
-    return side;
-}
+constexpr int kColumns = 4;
 } // namespace
 
 MyTableViewCell::MyTableViewCell(const QString& reuseIdentifier, QWidget* parent)
@@ -24,7 +19,6 @@ MyTableViewCell::MyTableViewCell(const QString& reuseIdentifier, QWidget* parent
       collectionView_(new ui::CollectionView(contentView())) {
     titleLabel_->setFont(ui::Style::boldSystemFont(16));
     collectionView_->setDirection(ui::CollectionView::Direction::Vertical);
-    collectionView_->setItemSize(QSizeF(itemSide(), itemSide()));
     collectionView_->setLineSpacing(0);
     collectionView_->setInteritemSpacing(0);
     collectionView_->setSectionInsets(QMarginsF());
@@ -34,8 +28,8 @@ MyTableViewCell::MyTableViewCell(const QString& reuseIdentifier, QWidget* parent
     collectionView_->setDelegate(this);
 }
 
-double MyTableViewCell::heightFor(int itemCount) {
-    return titleHeight + std::ceil(itemCount / 4.0) * itemSide() + 1;
+double MyTableViewCell::heightFor(int itemCount, double width) {
+    return titleHeight + std::ceil(double(itemCount) / kColumns) * width / kColumns + 1;
 }
 
 void MyTableViewCell::configure(const QString& title, const QList<QMap<QString, QString>>& items) {
@@ -62,6 +56,8 @@ void MyTableViewCell::didSelectItem(ui::CollectionView&, const ui::IndexPath& in
 
 void MyTableViewCell::resizeEvent(QResizeEvent* event) {
     ui::TableViewCell::resizeEvent(event);
+    const double side = double(contentView()->width()) / kColumns;
+    collectionView_->setItemSize(QSizeF(side, side));
     titleLabel_->setGeometry(16, 0, contentView()->width() - 32, int(titleHeight));
     collectionView_->setGeometry(0, int(titleHeight), contentView()->width(),
                                  std::max(0, contentView()->height() - int(titleHeight) - 1));

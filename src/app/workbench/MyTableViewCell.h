@@ -12,7 +12,8 @@ namespace ui {
 class Label;
 }
 
-// One workbench group: its title above a grid of icons, four to a row, as high as its rows need.
+// One workbench group: its title above a grid of icons, four square icons to a row across the
+// width it gets, as high as its rows need.
 class MyTableViewCell : public ui::TableViewCell,
                         public ui::CollectionViewDataSource,
                         public ui::CollectionViewDelegate {
@@ -30,8 +31,8 @@ public:
     std::function<void(const QString&)> gotoViewControllerCardClosure;
 
     void configure(const QString& title, const QList<QMap<QString, QString>>& items);
-    // The row height a group of `itemCount` icons needs.
-    static double heightFor(int itemCount);
+    // The row height a group of `itemCount` icons needs at `width`.
+    static double heightFor(int itemCount, double width);
 
     int numberOfItems(ui::CollectionView&, int) override { return int(images_.size()); }
     ui::CollectionViewCell* cellForItem(ui::CollectionView& view, const ui::IndexPath& indexPath) override;

@@ -1,13 +1,13 @@
 #include "forms/common/FormLayout.h"
 
 #include "ui/Button.h"
+#include "ui/ContentScrollView.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,11 +104,7 @@ ui::Label* titleLine(QWidget* parent, int fontSize, int height) {
 
 ScrollingForm scrollingForm(ui::ViewController* screen) {
     ScrollingForm form;
-    form.scrollArea = new QScrollArea(screen);
-    form.scrollArea->setFrameShape(QFrame::NoFrame);
-    form.scrollArea->setWidgetResizable(true);
-    form.scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    form.scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    form.scrollArea = new ui::ContentScrollView(screen);
     form.content = new QWidget;
     form.content->setObjectName(QStringLiteral("viewbg"));
     paintWhite(form.content);

@@ -3,11 +3,11 @@
 #include <QList>
 #include <QString>
 
-class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 namespace ui {
 class Button;
+class ContentScrollView;
 class Label;
 class TextField;
 class ViewController;
@@ -39,7 +39,7 @@ void setWhitePlain(ui::TextField* edit);
 // A white screen whose rows scroll in one column over its safe area, without scroll bars (a
 // finger or the wheel scrolls it). The column starts with the company and the form name lines.
 struct ScrollingForm {
-    QScrollArea* scrollArea = nullptr;
+    ui::ContentScrollView* scrollArea = nullptr;
     QWidget* content = nullptr; // the rows' parent
     QVBoxLayout* column = nullptr;
     ui::Label* company = nullptr;

@@ -12,6 +12,7 @@
 #include "forms/common/StageOptions.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
+#include "ui/ContentScrollView.h"
 #include "ui/DatePicker.h"
 #include "ui/Dates.h"
 #include "ui/ImageView.h"
@@ -24,7 +25,6 @@
 #include "ui/TextView.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {

@@ -13,9 +13,9 @@
 
 class CountedTextView;
 class KeyboardLift;
-class QScrollArea;
 namespace ui {
 class Button;
+class ContentScrollView;
 class Label;
 class TextField;
 class TextView;
@@ -136,7 +136,7 @@ private:
     QList<ui::Button*> actionButtons() const;
     void resignFields();
 
-    QScrollArea* scrollview_ = nullptr;
+    ui::ContentScrollView* scrollview_ = nullptr;
     QWidget* lineCountView_ = nullptr; // the add and remove line buttons
     std::array<LeaveLine, kMaxLines> lines_;
     LatestLookup hourCounts_;

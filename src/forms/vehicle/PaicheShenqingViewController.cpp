@@ -20,7 +20,6 @@
 #include "ui/TextView.h"
 
 #include <QEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {

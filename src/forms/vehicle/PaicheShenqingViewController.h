@@ -3,6 +3,7 @@
 #include "approvers/PickerDelegates.h"
 #include "forms/common/ReviewerChain.h"
 #include "forms/vehicle/PaicheModel.h"
+#include "ui/ContentScrollView.h"
 #include "ui/ViewController.h"
 
 #include <QDateTime>
@@ -13,7 +14,6 @@
 
 class CountedTextView;
 class KeyboardLift;
-class QScrollArea;
 namespace ui {
 class Button;
 class Label;
@@ -46,7 +46,7 @@ public:
     QString companyname, frmname;
 
     // Outlets.
-    QPointer<QScrollArea> scorllview;
+    QPointer<ui::ContentScrollView> scorllview;
     QPointer<QWidget> viewbg;
     QPointer<QWidget> statusview, applyreasionsview, startdatetimeview, enddatetimeview, paichefangshiview,
         addressview, chengcherenyuanview, jiaobanshixiangview, jiashiyuanview, chehaoview, shedingzhuguanview,
