@@ -471,11 +471,13 @@ int Alert::focusedActionIndex() const {
     return -1;
 }
 
-// Keys meant for the screen below (nothing in the alert has the focus) come to the alert.
+// Keys meant for the screen below (nothing in the alert has the focus) come to the alert, unless
+// the window takes no input at all (a lock screen) and keeps them itself.
 bool Alert::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool typing = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
-    if (!typing || state_ != State::Showing || !watched->isWidgetType())
+    if (!typing || state_ != State::Showing || !watched->isWidgetType() ||
+        (window_ && !window_->isUserInteractionEnabled()))
         return QWidget::eventFilter(watched, event);
     auto* receiver = static_cast<QWidget*>(watched);
     if (receiver->window() != window() || receiver == this || isAncestorOf(receiver))

@@ -4,6 +4,7 @@
 #include "ui/Label.h"
 #include "ui/PickerWheel.h"
 #include "ui/Style.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -180,10 +181,14 @@ bool PickerSheet::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// Keys meant for any widget of the sheet's window, while this sheet is the one on top there.
+// Keys meant for any widget of the sheet's window, while this sheet is the one on top there and
+// the window takes input (a lock screen keeps them).
 bool PickerSheet::takesKeysFor(QObject* receiver) const {
     if (!showing_ || current() != this || !receiver->isWidgetType() ||
         static_cast<QWidget*>(receiver)->window() != window())
+        return false;
+    if (auto* shownIn = qobject_cast<const Window*>(window());
+        shownIn && !shownIn->isUserInteractionEnabled())
         return false;
     // Something raised over the whole sheet since (an alert, say) has the keys.
     const QObjectList& siblings = parentWidget()->children();

@@ -6,6 +6,7 @@
 #include "ui/DateWheel.h"
 #include "ui/Keyboard.h"
 #include "ui/NavigationController.h"
+#include "ui/OptionPicker.h"
 #include "ui/PickerWheel.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
@@ -466,6 +467,35 @@ TEST_F(AlertKeyboardTest, ReturnAndEscAnswerTheAlert) {
     ASSERT_EQ(focused(), button(alert, "取消"));
     driver.press(Qt::Key_Return);
     EXPECT_EQ(ran, "取消") << "Return presses the button Tab reached";
+}
+
+// While a lock screen holds the window, no key answers its alert or its picker, wherever the
+// focus is.
+TEST_F(AlertKeyboardTest, ALockedWindowKeepsTheKeysFromItsAlertAndItsPicker) {
+    window->setUserInteractionEnabled(false);
+    int answered = 0;
+    auto* alert = new Alert("提示", "正在保存");
+    alert->addAction("确定", Alert::ActionStyle::Default, [&] { ++answered; });
+    alert->present(root);
+    ASSERT_TRUE(alert->hasFocus());
+    alert->clearFocus();
+    auto* picker = new ui::OptionPicker(root);
+    picker->setOptions({"未婚", "初婚"});
+    picker->setOnCancel([&] { ++answered; });
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        driver.press(key);
+        EXPECT_EQ(answered, 0);
+        picker->showSheet();
+        driver.press(key);
+        EXPECT_EQ(answered, 0);
+        EXPECT_EQ(ui::PickerSheet::current(), picker);
+    }
+    window->setUserInteractionEnabled(true);
+    driver.press(Qt::Key_Escape);
+    EXPECT_EQ(ui::PickerSheet::current(), nullptr);
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(Alert::current(), nullptr);
 }
 
 // An alert takes the keyboard from the screen below when it shows; editing ends inside it when it
