@@ -150,27 +150,42 @@ TEST(DriverChecks, TheFirstTapOnAScreenFailsTheTestWhereATextIsCut) {
     EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr("titleLabel"));
 }
 
-// A list reaching below the window's edge never shows its last rows, however far a finger scrolls
-// it; ending at the window's edge, it brings them up.
-TEST(DriverChecks, AListThatRunsPastTheWindowLeavesItsLastRowOutOfReach) {
+namespace {
+
+// Thirty rows of 44 points in a list on the sound screen, from 400 points down to the window's
+// lower edge (812).
+struct LongListScreen {
     struct Rows : ui::TableViewDataSource {
         int numberOfRows(ui::TableView&, int) override { return 30; }
         ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath&) override {
             return table.dequeueReusableCell("Row");
         }
-    } rows;
+    };
+
+    LongListScreen() : list(new ui::TableView(ui::TableView::Style::Plain, sound.screen)) {
+        list->setObjectName("longList");
+        list->registerCell("Row", [] { return new ui::TableViewCell; });
+        list->setDataSource(&rows);
+        list->setGeometry(0, 400, 375, 412);
+        list->show();
+        list->reloadData();
+    }
+
     SoundScreen sound;
-    auto* list = new ui::TableView(ui::TableView::Style::Plain, sound.screen);
-    list->setObjectName("longList");
-    list->registerCell("Row", [] { return new ui::TableViewCell; });
-    list->setDataSource(&rows);
-    list->setGeometry(0, 400, 375, 412);
-    list->show();
-    list->reloadData();
+    Rows rows;
+    ui::TableView* list;
+};
+
+} // namespace
+
+// A list reaching below the window's edge never shows its last rows, however far a finger scrolls
+// it; ending at the window's edge, it brings them up.
+TEST(DriverChecks, AListThatRunsPastTheWindowLeavesItsLastRowOutOfReach) {
+    LongListScreen screen;
     Driver driver;
     EXPECT_TRUE(driver.everyPartScrollsIntoView());
 
-    list->setGeometry(0, 400, 375, 600);
+    screen.list->setGeometry(0, 400, 375, 600);
     const AssertionResult result = driver.everyPartScrollsIntoView();
     EXPECT_FALSE(result);
     EXPECT_THAT(result.message(), HasSubstr("the last row of ui::TableView \"longList\""));
@@ -179,20 +194,8 @@ TEST(DriverChecks, AListThatRunsPastTheWindowLeavesItsLastRowOutOfReach) {
 // A row under a button floating at the foot of its list is within reach while the list can scroll it
 // clear of the button; at the list's end, a row left under the button is not.
 TEST(DriverChecks, ARowUnderAFloatingButtonIsInReachWhileItsListCanScrollItClear) {
-    struct Rows : ui::TableViewDataSource {
-        int numberOfRows(ui::TableView&, int) override { return 30; }
-        ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath&) override {
-            return table.dequeueReusableCell("Row");
-        }
-    } rows;
-    SoundScreen sound;
-    auto* list = new ui::TableView(ui::TableView::Style::Plain, sound.screen);
-    list->registerCell("Row", [] { return new ui::TableViewCell; });
-    list->setDataSource(&rows);
-    list->setGeometry(0, 400, 375, 412);
-    list->show();
-    list->reloadData();
-    auto* floating = new ui::Button(list->viewport());
+    LongListScreen screen;
+    auto* floating = new ui::Button(screen.list->viewport());
     floating->setObjectName("floatingButton");
     floating->setTitle("计算");
     floating->setGeometry(0, 362, 375, 50);
@@ -201,7 +204,7 @@ TEST(DriverChecks, ARowUnderAFloatingButtonIsInReachWhileItsListCanScrollItClear
     Driver driver;
     EXPECT_TRUE(driver.everyControlReachable());
 
-    list->setContentOffset({0, list->maxOffset()});
+    screen.list->setContentOffset({0, screen.list->maxOffset()});
     const AssertionResult result = driver.everyControlReachable();
     EXPECT_FALSE(result);
     EXPECT_THAT(result.message(), HasSubstr("is covered by ui::Button \"floatingButton\""));
