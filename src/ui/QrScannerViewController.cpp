@@ -264,20 +264,13 @@ void QrScannerViewController::goOn() {
     waitingCodes_.clear();
 }
 
-// Goes on the turn after the alert has closed, once its button's action has run. An alert kept
-// after closing lives on, so its closing counts, not its end.
+// Goes on the turn after the alert has closed, once its button's action has run.
 void QrScannerViewController::goOnWhenClosed(Alert* alert) {
     if (awaitedAlert_ == alert)
         return;
     awaitedAlert_ = alert;
-    alert->installEventFilter(this);
+    connect(alert, &Alert::closed, this, &QrScannerViewController::alertClosed);
     connect(alert, &QObject::destroyed, this, &QrScannerViewController::alertClosed);
-}
-
-bool QrScannerViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == awaitedAlert_ && event->type() == QEvent::Hide)
-        alertClosed();
-    return ViewController::eventFilter(watched, event);
 }
 
 void QrScannerViewController::alertClosed() {
@@ -286,10 +279,8 @@ void QrScannerViewController::alertClosed() {
 }
 
 void QrScannerViewController::forgetAwaitedAlert() {
-    if (awaitedAlert_) {
-        awaitedAlert_->removeEventFilter(this);
+    if (awaitedAlert_)
         disconnect(awaitedAlert_, nullptr, this, nullptr);
-    }
     awaitedAlert_ = nullptr;
 }
 

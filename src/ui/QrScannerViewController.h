@@ -75,7 +75,6 @@ protected:
     void viewDidAppear() override;
     void viewWillDisappear() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Codes handled already, each with the frames read and the time when the camera last showed it.
