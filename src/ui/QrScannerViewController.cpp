@@ -264,8 +264,7 @@ void QrScannerViewController::goOn() {
     waitingCodes_.clear();
 }
 
-// Goes on the turn after the alert has closed, once its button's action has run. An alert kept
-// after closing lives on, so its closing counts, not its end.
+// Goes on the turn after the alert has closed, once its button's action has run.
 void QrScannerViewController::goOnWhenClosed(Alert* alert) {
     if (awaitedAlert_ == alert)
         return;
