@@ -378,9 +378,10 @@ TEST_F(EmployeeRecordTest, ChangingAMemberSendsItsOldValuesAndKeepsItsRelationsh
     ASSERT_NE(dialog(), nullptr);
     QList<ui::TextField*> fields = dialog()->textFields();
     EXPECT_EQ(fields[0]->text(), QStringLiteral("配偶"));
-    // The relationship cannot be changed: the dialog opens editing the surname, and neither a tap
-    // nor Tab nor Shift+Tab reaches the relationship or opens its wheel.
-    EXPECT_TRUE(fields[1]->isEditing());
+    // The relationship cannot be changed: the dialog opens on the surname, and neither a tap nor
+    // Tab nor Shift+Tab reaches the relationship or opens its wheel.
+    EXPECT_EQ(fields[0]->window()->focusWidget(), fields[1]);
+    EXPECT_FALSE(fields[0]->isEditing());
     EXPECT_FALSE(fields[0]->inputView()->isVisible());
     EXPECT_FALSE(driver.type(fields[0], QStringLiteral("xyz")));
     ASSERT_TRUE(driver.type(fields[1], QString()));

@@ -4,13 +4,16 @@
 #include "hr/ContactInfoCell.h"
 #include "hr/EmployeeTableViewController.h"
 #include "hr/KaoqingViewController.h"
+#include "hr/PickerToolbar.h"
 #include "hr/SalaryInfoViewController.h"
 #include "hr/ScheduleViewController.h"
 #include "hr/TrainingViewController.h"
 #include "support/DemoServerThread.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
+#include "ui/DateWheel.h"
 #include "ui/Label.h"
+#include "ui/PickerWheel.h"
 #include "ui/RunLoop.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
@@ -81,8 +84,22 @@ TEST_F(HrWalkTest, RecordEditFamilyMemberAndTheFourQueries) {
     const QStringList values{QStringLiteral("母亲"), QStringLiteral("王"), QStringLiteral("秀英"),
                              QStringLiteral("女"),   "1962/04/03",         QStringLiteral("母亲"),
                              QStringLiteral("退休"), QStringLiteral("存"), "13600003333"};
-    for (int i = 0; i < fields.size(); ++i)
-        ASSERT_TRUE(driver.type(fields[i], values[i])) << i;
+    // The relationship, gender, birth date and living fields take their values from their wheels.
+    for (int i = 0; i < fields.size(); ++i) {
+        QWidget* wheel = fields[i]->inputView();
+        if (!wheel) {
+            ASSERT_TRUE(driver.type(fields[i], values[i])) << i;
+            continue;
+        }
+        ASSERT_TRUE(driver.tap(fields[i])) << i;
+        if (auto* options = qobject_cast<ui::PickerWheel*>(wheel))
+            ASSERT_TRUE(options->userSelectValue(values[i])) << i;
+        else
+            ASSERT_TRUE(qobject_cast<ui::DateWheel*>(wheel)->selectText(values[i])) << i;
+        auto* toolbar = qobject_cast<PickerToolbar*>(fields[i]->inputAccessoryView());
+        ASSERT_TRUE(driver.tap(toolbar->doneButton())) << i;
+        EXPECT_EQ(fields[i]->text(), values[i]);
+    }
     driver.screenshot(QStringLiteral("hr-walk-3-family-dialog"));
     ASSERT_TRUE(driver.tapAlertActionStartsWork(QStringLiteral("确认")));
     ASSERT_TRUE(waitUntil([&] { return alertMessage() == QStringLiteral("家庭成员新增成功"); }));
