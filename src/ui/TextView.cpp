@@ -25,6 +25,8 @@ TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As with a field, Tab moves on: a text view never holds the keyboard inside it.
+    setTabChangesFocus(true);
     indicator_ = new ScrollIndicator(this);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextView::placeIndicator);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextView::placeIndicator);

@@ -317,6 +317,28 @@ TEST(TextFieldTest, TabPassesByAFieldThatTakesNoTouches) {
     EXPECT_TRUE(driver.tabTo(fields[1]));
 }
 
+// Tab and Shift+Tab leave a text view for the fields beside it; they type no tab into it.
+TEST(TextViewTest, TabLeavesTheViewAndTypesNothing) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* before = new TextField(&window);
+    before->setGeometry(20, 20, 300, 30);
+    auto* view = new TextView(&window);
+    view->setGeometry(20, 60, 300, 80);
+    auto* after = new TextField(&window);
+    after->setGeometry(20, 150, 300, 30);
+    window.show();
+    test::Driver driver(&window);
+
+    ASSERT_TRUE(driver.type(view, QStringLiteral("原因")));
+    driver.press(Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    ASSERT_TRUE(driver.tabTo(view, true));
+    driver.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+    EXPECT_EQ(view->text(), QStringLiteral("原因"));
+}
+
 TEST(TextViewTest, RefusedReturnLeavesTheTextAndAHookMaySetTextItself) {
     TextView view;
     view.setText("line");
