@@ -8,18 +8,6 @@ namespace {
 
 constexpr auto kLongestWait = std::chrono::seconds(10);
 
-const char* callName(FakeSecretService::Call call) {
-    switch (call) {
-    case FakeSecretService::Call::Store:
-        return "store";
-    case FakeSecretService::Call::Lookup:
-        return "lookup";
-    case FakeSecretService::Call::Clear:
-        return "clear";
-    }
-    return "";
-}
-
 // The attribute table the store builds: only the item's name matters here.
 struct Attributes {
     QString name;
@@ -56,9 +44,9 @@ FakeSecretService::Cancellable* FakeSecretService::cancellableOf(GCancellable* c
     return reinterpret_cast<Cancellable*>(cancellable);
 }
 
-void FakeSecretService::hold(Call call, WhenCut whenCut) {
+void FakeSecretService::hold(const QString& call, WhenCut whenCut) {
     std::lock_guard lock(mutex_);
-    holds_.insert(int(call), whenCut);
+    holds_.insert(call, whenCut);
 }
 
 void FakeSecretService::setItem(const QString& name, const QString& secret) {
@@ -77,17 +65,17 @@ QStringList FakeSecretService::callsMade() {
     return calls_;
 }
 
-bool FakeSecretService::waitForCall(const QString& entry) {
+bool FakeSecretService::waitForCall(const QString& call) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, kLongestWait, [&] { return calls_.contains(entry); });
+    return changed_.wait_for(lock, kLongestWait, [&] { return calls_.contains(call); });
 }
 
-std::optional<FakeSecretService::WhenCut> FakeSecretService::begin(Call call, const QString& name,
+std::optional<FakeSecretService::WhenCut> FakeSecretService::begin(const QString& call,
                                                                    GCancellable* cancellable) {
     std::unique_lock lock(mutex_);
-    calls_.append(QLatin1String(callName(call)) + QLatin1Char(' ') + name);
+    calls_.append(call);
     changed_.notify_all();
-    const auto hold = holds_.constFind(int(call));
+    const auto hold = holds_.constFind(call);
     if (hold == holds_.constEnd())
         return std::nullopt;
     changed_.wait(lock, [&] { return cancellableOf(cancellable)->cancelled; });
@@ -104,7 +92,7 @@ const ui::SecretServiceCalls& FakeSecretService::calls() {
                      const gchar* secret, GCancellable* cancellable, GError** error) -> gboolean {
             FakeSecretService& fake = instance();
             const QString name = nameIn(attributes);
-            const auto cut = fake.begin(Call::Store, name, cancellable);
+            const auto cut = fake.begin(QStringLiteral("store ") + name, cancellable);
             if (cut != WhenCut::Fails)
                 fake.setItem(name, QString::fromUtf8(secret));
             if (cut && cut != WhenCut::Answers) {
@@ -117,7 +105,7 @@ const ui::SecretServiceCalls& FakeSecretService::calls() {
                      GError** error) -> gboolean {
             FakeSecretService& fake = instance();
             const QString name = nameIn(attributes);
-            const auto cut = fake.begin(Call::Clear, name, cancellable);
+            const auto cut = fake.begin(QStringLiteral("clear ") + name, cancellable);
             if (cut != WhenCut::Fails) {
                 std::lock_guard lock(fake.mutex_);
                 fake.items_.remove(name);
@@ -132,7 +120,7 @@ const ui::SecretServiceCalls& FakeSecretService::calls() {
                       GError** error) -> gchar* {
             FakeSecretService& fake = instance();
             const QString name = nameIn(attributes);
-            const auto cut = fake.begin(Call::Lookup, name, cancellable);
+            const auto cut = fake.begin(QStringLiteral("lookup ") + name, cancellable);
             if (cut && cut != WhenCut::Answers) {
                 *error = cancelledError();
                 return nullptr;

@@ -14,12 +14,12 @@
 
 namespace test {
 
-// Stand-ins for the libsecret calls of the secure store, over items kept in memory. A held call
-// blocks until its cancellable is cancelled (a time limit of the store) and then does what its
-// hold says. Calls run on the store's worker thread; cancels come from the main thread.
+// Stand-ins for the libsecret calls of the secure store, over items kept in memory. Each call is
+// named by what it does and to which item: "store token", "lookup token", "clear token". A held call
+// blocks until its cancellable is cancelled (a time limit of the store) and then does what its hold
+// says. Calls run on the store's worker thread; cancels come from the main thread.
 class FakeSecretService {
 public:
-    enum class Call { Store, Lookup, Clear };
     enum class WhenCut {
         Fails,              // does nothing and answers "cancelled"
         FailsButCarriesOut, // writes or removes all the same, and answers "cancelled"
@@ -30,13 +30,13 @@ public:
     static FakeSecretService& fresh();
     static const ui::SecretServiceCalls& calls();
 
-    void hold(Call call, WhenCut whenCut);
+    void hold(const QString& call, WhenCut whenCut);
     void setItem(const QString& name, const QString& secret);
     std::optional<QString> item(const QString& name);
-    // Every call so far, as "store token", "lookup token", "clear token", in the order they began.
+    // Every call so far, in the order they began.
     QStringList callsMade();
-    // Waits (real time) until `entry` has begun; the store's worker runs apart from the test.
-    bool waitForCall(const QString& entry);
+    // Waits (real time) until `call` has begun; the store's worker runs apart from the test.
+    bool waitForCall(const QString& call);
     // Runs on the cancelling thread inside each cancel, once the held call has been woken.
     std::function<void()> whileCancelling;
 
@@ -46,14 +46,14 @@ private:
         int references = 1;
     };
     // Logs the call and, when it is held, waits for its cut: then what the hold says.
-    std::optional<WhenCut> begin(Call call, const QString& name, GCancellable* cancellable);
+    std::optional<WhenCut> begin(const QString& call, GCancellable* cancellable);
     static FakeSecretService& instance();
     static Cancellable* cancellableOf(GCancellable* cancellable);
 
     std::mutex mutex_;
     std::condition_variable changed_;
     QHash<QString, QString> items_;
-    QHash<int, WhenCut> holds_;
+    QHash<QString, WhenCut> holds_;
     QStringList calls_;
     QSet<Cancellable*> cancellables_;
 };

@@ -201,7 +201,6 @@ TEST_F(StoresTest, AWriteCutShortAtItsLimitReportsTheStoresOwnAnswer) {
 // The keyring reached through stand-ins for libsecret's calls, whose time limits the tests drive.
 class KeyringLimitsTest : public StoresTest {
 protected:
-    using Call = test::FakeSecretService::Call;
     using Cut = test::FakeSecretService::WhenCut;
     using Report = std::shared_ptr<std::optional<bool>>;
 
@@ -226,41 +225,59 @@ protected:
     test::FakeSecretService* keyring = nullptr;
 };
 
-// A write cut short at its limit may have been carried out all the same: the item is read back, and
-// the write counts as done only when that read, in time, finds what was written.
+// A write or removal that the keyring holds past its limit is cut short, and may have been carried
+// out all the same: the item is read back, and only what that read finds in time counts. At the
+// second limit the read-back is cut short too, as the keyring answers and the worker moves on to
+// the next call: the worker's answer stands (a removal that went through is never reported failed).
 TEST_F(KeyringLimitsTest, AWriteCutShortCountsAsDoneOnlyWhenItsReadBackFindsIt) {
     struct Case {
         const char* what;
+        std::optional<QString> secret;
         Cut write;
         std::optional<Cut> readBack;
         bool done;
     };
+    const QString t1 = QStringLiteral("t1");
     for (const Case& c :
-         {Case{"carried out, read back in time", Cut::FailsButCarriesOut, {}, true},
-          Case{"not carried out", Cut::Fails, {}, false},
-          Case{"carried out, read back cut short too", Cut::FailsButCarriesOut, Cut::Fails, false}}) {
+         {Case{"write carried out, read back at once", t1, Cut::FailsButCarriesOut, {}, true},
+          Case{"write not carried out", t1, Cut::Fails, {}, false},
+          Case{"write carried out, read-back cut short", t1, Cut::FailsButCarriesOut, Cut::Fails, false},
+          Case{"removal carried out, read back as it is cut",
+               {},
+               Cut::FailsButCarriesOut,
+               Cut::Answers,
+               true}}) {
         SCOPED_TRACE(c.what);
         useFreshKeyring();
-        keyring->hold(Call::Store, c.write);
+        keyring->setItem("token", "t0");
+        const QString write = c.secret ? QStringLiteral("store token") : QStringLiteral("clear token");
+        keyring->hold(write, c.write);
         if (c.readBack)
-            keyring->hold(Call::Lookup, *c.readBack);
-        const Report report = store("token", QStringLiteral("t1"));
-        ASSERT_TRUE(keyring->waitForCall("store token"));
+            keyring->hold("lookup token", *c.readBack);
+        const Report report = store("token", c.secret);
+        ASSERT_TRUE(keyring->waitForCall(write));
         ui::RunLoop::advance(4.9);
         EXPECT_FALSE(report->has_value());
         ui::RunLoop::advance(0.1);
         ASSERT_TRUE(keyring->waitForCall("lookup token"));
-        if (c.readBack)
-            ui::RunLoop::advance(5);
+        ui::RunLoop::advance(1);
+        const Report next = store("password", QStringLiteral("p1")); // runs once the worker is free
+        keyring->whileCancelling = [this] { EXPECT_TRUE(keyring->waitForCall("store password")); };
+        ui::RunLoop::advance(4);
+        keyring->whileCancelling = {};
         ASSERT_TRUE(reported(report));
+        ASSERT_TRUE(reported(next));
         EXPECT_EQ(**report, c.done);
-        EXPECT_EQ(keyring->callsMade(), QStringList({"store token", "lookup token"}));
+        EXPECT_EQ(keyring->callsMade(), QStringList({write, "lookup token", "store password"}));
+        if (c.done) {
+            EXPECT_EQ(SecureStore::read("token").isFound(), c.secret.has_value());
+        }
     }
 }
 
 TEST_F(KeyringLimitsTest, AJobStillQueuedAtItsLimitNeverRuns) {
-    keyring->hold(Call::Store, Cut::FailsButCarriesOut);
-    keyring->hold(Call::Lookup, Cut::Fails);
+    keyring->hold("store token", Cut::FailsButCarriesOut);
+    keyring->hold("lookup token", Cut::Fails);
     const Report token = store("token", QStringLiteral("t1"));
     ASSERT_TRUE(keyring->waitForCall("store token"));
     ui::RunLoop::advance(3);
@@ -275,29 +292,6 @@ TEST_F(KeyringLimitsTest, AJobStillQueuedAtItsLimitNeverRuns) {
     EXPECT_FALSE(**password);
     EXPECT_EQ(keyring->callsMade(), QStringList({"store token", "lookup token"}));
     EXPECT_FALSE(keyring->item("password"));
-}
-
-// The second limit cuts a removal's read-back just as the keyring answers it, and the worker has
-// handed on that answer before the limit has run its course: the removal went through, so it is
-// not reported as failed, and reads keep answering that the item is gone.
-TEST_F(KeyringLimitsTest, ARemovalAnsweredAsItsLastLimitPassesCountsAsDone) {
-    keyring->setItem("token", "t1");
-    keyring->hold(Call::Clear, Cut::FailsButCarriesOut);
-    keyring->hold(Call::Lookup, Cut::Answers);
-    const Report removal = store("token", std::nullopt);
-    ASSERT_TRUE(keyring->waitForCall("clear token"));
-    ui::RunLoop::advance(5);
-    ASSERT_TRUE(keyring->waitForCall("lookup token"));
-    ui::RunLoop::advance(1);
-    const Report next = store("password", QStringLiteral("p1")); // runs once the worker is free
-    keyring->whileCancelling = [this] { EXPECT_TRUE(keyring->waitForCall("store password")); };
-    ui::RunLoop::advance(4);
-    keyring->whileCancelling = {};
-    ASSERT_TRUE(reported(removal));
-    EXPECT_TRUE(**removal);
-    EXPECT_TRUE(SecureStore::read("token").isAbsent());
-    EXPECT_FALSE(keyring->item("token"));
-    ASSERT_TRUE(reported(next));
 }
 
 TEST_F(StoresTest, AtomicWriteSavesWholeFilesAndReportsFailures) {
