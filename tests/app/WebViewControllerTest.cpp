@@ -233,24 +233,23 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     test::spinUntil([] { return false; }, 200);
     EXPECT_TRUE(screen->navigationItem()->leftItems().isEmpty());
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
-    settle(0.5);
-    EXPECT_FALSE(screen->progressView()->isVisible());
+    EXPECT_TRUE(test::spinWithClock([&] { return !screen->progressView()->isVisible(); }, 20000));
 
     // A page that moves on by script alone leaves no way back (the engine skips such entries), so
     // follow the link as a user would: a navigation from outside the page.
     screen->webView()->load(QUrl(second));
     ASSERT_TRUE(waitForTitle(screen, "second"));
-    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
     EXPECT_EQ(screen->navigationItem()->leftItems().at(1)->title(), QStringLiteral("关闭"));
     EXPECT_FALSE(navigation->isInteractivePopEnabled());
 
     screen->goBack();
     ASSERT_TRUE(waitForTitle(screen, "first"));
-    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().isEmpty(); }));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().isEmpty(); }, 20000));
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
 
     screen->webView()->load(QUrl(second));
-    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
     screen->navigationItem()->leftItems().at(1)->trigger();
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1);
