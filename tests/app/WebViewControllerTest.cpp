@@ -3,6 +3,7 @@
 #include "app/web/WebEngine.h"
 #include "app/web/WebViewController.h"
 #include "support/Driver.h"
+#include "support/RefusingPort.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Label.h"
 #include "ui/NavigationItem.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
-#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -94,20 +94,15 @@ protected:
     static bool waitForTitle(WebViewController* screen, const QString& prefix) {
         return test::spinUntil([&] { return screen->webView()->title().startsWith(prefix); }, 20000);
     }
-    // An address on this machine where nothing listens: its load fails at once. The port stays
-    // bound, never listening, while the test runs, so no other program can take it meanwhile.
-    QString refusedAddress() {
-        if (refusingPort.state() != QAbstractSocket::BoundState)
-            refusingPort.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress);
-        return QStringLiteral("http://127.0.0.1:%1/gone").arg(refusingPort.localPort());
-    }
+    // An address on this machine where nothing listens: its load fails at once.
+    QString refusedAddress() const { return refusing.url("/gone"); }
     // Whether the screen shows our message where the page would be, and not the engine's view.
     static bool showsLoadFailed(WebViewController* screen) {
         return screen->loadFailedLabel()->isVisible() && !screen->webView()->widget()->isVisible();
     }
 
     ui::NavigationController* navigation = nullptr;
-    QTcpSocket refusingPort;
+    test::RefusingPort refusing;
 };
 
 TEST_F(WebViewControllerTest, ScriptPanelsShowAsAlertsAndAnswerThePage) {

@@ -1,23 +1,16 @@
 #include "CoreFixture.h"
 
 #include "core/DeviceModelName.h"
+#include "support/NetworkFaults.h"
+#include "support/RefusingPort.h"
 #include "ui/Http.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTcpServer>
 
 using test::FakeReply;
 
 namespace {
-
-QString closedPortBase() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/NotesAPI").arg(port);
-}
 
 // Varied records, so that a compressing server cannot shrink it to nothing.
 QByteArray tenMegabyteReply() {
@@ -117,7 +110,8 @@ TEST_F(ApiRequestTest, AReplyPastTheSizeCapIsANetworkErrorAndOneBelowItIsRead) {
 }
 
 TEST_F(ApiRequestTest, RefusedConnectionAndTimeOutAreNetworkErrors) {
-    setBaseURL(closedPortBase());
+    const test::RefusingPort refusing;
+    setBaseURL(refusing.url("/NotesAPI"));
     Outcome refused;
     sendApiRequestJSON("/t", {}, refused.success(), refused.failure());
     ASSERT_TRUE(refused.settle());
@@ -126,11 +120,15 @@ TEST_F(ApiRequestTest, RefusedConnectionAndTimeOutAreNetworkErrors) {
 
     setBaseURL(server.baseUrl() + "/NotesAPI");
     ui::Http::setDefaultTimeout(0.2);
-    server.reply(api("/slow"), FakeReply::json(QJsonObject{{"code", 1}}).delayed(600));
+    server.reply(api("/slow"), FakeReply::json(QJsonObject{{"code", 1}}).held());
     Outcome slow;
     sendApiRequest("/slow", {}, slow.success(), slow.failure());
+    // The time-out falls once the server has the request, which it answers only afterwards.
+    ASSERT_TRUE(server.waitForHeld(api("/slow")));
+    EXPECT_EQ(test::timeOutOpenTransfers(), QList<int>{200});
     ASSERT_TRUE(slow.settle());
-    ASSERT_TRUE(server.waitForReplies(1)); // the slow reply, after the time-out
+    server.release(api("/slow"));
+    ASSERT_TRUE(server.waitForReplies(1));
     ASSERT_TRUE(slow.settle());
     EXPECT_EQ(slow.calls(), 1);
     EXPECT_EQ(slow.code, -2);

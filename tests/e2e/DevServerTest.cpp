@@ -221,11 +221,14 @@ TEST_F(DevServerTest, OversizedBodiesAreRefusedAndTheServerKeepsAnswering) {
     for (const char* contentType : {"application/x-www-form-urlencoded", "multipart/form-data; boundary=b"}) {
         SCOPED_TRACE(contentType);
         httplib::Client client("127.0.0.1", port);
-        // The server reads the whole body before it answers: on a busy machine either side may
-        // wait many seconds for the other, while sending and until the answer.
-        client.set_write_timeout(60);
-        client.set_read_timeout(60);
-        const auto result = client.Post("/NotesAPI/main/upload", huge.toStdString(), contentType);
+        // The body goes out straight from `huge`, with no copy made after connecting: on a busy
+        // machine such a copy takes seconds, and the server waits only five for a request to begin.
+        const auto result = client.Post(
+            "/NotesAPI/main/upload", size_t(huge.size()),
+            [&](size_t offset, size_t length, httplib::DataSink& sink) {
+                return sink.write(huge.constData() + offset, length);
+            },
+            contentType);
         ASSERT_TRUE(result) << result.error();
         EXPECT_EQ(result->status, 413);
         EXPECT_EQ(

@@ -11,8 +11,6 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -88,13 +86,6 @@ protected:
     static bool settled() {
         return waitUntil([] { return ui::Http::unsettledCount() == 0; }, 120000);
     }
-    // Ends every open transfer as its time-out does (the network layer aborts it), at a moment the
-    // test holds: once the server has the request, however slowly it got there.
-    static void timeOutOpenTransfers() {
-        for (QNetworkReply* reply : ui::Http::manager()->findChildren<QNetworkReply*>())
-            if (!reply->isFinished())
-                reply->abort();
-    }
 
     static inline test::TestHome* home = nullptr;
     static inline test::FakeServer* server = nullptr;
@@ -116,7 +107,7 @@ TEST_P(RequestFaultTest, EndsInOneCallbackWithTheRightFailureAndNoStateChange) {
         ASSERT_TRUE(waitUntil([] { return server->heldCount() == 1; })) << "nothing was sent";
     }
     if (fault == NetworkFault::HeldPastTimeout)
-        timeOutOpenTransfers();
+        test::timeOutOpenTransfers();
     if (fault == NetworkFault::ReplyAfterScreenGone) {
         context.reset();
         server->releaseAll();

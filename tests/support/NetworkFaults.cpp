@@ -1,7 +1,11 @@
 #include "support/NetworkFaults.h"
 
+#include "ui/Http.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 namespace test {
 
@@ -48,6 +52,17 @@ QString networkFaultName(NetworkFault fault) {
         return QStringLiteral("ReplyAfterScreenGone");
     }
     return {};
+}
+
+QList<int> timeOutOpenTransfers() {
+    QList<int> timeouts;
+    for (QNetworkReply* transfer : ui::Http::manager()->findChildren<QNetworkReply*>()) {
+        if (transfer->isFinished())
+            continue;
+        timeouts.append(transfer->request().transferTimeout());
+        transfer->abort();
+    }
+    return timeouts;
 }
 
 QString serverErrorMessage() {

@@ -28,6 +28,11 @@ QString networkFaultName(NetworkFault fault); // e.g. "ResetMidBody", usable in 
 FakeReply networkFaultReply(NetworkFault fault);
 bool networkFaultIsHeld(NetworkFault fault);
 
+// Ends every transfer of the app's network layer still open as its time-out does (Qt aborts it),
+// at a moment the test holds, e.g. once the server has the request. Answers the time-out each one
+// carried, in milliseconds, so that the test can check what the app asked for.
+QList<int> timeOutOpenTransfers();
+
 // The "msg" of the code-0 envelopes above.
 QString serverErrorMessage(); // ServerErrorWithJson
 QString hugeBodyMessage();    // HugeBody

@@ -1,13 +1,14 @@
 #include "ui/Http.h"
 
 #include "support/FakeServer.h"
+#include "support/NetworkFaults.h"
+#include "support/RefusingPort.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <QNetworkAccessManager>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 using test::FakeReply;
@@ -24,15 +25,6 @@ struct Calls {
         return [this](const HttpReply& reply) { replies.append(reply); };
     }
 };
-
-// A loopback port nobody listens on.
-QUrl closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port));
-}
 
 TEST(HttpFormEncoding, EncodesEverythingButUnreservedCharacters) {
     const struct {
@@ -98,15 +90,21 @@ TEST_F(HttpTest, EveryStatusIsAReplyWithItsBody) {
 
 TEST_F(HttpTest, TransportFailuresAreApartFromReplies) {
     server.reply("/drop", FakeReply::connectionDropped());
-    server.reply("/slow", FakeReply::json(QJsonObject{{"code", 1}}).delayed(600));
-    Http::postForm(closedPort(), {}, calls.sink());
+    server.reply("/slow", FakeReply::json(QJsonObject{{"code", 1}}).held());
+    const test::RefusingPort refusing;
+    Http::postForm(QUrl(refusing.url("/x")), {}, calls.sink());
     Http::postForm(url("/drop"), {}, calls.sink());
+    Http::get(QUrl("http://"), calls.sink());
+    ASSERT_TRUE(waitForCalls(3));
     ui::HttpOptions shortWait;
     shortWait.timeoutSeconds = 0.2;
     Http::postForm(url("/slow"), {}, calls.sink(), shortWait);
-    Http::get(QUrl("http://"), calls.sink());
+    // The time-out falls once the server has the request; its reply, written after the time-out,
+    // must not add a second completion.
+    ASSERT_TRUE(server.waitForHeld("/slow"));
+    EXPECT_EQ(test::timeOutOpenTransfers(), QList<int>{200});
     ASSERT_TRUE(waitForCalls(4));
-    // The slow reply, written after the time-out, must not add a second completion.
+    server.release("/slow");
     ASSERT_TRUE(server.waitForReplies(2)); // "/drop" and "/slow"
     ASSERT_TRUE(waitUntilSettled());
     ASSERT_EQ(calls.count(), 4);
