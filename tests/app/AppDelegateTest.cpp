@@ -98,6 +98,8 @@ TEST_F(AppDelegateTest, HandOverAnswersAndIgnoresAsItsHostAndQuerySay) {
         {"brisvane://other?mobile=13800138001&token=t", true},
         {"brisvane:login?mobile=13800138001&token=t", true},
     };
+    // What an earlier test sent ends first, so that only this test's requests count.
+    ASSERT_TRUE(test::spinUntil([] { return ui::Http::unsettledCount() == 0; }, 20000));
     for (const auto& [address, answer] : cases)
         EXPECT_EQ(delegate.openURL(address), answer) << address;
     EXPECT_EQ(ui::Http::unsettledCount(), 0); // nothing was sent

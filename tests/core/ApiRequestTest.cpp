@@ -119,13 +119,14 @@ TEST_F(ApiRequestTest, RefusedConnectionAndTimeOutAreNetworkErrors) {
     EXPECT_EQ(refused.code, -2);
 
     setBaseURL(server.baseUrl() + "/NotesAPI");
-    ui::Http::setDefaultTimeout(0.2);
+    // The default limit reaches the transfer; the test ends it itself, as the time-out would, once
+    // the server has the request, which it answers only afterwards.
+    ui::Http::setDefaultTimeout(30);
     server.reply(api("/slow"), FakeReply::json(QJsonObject{{"code", 1}}).held());
     Outcome slow;
     sendApiRequest("/slow", {}, slow.success(), slow.failure());
-    // The time-out falls once the server has the request, which it answers only afterwards.
     ASSERT_TRUE(server.waitForHeld(api("/slow")));
-    EXPECT_EQ(test::timeOutOpenTransfers(), QList<int>{200});
+    EXPECT_EQ(test::timeOutOpenTransfers(), QList<int>{30000});
     ASSERT_TRUE(slow.settle());
     server.release(api("/slow"));
     ASSERT_TRUE(server.waitForReplies(1));

@@ -96,13 +96,14 @@ TEST_F(HttpTest, TransportFailuresAreApartFromReplies) {
     Http::postForm(url("/drop"), {}, calls.sink());
     Http::get(QUrl("http://"), calls.sink());
     ASSERT_TRUE(waitForCalls(3));
-    ui::HttpOptions shortWait;
-    shortWait.timeoutSeconds = 0.2;
-    Http::postForm(url("/slow"), {}, calls.sink(), shortWait);
-    // The time-out falls once the server has the request; its reply, written after the time-out,
-    // must not add a second completion.
+    // A limit far longer than any busy machine takes: the test ends the transfer itself, as the
+    // time-out would, once the server has the request; its reply, written afterwards, must not add
+    // a second completion.
+    ui::HttpOptions ownWait;
+    ownWait.timeoutSeconds = 30;
+    Http::postForm(url("/slow"), {}, calls.sink(), ownWait);
     ASSERT_TRUE(server.waitForHeld("/slow"));
-    EXPECT_EQ(test::timeOutOpenTransfers(), QList<int>{200});
+    EXPECT_EQ(test::timeOutOpenTransfers(), QList<int>{30000});
     ASSERT_TRUE(waitForCalls(4));
     server.release("/slow");
     ASSERT_TRUE(server.waitForReplies(2)); // "/drop" and "/slow"
