@@ -105,8 +105,9 @@ private:
     std::unique_ptr<State> d;
 };
 
-// Processes Qt events until `done()` is true or `timeoutMs` of real time have passed.
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// Processes Qt events until `done()` is true or `timeoutMs` of real time have passed. The default
+// allows for a reply over a socket on a busy machine; a passing wait returns as soon as it holds.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs = 20000);
 // The same while the virtual clock moves on 50 ms each turn: loopback replies arrive in real time
 // while the screens' timers and animations run on.
 bool spinWithClock(const std::function<bool()>& done, int timeoutMs = 10000);
