@@ -108,9 +108,15 @@ protected:
     }
 
     int recordReports() const { return server.requestCount(lockPath("lockRecordReport")); }
+    // The report goes out within a second of the padlock's answer; past that the wait is for the
+    // socket alone, so a slow machine does not run the clock into the exchange's time-out.
     void waitForRecordReports(int count) {
+        double advanced = 0;
         ASSERT_TRUE(test::spinUntil([&] {
-            Driver::advance(0.1);
+            if (advanced < 1.0) {
+                Driver::advance(0.1);
+                advanced += 0.1;
+            }
             return recordReports() >= count;
         }));
         Driver::advance(0.5);
