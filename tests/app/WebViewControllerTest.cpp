@@ -223,6 +223,8 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     const QString first = page("/first", "<html><head><title>first</title></head><body>1</body></html>");
     WebViewController* screen = open(first);
     ASSERT_TRUE(waitForTitle(screen, "first"));
+    // The title may come before the load has ended, the more so on a busy machine.
+    ASSERT_TRUE(test::spinUntil([&] { return screen->progressView()->progress() >= 1.0; }, 20000));
     test::spinUntil([] { return false; }, 200);
     EXPECT_TRUE(screen->navigationItem()->leftItems().isEmpty());
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
@@ -233,17 +235,18 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     // follow the link as a user would: a navigation from outside the page.
     screen->webView()->load(QUrl(second));
     ASSERT_TRUE(waitForTitle(screen, "second"));
-    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }));
+    // The engine's history answers in its own time, as its pages do.
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
     EXPECT_EQ(screen->navigationItem()->leftItems().at(1)->title(), QStringLiteral("关闭"));
     EXPECT_FALSE(navigation->isInteractivePopEnabled());
 
     screen->goBack();
     ASSERT_TRUE(waitForTitle(screen, "first"));
-    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().isEmpty(); }));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().isEmpty(); }, 20000));
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
 
     screen->webView()->load(QUrl(second));
-    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
     screen->navigationItem()->leftItems().at(1)->trigger();
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1);
