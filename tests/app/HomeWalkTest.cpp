@@ -36,8 +36,9 @@ TEST_F(HomeWalkTest, SignInSeeHomeAndWorkbenchOpenAPageAndSignOut) {
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->title(), QStringLiteral("华东制造"));
     EXPECT_EQ(stackOf(tabBar, 0)->navigationBar()->titleText(), QStringLiteral("华东制造"));
-    ASSERT_TRUE(
-        waitUntil([&] { return home->viewModel()->questions.has_value() && home->viewModel()->gsgongaos; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return home->viewModel()->gongaos && home->viewModel()->gsgongaos && home->viewModel()->questions;
+    }));
     settle();
     home->tableView()->layoutIfNeeded();
     auto* firstNotice = qobject_cast<HomeVIPCell*>(home->tableView()->cellForRow({1, 0}));
