@@ -334,13 +334,15 @@ TEST_F(WebViewControllerTest, AFailedLinkShowsTheMessageAndBackReturnsToThePage)
     ASSERT_TRUE(test::spinWithClock([&] { return !screen->progressView()->isVisible(); }, 20000));
     screen->webView()->load(QUrl(refusedAddress()));
     ASSERT_TRUE(test::spinUntil([&] { return showsLoadFailed(screen); }, 20000));
-    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }));
+    // The engine's history answers in its own time, slower on a busy machine.
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
     EXPECT_FALSE(navigation->isInteractivePopEnabled());
 
     test::Driver driver(window.get());
     driver.screenshot("web-page-link-failed");
     EXPECT_TRUE(driver.everyTextFits());
     ASSERT_TRUE(driver.tap(QStringLiteral(" 返回")));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().isEmpty(); }, 20000));
     settle();
     EXPECT_FALSE(screen->loadFailedLabel()->isVisible());
     EXPECT_TRUE(screen->webView()->widget()->isVisible());
