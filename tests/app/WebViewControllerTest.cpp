@@ -92,6 +92,18 @@ protected:
     static bool waitForTitle(WebViewController* screen, const QString& prefix) {
         return test::spinUntil([&] { return screen->webView()->title().startsWith(prefix); }, 20000);
     }
+    // Waits until the engine has ended the load it is on: the title and the full progress bar may
+    // come before, the more so on a busy machine. The engine is a plugin: its page object is read by
+    // its "loading" property.
+    static bool waitForLoadEnd(WebViewController* screen) {
+        const auto loading = [screen] {
+            for (QObject* child : screen->webView()->widget()->children())
+                if (child->metaObject()->indexOfProperty("loading") >= 0)
+                    return child->property("loading").toBool();
+            return true; // no page object: nothing to wait for would be a mistake
+        };
+        return test::spinUntil([&] { return !loading(); }, 20000);
+    }
     // An address on this machine where nothing listens: its load fails at once.
     QString refusedAddress() const { return refusing.url("/gone"); }
     // Whether the screen shows our message where the page would be, and not the engine's view.
@@ -223,8 +235,7 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     const QString first = page("/first", "<html><head><title>first</title></head><body>1</body></html>");
     WebViewController* screen = open(first);
     ASSERT_TRUE(waitForTitle(screen, "first"));
-    // The title may come before the load has ended, the more so on a busy machine.
-    ASSERT_TRUE(test::spinUntil([&] { return screen->progressView()->progress() >= 1.0; }, 20000));
+    ASSERT_TRUE(waitForLoadEnd(screen));
     test::spinUntil([] { return false; }, 200);
     EXPECT_TRUE(screen->navigationItem()->leftItems().isEmpty());
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
@@ -244,6 +255,7 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     ASSERT_TRUE(waitForTitle(screen, "first"));
     ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().isEmpty(); }, 20000));
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
+    ASSERT_TRUE(waitForLoadEnd(screen));
 
     screen->webView()->load(QUrl(second));
     ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
@@ -331,6 +343,7 @@ TEST_F(WebViewControllerTest, AFailedLinkShowsTheMessageAndBackReturnsToThePage)
     WebViewController* screen =
         open(page("/start", "<html><head><title>start</title></head><body>1</body></html>"));
     ASSERT_TRUE(waitForTitle(screen, "start"));
+    ASSERT_TRUE(waitForLoadEnd(screen));
     ASSERT_TRUE(test::spinWithClock([&] { return !screen->progressView()->isVisible(); }, 20000));
     screen->webView()->load(QUrl(refusedAddress()));
     ASSERT_TRUE(test::spinUntil([&] { return showsLoadFailed(screen); }, 20000));
