@@ -94,6 +94,18 @@ protected:
     static bool waitForTitle(WebViewController* screen, const QString& prefix) {
         return test::spinUntil([&] { return screen->webView()->title().startsWith(prefix); }, 20000);
     }
+    // Waits until the engine has ended the load it is on: the title and the full progress bar may
+    // come before, the more so on a busy machine. The engine is a plugin: its page object is read by
+    // its "loading" property.
+    static bool waitForLoadEnd(WebViewController* screen) {
+        const auto loading = [screen] {
+            for (QObject* child : screen->webView()->widget()->children())
+                if (child->metaObject()->indexOfProperty("loading") >= 0)
+                    return child->property("loading").toBool();
+            return true; // no page object: nothing to wait for would be a mistake
+        };
+        return test::spinUntil([&] { return !loading(); }, 20000);
+    }
     // An address on this machine where nothing listens: its load fails at once.
     QString refusedAddress() const { return refusing.url("/gone"); }
     // Whether the screen shows our message where the page would be, and not the engine's view.
@@ -225,6 +237,7 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     const QString first = page("/first", "<html><head><title>first</title></head><body>1</body></html>");
     WebViewController* screen = open(first);
     ASSERT_TRUE(waitForTitle(screen, "first"));
+    ASSERT_TRUE(waitForLoadEnd(screen));
     test::spinUntil([] { return false; }, 200);
     EXPECT_TRUE(screen->navigationItem()->leftItems().isEmpty());
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
@@ -234,6 +247,7 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     // follow the link as a user would: a navigation from outside the page.
     screen->webView()->load(QUrl(second));
     ASSERT_TRUE(waitForTitle(screen, "second"));
+    // The engine's history answers in its own time, as its pages do.
     ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
     EXPECT_EQ(screen->navigationItem()->leftItems().at(1)->title(), QStringLiteral("关闭"));
     EXPECT_FALSE(navigation->isInteractivePopEnabled());
@@ -242,6 +256,7 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
     ASSERT_TRUE(waitForTitle(screen, "first"));
     ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().isEmpty(); }, 20000));
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
+    ASSERT_TRUE(waitForLoadEnd(screen));
 
     screen->webView()->load(QUrl(second));
     ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
@@ -348,6 +363,7 @@ TEST_F(WebViewControllerTest, AFailedLinkShowsTheMessageAndBackReturnsToThePage)
     WebViewController* screen =
         open(page("/start", "<html><head><title>start</title></head><body>1</body></html>"));
     ASSERT_TRUE(waitForTitle(screen, "start"));
+    ASSERT_TRUE(waitForLoadEnd(screen));
     ASSERT_TRUE(test::spinWithClock([&] { return !screen->progressView()->isVisible(); }, 20000));
     screen->webView()->load(QUrl(refusedAddress()));
     ASSERT_TRUE(test::spinUntil([&] { return showsLoadFailed(screen); }, 20000));

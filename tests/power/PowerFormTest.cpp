@@ -282,7 +282,8 @@ TEST_F(PowerFormTest, SubmittingSendsTheDeviceThenTheWorkReportAndClosesOnConfir
     EXPECT_EQ(form->setDuardianRow->text, "李娜"); // a reviewer pick fills the guardian too
     form->didPickFuhe(QStringLiteral("王强"), QStringLiteral("1"));
     EXPECT_EQ(form->setfuheRow1->text, "李娜");
-    reply(qsdpaths::operate, {{"code", 5}, {"msg", "表单已锁定"}});
+    server.replyOnce(api(qsdpaths::operate),
+                     FakeReply::json(QJsonObject{{"code", 5}, {"msg", "表单已锁定"}}).held());
 
     ASSERT_TRUE(driver.tap("存档送签"));
     ASSERT_NE(driver.alert(), nullptr);
@@ -294,8 +295,10 @@ TEST_F(PowerFormTest, SubmittingSendsTheDeviceThenTheWorkReportAndClosesOnConfir
     Driver::advance(3.1);
     ASSERT_TRUE(driver.tap("存档送签"));
     ASSERT_TRUE(driver.tapAlertAction("确定"));
+    ASSERT_TRUE(server.waitForHeld(api(qsdpaths::operate)));
     EXPECT_FALSE(form->cundangsongqianRow->view()->button->isEnabled());
     EXPECT_FALSE(form->upimageRow->view()->button->isEnabled());
+    server.release(api(qsdpaths::operate));
     waitForReplies(2);
     EXPECT_EQ(Driver::lastToast(), "表单已锁定");
     EXPECT_TRUE(form->cundangsongqianRow->view()->button->isEnabled());

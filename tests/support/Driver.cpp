@@ -5,6 +5,7 @@
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/CollectionViewCell.h"
+#include "ui/Http.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/NavigationController.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -777,11 +779,17 @@ static QStringList squashedTextsIn(const QWidget* overlay);
     const auto answerShows = [&] {
         return Answer::of(top).differsFrom(before) || screenTexts(top) != textsWhileWorking;
     };
-    // The answer comes in real time (replies) and on the virtual clock (delays).
+    // The answer comes in real time (replies) and on the virtual clock (delays). Only the clock's
+    // steps taken while no request is on its way count against `seconds`: a reply takes as long as
+    // a busy machine needs, up to a minute.
     bool answerCame = answered;
     bool progressGone = !showsProgressIn(top);
-    for (double left = seconds; left > 0 && !(answerCame && progressGone); left -= step) {
+    QElapsedTimer replyWait;
+    replyWait.start();
+    for (double left = seconds; left > 0 && !(answerCame && progressGone) && replyWait.elapsed() < 60000;) {
         waitFor([&] { return answerShows() && !showsProgressIn(top); }, 20);
+        if (ui::Http::unsettledCount() == 0)
+            left -= step;
         advance(step);
         answerCame = answerCame || answerShows();
         progressGone = !showsProgressIn(top);

@@ -123,9 +123,9 @@ public:
     // A tap that starts work (save, file, void, upload, look-up, open a padlock): right after it (or
     // within half a second, as after a short scroll) the screen shows progress (busy indicator, lock
     // overlay, spinner, progress bar, refresh header) unless the answer is already there, and then, within
-    // `seconds` on the virtual clock (replies take real time), the answer: a new toast, an alert, a sheet,
-    // another screen or, for a result put in place, a change in what the screen reads; the progress is gone
-    // by then.
+    // `seconds` on the virtual clock (replies take real time, and while one is on its way the clock's
+    // steps do not count), the answer: a new toast, an alert, a sheet, another screen or, for a result
+    // put in place, a change in what the screen reads; the progress is gone by then.
     ::testing::AssertionResult tapStartsWork(QWidget* widget, double seconds = 10);
     ::testing::AssertionResult tapStartsWork(const QString& text, double seconds = 10);
     ::testing::AssertionResult tapAlertActionStartsWork(const QString& title, double seconds = 10);

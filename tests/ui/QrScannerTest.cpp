@@ -294,7 +294,8 @@ TEST_F(QrScannerTest, DecodingFramesAtThirtyPerSecondNeverBlocksTheWindow) {
         clock.start();
         scanner->feedFrame(frame == 44 ? withCode : empty);
         QCoreApplication::processEvents();
-        // Time spent working or waiting on the decoder counts; time taken by other processes not.
+        // Time spent working or waiting on the decoder counts; time other processes took from this
+        // thread or from the decoder does not.
         const qint64 elapsedNs = clock.nsecsElapsed();
         const qint64 heldNs = elapsedNs - (qrScannerTestRunDelay() - delayBefore);
         longestNs = std::max(longestNs, heldNs);
