@@ -16,6 +16,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSecureStore, "brisvane.securestore")
 
@@ -128,6 +129,8 @@ private:
 // passes, and the worker, which runs it. The worker makes a GCancellable for each libsecret call
 // (libsecret is loaded by then); a job whose limit passed before it started does not run at all. A
 // write cut short is followed by one read of the item, which a second limit cuts short in turn.
+// The job ends and answers in one step under the lock, so a limit passing at that moment either
+// cuts the job short before its answer or finds the answer given.
 class JobCancel {
 public:
     // On the worker, as the job starts: false when it must not run.
@@ -157,9 +160,17 @@ public:
         std::lock_guard lock(mutex_);
         return cancellable_;
     }
-    void finish() {
-        std::lock_guard lock(mutex_);
-        release();
+    // On the worker, as the job ends: gives up the cancellable and gives the job's answer, as one
+    // step. The cancellable is let go of outside the lock.
+    void finish(const std::function<void()>& answer) {
+        GCancellable* last = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            last = std::exchange(cancellable_, nullptr);
+            answer();
+        }
+        if (last)
+            calls_->objectUnref(last);
     }
     // On the main thread, each time a limit passes. The cancellable is cancelled outside the lock:
     // what that runs must not wait on a worker that needs the lock to end its job.
@@ -179,14 +190,9 @@ public:
 
 private:
     void renew() {
-        release();
-        if (calls_)
-            cancellable_ = calls_->cancellableNew();
-    }
-    void release() {
         if (cancellable_)
             calls_->objectUnref(cancellable_);
-        cancellable_ = nullptr;
+        cancellable_ = calls_ ? calls_->cancellableNew() : nullptr;
     }
 
     mutable std::mutex mutex_;
@@ -209,11 +215,10 @@ public:
             side->calls = calls ? calls : SecretServiceCalls::load();
             side->serviceAnswered = side->calls && cancel->start(side->calls) &&
                                     reachService(*side->calls, cancel->cancellable());
-            cancel->finish();
             if (!side->serviceAnswered)
                 qCWarning(lcSecureStore) << "Secure store: no Secret Service answered; credentials are kept "
                                             "in memory for this run only";
-            promise->set_value(side->serviceAnswered);
+            cancel->finish([&] { promise->set_value(side->serviceAnswered); });
         });
         // A service that hangs would hold the worker, and every call after it, for good.
         RunLoop::afterDetached(connectTimeoutSeconds, [cancel] { cancel->cancel(); });
@@ -236,8 +241,7 @@ public:
             QList<SecretRead> results;
             for (const QString& name : names)
                 results.append(runs ? lookup(*side, name, cancel->cancellable()) : SecretRead::failed());
-            cancel->finish();
-            done(results);
+            cancel->finish([&] { done(results); });
         });
         return [cancel] { cancel->cancel(); };
     }
@@ -265,10 +269,9 @@ public:
         auto cancel = std::make_shared<JobCancel>();
         worker_.post([side = side_, name, secret, done, cancel] {
             const bool stored = cancel->start(side->calls) && putItem(*side, *cancel, name, secret);
-            cancel->finish();
             if (!stored)
                 qCWarning(lcSecureStore) << "Secure store: saving or removing an item failed";
-            done(stored);
+            cancel->finish([&] { done(stored); });
         });
         return [cancel] { cancel->cancel(); };
     }
@@ -368,14 +371,16 @@ private:
             std::optional<R> result;
             if (cancel->start(side->calls))
                 result = job(*side, *cancel);
-            cancel->finish();
-            promise->set_value(result);
+            cancel->finish([&] { promise->set_value(result); });
         });
         for (int limit = 0; limit < 2; ++limit) {
             if (future.wait_for(serviceTimeout) == std::future_status::ready)
                 return future.get();
             cancel->cancel();
         }
+        // A job that answered as the last limit passed has its answer in by now.
+        if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return future.get();
         return std::nullopt;
     }
 

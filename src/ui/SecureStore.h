@@ -43,6 +43,8 @@ public:
         virtual bool keepsAcrossRuns() = 0;
         // Called when a background call's time limit passes: one still waiting must not run, one
         // under way is cut short. It may be called again (a second limit), and after the answer.
+        // A call that is answering meanwhile is waited for: once this returns, the call has given
+        // its answer or will count as cut short.
         using Cancel = std::function<void()>;
 
         // Reads `names` without blocking; `done` may run on any thread. A read cut short counts as

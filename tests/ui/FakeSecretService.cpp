@@ -35,6 +35,7 @@ FakeSecretService& FakeSecretService::fresh() {
     std::lock_guard lock(fake.mutex_);
     fake.items_.clear();
     fake.holds_.clear();
+    fake.heldReleases_.clear();
     fake.calls_.clear();
     fake.whileCancelling = {};
     return fake;
@@ -47,6 +48,17 @@ FakeSecretService::Cancellable* FakeSecretService::cancellableOf(GCancellable* c
 void FakeSecretService::hold(const QString& call, WhenCut whenCut) {
     std::lock_guard lock(mutex_);
     holds_.insert(call, whenCut);
+}
+
+void FakeSecretService::holdRelease(const QString& call) {
+    std::lock_guard lock(mutex_);
+    heldReleases_.insert(call);
+}
+
+void FakeSecretService::letGoOfReleases() {
+    std::lock_guard lock(mutex_);
+    heldReleases_.clear();
+    changed_.notify_all();
 }
 
 void FakeSecretService::setItem(const QString& name, const QString& secret) {
@@ -74,6 +86,8 @@ std::optional<FakeSecretService::WhenCut> FakeSecretService::begin(const QString
                                                                    GCancellable* cancellable) {
     std::unique_lock lock(mutex_);
     calls_.append(call);
+    if (cancellableOf(cancellable)->usedBy.isEmpty())
+        cancellableOf(cancellable)->usedBy = call;
     changed_.notify_all();
     const auto hold = holds_.constFind(call);
     if (hold == holds_.constEnd())
@@ -156,12 +170,17 @@ const ui::SecretServiceCalls& FakeSecretService::calls() {
         };
         c.objectUnref = [](gpointer object) {
             FakeSecretService& fake = instance();
-            std::lock_guard lock(fake.mutex_);
+            std::unique_lock lock(fake.mutex_);
             auto* cancellable = static_cast<Cancellable*>(object);
-            if (fake.cancellables_.contains(cancellable) && --cancellable->references == 0) {
-                fake.cancellables_.remove(cancellable);
-                delete cancellable;
+            if (!fake.cancellables_.contains(cancellable) || --cancellable->references > 0)
+                return;
+            if (fake.heldReleases_.contains(cancellable->usedBy)) {
+                fake.calls_.append(QStringLiteral("release ") + cancellable->usedBy);
+                fake.changed_.notify_all();
+                fake.changed_.wait(lock, [&] { return !fake.heldReleases_.contains(cancellable->usedBy); });
             }
+            fake.cancellables_.remove(cancellable);
+            delete cancellable;
         };
         c.cancellableCancel = [](GCancellable* cancellable) {
             FakeSecretService& fake = instance();

@@ -39,11 +39,16 @@ public:
     bool waitForCall(const QString& call);
     // Runs on the cancelling thread inside each cancel, once the held call has been woken.
     std::function<void()> whileCancelling;
+    // The cancellable that `call` used is let go of (its last reference dropped, as the job that
+    // made it ends) only once `letGoOfReleases` is called: "release <call>" marks the moment.
+    void holdRelease(const QString& call);
+    void letGoOfReleases();
 
 private:
     struct Cancellable {
         bool cancelled = false;
         int references = 1;
+        QString usedBy; // the first call made with it
     };
     // Logs the call and, when it is held, waits for its cut: then what the hold says.
     std::optional<WhenCut> begin(const QString& call, GCancellable* cancellable);
@@ -54,6 +59,7 @@ private:
     std::condition_variable changed_;
     QHash<QString, QString> items_;
     QHash<QString, WhenCut> holds_;
+    QSet<QString> heldReleases_;
     QStringList calls_;
     QSet<Cancellable*> cancellables_;
 };

@@ -275,6 +275,24 @@ TEST_F(KeyringLimitsTest, AWriteCutShortCountsAsDoneOnlyWhenItsReadBackFindsIt) 
     }
 }
 
+// The worker ends a job and gives its answer in one step: the last limit, passing just as the
+// removal's read-back has ended, finds the answer given and never reports the removal failed.
+TEST_F(KeyringLimitsTest, TheLastLimitPassingAsAJobEndsFindsItsAnswer) {
+    keyring->setItem("token", "t0");
+    keyring->hold("clear token", Cut::FailsButCarriesOut);
+    keyring->holdRelease("lookup token");
+    const Report report = store("token", std::nullopt);
+    ASSERT_TRUE(keyring->waitForCall("clear token"));
+    ui::RunLoop::advance(5); // the first limit: the removal is cut short, then read back
+    ASSERT_TRUE(keyring->waitForCall("release lookup token")); // the read-back has ended
+    ui::RunLoop::advance(5);                                   // the last limit
+    keyring->letGoOfReleases();
+    ASSERT_TRUE(reported(report));
+    EXPECT_TRUE(**report);
+    EXPECT_FALSE(keyring->item("token"));
+    EXPECT_TRUE(SecureStore::read("token").isAbsent());
+}
+
 TEST_F(KeyringLimitsTest, AJobStillQueuedAtItsLimitNeverRuns) {
     keyring->hold("store token", Cut::FailsButCarriesOut);
     keyring->hold("lookup token", Cut::Fails);
