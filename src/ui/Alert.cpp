@@ -440,8 +440,13 @@ bool Alert::focusNextPrevChild(bool next) {
     return true;
 }
 
+// A destructive action is never pressed by a key the user may press out of habit, not even alone.
+bool Alert::loneActionAnswersKeys() const {
+    return actions_.size() == 1 && actions_.first().style != ActionStyle::Destructive;
+}
+
 int Alert::defaultActionIndex() const {
-    if (actions_.size() == 1)
+    if (loneActionAnswersKeys())
         return 0;
     int found = -1;
     for (int i = 0; i < actions_.size(); ++i) {
@@ -459,7 +464,7 @@ int Alert::cancelActionIndex() const {
         if (actions_[i].style == ActionStyle::Cancel)
             return i;
     }
-    return actions_.size() == 1 ? 0 : -1;
+    return loneActionAnswersKeys() ? 0 : -1;
 }
 
 int Alert::focusedActionIndex() const {

@@ -27,7 +27,8 @@ class Window;
 // The keyboard stays inside a shown alert: Tab and Shift+Tab go round its fields and buttons (a
 // button takes the focus only from Tab, never from a press), Return presses the focused button or
 // else the default one (the one default-style action, or the only action), Esc the cancel-style
-// action or the only action. The alert keeps the field being edited and its buttons above the
+// action or the only action. A lone destructive action is neither: only a tap, or Return once Tab
+// has reached it, presses it. The alert keeps the field being edited and its buttons above the
 // keyboard or picker, scrolling its fields where the room is short.
 class Alert : public QWidget {
     Q_OBJECT
@@ -100,6 +101,7 @@ private:
     void tapped(int index);
     static void showNext(Window* window);
     QList<QWidget*> focusChain() const;
+    bool loneActionAnswersKeys() const;
     int defaultActionIndex() const;
     int cancelActionIndex() const;
     int focusedActionIndex() const;

@@ -364,6 +364,8 @@ protected:
             auto* barButton = new ui::Button(bar);
             barButton->setTitle(title);
             barButton->setRepeatTapGuardExempt(true);
+            if (title == QStringLiteral("完成"))
+                barButton->setObjectName(ui::Keyboard::accessoryDoneName);
             layout->addWidget(barButton);
         }
         field->setInputAccessoryView(bar);
@@ -418,7 +420,8 @@ TEST_F(AlertKeyboardTest, TabGoesRoundTheAlertAndNoKeyReachesTheScreenBelow) {
     EXPECT_EQ(Alert::current(), alert);
 }
 
-// Return presses the focused button, else the default one; Esc the cancel button, or the only one.
+// Return presses the focused button, else the default one; Esc the cancel button, or the only one
+// unless it destroys.
 TEST_F(AlertKeyboardTest, ReturnAndEscAnswerTheAlert) {
     using S = Alert::ActionStyle;
     struct Case {
@@ -434,6 +437,7 @@ TEST_F(AlertKeyboardTest, ReturnAndEscAnswerTheAlert) {
         {{{"确定", S::Cancel}}, Alert::Style::Alert, "确定", "确定"},
         {{{"取消", S::Default}, {"确定", S::Default}}, Alert::Style::Alert, "", ""},
         {{{"删除", S::Destructive}, {"取消", S::Cancel}}, Alert::Style::Alert, "", "取消"},
+        {{{"删除", S::Destructive}}, Alert::Style::Alert, "", ""},
         {{{"拍照", S::Default}, {"从相册选取", S::Default}, {"取消", S::Cancel}},
          Alert::Style::ActionSheet,
          "",
