@@ -1,6 +1,7 @@
 #include "hr/PickerToolbar.h"
 
 #include "ui/Button.h"
+#include "ui/Keyboard.h"
 #include "ui/Style.h"
 
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ PickerToolbar::PickerToolbar(std::function<void()> cancel, std::function<void()>
     };
     cancel_ = makeButton(QStringLiteral("取消"), false, std::move(cancel));
     done_ = makeButton(QStringLiteral("完成"), true, std::move(done));
+    done_->setObjectName(ui::Keyboard::accessoryDoneName);
     layout->addWidget(cancel_);
     layout->addStretch();
     layout->addWidget(done_);

@@ -37,10 +37,8 @@ QList<PickerWheel*> wheelsOf(QWidget* inputView) {
     return inputView ? inputView->findChildren<PickerWheel*>() : QList<PickerWheel*>();
 }
 
-// The accessory bar's Done: its last button.
 QAbstractButton* doneButtonOf(QWidget* accessory) {
-    const auto buttons = accessory ? accessory->findChildren<QAbstractButton*>() : QList<QAbstractButton*>();
-    return buttons.isEmpty() ? nullptr : buttons.last();
+    return accessory ? accessory->findChild<QAbstractButton*>(Keyboard::accessoryDoneName) : nullptr;
 }
 
 void press(QAbstractButton* button) {

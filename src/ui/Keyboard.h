@@ -15,12 +15,14 @@ namespace ui {
 // bottom of the window, one at a time, above everything else) or from `inject` in tests.
 //
 // The keys of a control with a panel: the arrow keys turn the wheels of its input view, Return
-// presses the Done of its accessory bar (the bar's last button: "取消", space, Done), Esc ends
-// the editing.
+// presses the Done of its accessory bar (its button named `accessoryDoneName`), Esc ends the
+// editing.
 class Keyboard : public QObject {
     Q_OBJECT
 public:
     static constexpr double defaultDuration = 0.25;
+    // The object name of the Done button of an accessory bar.
+    static constexpr const char* accessoryDoneName = "accessoryDone";
 
     static Keyboard* instance();
 

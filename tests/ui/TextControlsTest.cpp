@@ -497,8 +497,9 @@ TEST(KeyboardTest, InjectedFramesAndInputViewPanelAnnounceShowAndHide) {
 }
 
 // A tap on a panel's bar reaches its button while the field goes on editing, and closing the panel
-// hands the focus to no other field; Esc closes it too.
-TEST(KeyboardTest, ThePanelsBarLeavesTheFocusWithItsFieldAndEscClosesIt) {
+// hands the focus to no other field; Esc closes it too, and Return presses the bar's Done wherever
+// it stands among the bar's buttons.
+TEST(KeyboardTest, ThePanelsBarLeavesTheFocusWithItsFieldEscClosesItAndReturnPressesDone) {
     QWidget window;
     window.resize(375, 812);
     auto* field = new TextField(&window);
@@ -512,7 +513,14 @@ TEST(KeyboardTest, ThePanelsBarLeavesTheFocusWithItsFieldAndEscClosesIt) {
     bar->setFixedHeight(44);
     auto* done = new ui::Button(bar);
     done->setTitle(QStringLiteral("完成"));
+    done->setObjectName(Keyboard::accessoryDoneName);
+    done->setRepeatTapGuardExempt(true);
     done->setGeometry(300, 0, 60, 44);
+    auto* cancel = new ui::Button(bar); // made after Done, shown before it
+    cancel->setTitle(QStringLiteral("取消"));
+    cancel->setGeometry(0, 0, 60, 44);
+    bool cancelled = false;
+    cancel->addAction(&window, QStringLiteral("cancel"), [&] { cancelled = true; });
     field->setInputAccessoryView(bar);
     bool editingAtDone = false;
     done->addAction(&window, QStringLiteral("done"), [&] {
@@ -537,4 +545,11 @@ TEST(KeyboardTest, ThePanelsBarLeavesTheFocusWithItsFieldAndEscClosesIt) {
     EXPECT_FALSE(field->isEditing());
     EXPECT_FALSE(wheel->isVisible());
     EXPECT_FALSE(Keyboard::instance()->isVisible());
+
+    editingAtDone = false;
+    ASSERT_TRUE(field->becomeFirstResponder());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(editingAtDone);
+    EXPECT_FALSE(cancelled);
+    EXPECT_FALSE(wheel->isVisible());
 }
