@@ -421,6 +421,20 @@ TEST_F(PickerTest, AColumnLoopsOnlyWithMoreRowsThanItShows) {
     EXPECT_EQ(wheels[0]->selectedValue(), "2026") << "stops at the first year";
     wheels[2]->turnBy(-1);
     EXPECT_EQ(wheels[2]->selectedValue(), "31") << "the days go round";
+    picker->cancel();
+
+    // Exactly as many days as rows in view (27 to 31): they show once, and turning stops.
+    picker->setMinimumDate(make(2026, 12, 27));
+    picker->setSelectedValue("2026-12-27");
+    picker->showSheet();
+    ui::PickerWheel* days = picker->wheels()[2];
+    ASSERT_EQ(days->items(), range(27, 31));
+    EXPECT_FALSE(days->loops());
+    EXPECT_TRUE(drawsBetween(days, bandTop + 2, bandBottom - 2, blueText));
+    EXPECT_FALSE(drawsBetween(days, 0, bandTop, blackText)) << "no \"31\" above \"27\"";
+    EXPECT_TRUE(drawsBetween(days, bandBottom, days->height(), blackText));
+    days->turnBy(-1);
+    EXPECT_EQ(days->selectedValue(), "27");
 }
 
 // A shown sheet has the keyboard: the arrows turn its wheels (Left and Right take the next one),
