@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,10 +40,16 @@ void openScreen(RecordingScanner* scanner, const QString&) {
     scanner->navigationController()->push(new ui::ViewController, true);
 }
 
-void askUser(RecordingScanner* scanner, const QString& text) {
+// An alert about the code whose button scans again, as the scanner screens' alerts do.
+ui::Alert* askUser(RecordingScanner* scanner, const QString& text) {
     auto* alert = new ui::Alert(QStringLiteral("提示"), text);
-    alert->addAction(QStringLiteral("确认"));
+    QPointer<RecordingScanner> guard(scanner);
+    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [guard] {
+        if (guard)
+            guard->startScan();
+    });
     alert->present(scanner);
+    return alert;
 }
 
 QStringList textsOf(const QList<ui::ScanCodeResult>& results) {
@@ -172,10 +179,7 @@ TEST_F(QrScannerTest, InjectedResultsArriveInOrderOnceAndScanningGoesOn) {
 // afresh, the one handled is not.
 TEST_F(QrScannerTest, TheCodesOfOneScanAreHandledInTurn) {
     const auto askKept = [](RecordingScanner* scanner, const QString& text) {
-        auto* alert = new ui::Alert(QStringLiteral("提示"), text);
-        alert->addAction(QStringLiteral("确认"));
-        alert->setKeptWhenClosed(true);
-        alert->present(scanner);
+        askUser(scanner, text)->setKeptWhenClosed(true);
     };
     const struct {
         const char* name;
@@ -198,6 +202,7 @@ TEST_F(QrScannerTest, TheCodesOfOneScanAreHandledInTurn) {
         test::Driver::advance(1);
         ASSERT_NE(driver.alert(), nullptr);
         EXPECT_EQ(driver.alert()->message(), other);
+        EXPECT_FALSE(scanner->isScanning()) << "the first alert's button scanned again";
         ASSERT_EQ(scanner->scans.size(), 2);
         EXPECT_EQ(textsOf(scanner->scans[1]), QStringList{other});
         ASSERT_TRUE(driver.tapAlertAction("确认"));
