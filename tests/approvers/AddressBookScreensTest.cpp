@@ -129,7 +129,7 @@ TEST_F(AddressBookScreensTest, OnlyTheNewestLoadFillsTheLists) {
     ASSERT_TRUE(driver.tapAlertAction("确认"));
     ASSERT_TRUE(server.waitForHeld(api("/main/allHREmployee"), 2));
     server.releaseAll();
-    test::spinUntil([&] { return server.repliesSent() >= 2; });
+    ASSERT_TRUE(test::spinUntil([&] { return server.repliesSent() >= 2; }));
     ASSERT_TRUE(server.waitUntilHandled());
     settle();
     ASSERT_EQ(book->addressSource().size(), 1);

@@ -251,7 +251,7 @@ TEST_F(NotesagentScreenTest, ACompanyPickLoadsThatCompanyAndOnlyTheNewestReplyCo
     EXPECT_EQ(newest->param("usercompany"), "华东制造");
     server.releaseRequest(newest->id);
     server.releaseRequest(older->id, FakeReply::json(settings({item("旧", "", "", "")})));
-    test::spinUntil([&] { return server.repliesSent() >= server.requestCount(); });
+    ASSERT_TRUE(test::spinUntil([&] { return server.repliesSent() >= server.requestCount(); }));
     ASSERT_TRUE(server.waitUntilHandled());
     settle();
     EXPECT_EQ(screen->company(), "华北精工");
