@@ -2,6 +2,7 @@
 #include "app/FirstPaintQuit.h"
 #include "app/MainScenes.h"
 #include "app/SingleInstance.h"
+#include "app/web/WebEngine.h"
 #include "core/AppConstants.h"
 #include "core/DemoPadlock.h"
 #include "ui/Config.h"
@@ -51,6 +52,7 @@ ui::ViewController* initialScreen() {
 } // namespace
 
 int main(int argc, char** argv) {
+    WebEngine::turnSandboxOffForRoot();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Brisvane");
     QApplication::setApplicationVersion(BRISVANE_VERSION);

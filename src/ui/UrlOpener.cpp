@@ -1,6 +1,8 @@
 #include "ui/UrlOpener.h"
 
-#include <QDesktopServices>
+#include "ui/ProgramEnvironment.h"
+
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace ui {
@@ -37,6 +39,16 @@ bool isSettings(const QUrl& url) {
     return url == UrlOpener::settingsUrl();
 }
 
+// The desktop's opener, in the environment meant for the programs the app starts: the browser or
+// phone program it hands the address to gets nothing the app set for itself alone.
+bool openOnDesktop(const QUrl& url) {
+    QProcess opener;
+    opener.setProgram(QStringLiteral("xdg-open"));
+    opener.setArguments({url.toString(QUrl::FullyEncoded)});
+    opener.setProcessEnvironment(ProgramEnvironment::forPrograms());
+    return opener.startDetached();
+}
+
 } // namespace
 
 QUrl UrlOpener::settingsUrl() {
@@ -69,7 +81,7 @@ bool UrlOpener::open(const QUrl& url) {
         s.opened.append(url);
         return true;
     }
-    return QDesktopServices::openUrl(url);
+    return openOnDesktop(url);
 }
 
 void UrlOpener::useTestBackend() {

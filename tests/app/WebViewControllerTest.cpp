@@ -285,7 +285,8 @@ TEST_F(WebViewControllerTest, APageOpensInTheWindowAsItIs) {
 
 // Started by root with nothing set for the engine's sandbox, as on a fresh machine, the app shows
 // its first page and says once in its log that the sandbox is off. The run is a process of its
-// own, so that the engine starts there without the variables this test program runs with.
+// own, so that the engine starts there without the variables this test program runs with; it
+// turns the sandbox off as the app's start does.
 TEST_F(WebViewControllerTest, RunAsRootTheFirstPageOpens) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only a run as root meets the sandbox's refusal";
@@ -294,6 +295,7 @@ TEST_F(WebViewControllerTest, RunAsRootTheFirstPageOpens) {
         {
             qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+            WebEngine::turnSandboxOffForRoot();
             WebViewController* screen = open(page("/root", "<html><head><title>root</title></head></html>"));
             const bool shown = waitForTitle(screen, "root");
             std::fflush(nullptr);

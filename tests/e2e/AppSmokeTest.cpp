@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <httplib.h>
 
 namespace {
@@ -200,4 +202,29 @@ TEST(AppSmoke, StartsWithoutTheFirstUseLibraries) {
                                 "libqrencode", "libsecret", "libcrypto", "imageformats/"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     stop(app);
+}
+
+// Run as root, the app turns the web engine's sandbox off as it starts, before any page (and any
+// thread), and says so once; a setting of the user's own is left as it is.
+TEST(AppSmoke, RunAsRootTheSandboxIsTurnedOffAtStart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a run as root turns the sandbox off";
+    const QString line = QStringLiteral("Running as root: the web engine runs without its sandbox.");
+    for (const char* setting : {static_cast<const char*>(nullptr), "1"}) {
+        SCOPED_TRACE(setting ? setting : "nothing set");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        auto env = environmentIn(home);
+        env.remove("QTWEBENGINE_DISABLE_SANDBOX");
+        if (setting)
+            env.insert("QTWEBENGINE_DISABLE_SANDBOX", setting);
+        env.insert("BRISVANE_QUIT_AFTER_FIRST_PAINT", "1");
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(BRISVANE_APP_BIN, {});
+        ASSERT_TRUE(app.waitForFinished(kRealWorkMs));
+        const QString log = QString::fromUtf8(app.readAllStandardError());
+        EXPECT_EQ(app.exitCode(), 0) << log.toStdString();
+        EXPECT_EQ(log.count(line), setting ? 0 : 1) << log.toStdString();
+    }
 }

@@ -6,6 +6,7 @@
 #include "ui/KeyedArchive.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Preferences.h"
+#include "ui/ProgramEnvironment.h"
 #include "ui/RunLoop.h"
 #include "ui/SecureStore.h"
 #include "ui/Style.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 using ui::Files;
 using ui::NotificationCenter;
@@ -398,6 +400,37 @@ TEST(UrlOpenerTest, OpensOnlyWebPagesCleanPhoneNumbersAndSettings) {
     EXPECT_EQ(UrlOpener::refused().size(), 6);
     EXPECT_EQ(UrlOpener::refused().first(), QUrl("file:///etc/passwd"));
     UrlOpener::useSystemBackend();
+}
+
+// The desktop's opener gets the app's environment less what the app set for itself alone. A
+// stand-in "xdg-open", first on the PATH, writes down what it was given.
+TEST(UrlOpenerTest, TheProgramThatOpensAnAddressGetsNothingTheAppSetForItself) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString opener = bin.filePath("xdg-open");
+    {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            "#!/bin/sh\n{ echo \"address=$1\"; env; } > \"$0.part\" && mv \"$0.part\" \"$0.given\"\n");
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+    ui::ProgramEnvironment::setForThisProcessOnly("BRISVANE_TEST_OWN_SETTING", "1");
+    UrlOpener::useSystemBackend();
+    const bool opened = UrlOpener::open(QUrl("https://example.com/a b?x=1"));
+    qputenv("PATH", path);
+    qunsetenv("BRISVANE_TEST_OWN_SETTING");
+    ASSERT_TRUE(opened);
+
+    QFile given(opener + ".given");
+    ASSERT_TRUE(test::spinUntil([&] { return given.exists(); }, 60000)) << "the opener ran";
+    ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+    const QString environment = QString::fromUtf8(given.readAll());
+    EXPECT_TRUE(environment.startsWith("address=https://example.com/a%20b?x=1\n"));
+    EXPECT_TRUE(environment.contains("\nPATH=")) << "the rest of the app's environment";
+    EXPECT_FALSE(environment.contains("BRISVANE_TEST_OWN_SETTING"));
 }
 
 TEST(NotificationCenterTest, DeliversSynchronouslyBySenderAndForgetsDestroyedObservers) {

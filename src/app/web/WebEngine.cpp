@@ -1,6 +1,7 @@
 #include "app/web/WebEngine.h"
 
 #include "ui/PluginLoading.h"
+#include "ui/ProgramEnvironment.h"
 
 #include <QLoggingCategory>
 #include <QOpenGLContext>
@@ -23,22 +24,22 @@ void provideSharedContext() {
         qt_gl_set_global_share_context(new QOpenGLContext);
 }
 
-// The engine's sandbox refuses to run as root, and its refusal takes the whole app down. Turned
-// off before the engine reads its settings, a run as root shows its pages without it.
-void turnSandboxOffForRoot() {
-    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        return;
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qCWarning(lcWebEngine, "Running as root: the web engine runs without its sandbox.");
-}
-
 WebViewFactory* loadFactory() {
-    turnSandboxOffForRoot();
     provideSharedContext();
     return qobject_cast<WebViewFactory*>(ui::loadPluginBesideApp("brisvane_webengine"));
 }
 
 } // namespace
+
+// The engine's sandbox refuses to run as root, and its refusal takes the whole app down. Turned
+// off for the engine alone (a browser the app opens keeps its own), a run as root shows its pages
+// without it.
+void WebEngine::turnSandboxOffForRoot() {
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return;
+    ui::ProgramEnvironment::setForThisProcessOnly("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qCWarning(lcWebEngine, "Running as root: the web engine runs without its sandbox.");
+}
 
 WebView* WebEngine::createView(QWidget* parent) {
     static WebViewFactory* const factory = loadFactory();

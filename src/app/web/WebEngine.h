@@ -65,4 +65,8 @@ namespace WebEngine {
 // A new view inside `parent`, or null when the engine library cannot be loaded.
 WebView* createView(QWidget* parent);
 
+// Run as root, turns the engine's sandbox off (it would refuse to start), unless the environment
+// already says what to do; logs that once. First thing in main(), before any thread starts.
+void turnSandboxOffForRoot();
+
 } // namespace WebEngine
