@@ -108,6 +108,10 @@ void TextView::applyLimit() {
 }
 
 void TextView::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     const QString previous = preedit_;
     preedit_ = event->preeditString();
     QPlainTextEdit::inputMethodEvent(event);
@@ -294,6 +298,8 @@ void TextView::endEditing() {
 bool TextView::becomeFirstResponder() {
     if (editing_)
         return true;
+    if (!isEnabled())
+        return false;
     if (shouldBegin_ && !shouldBegin_())
         return false;
     setFocus(Qt::OtherFocusReason);

@@ -80,6 +80,7 @@ public:
     void setInputAccessoryView(QWidget* view);
     QWidget* inputAccessoryView() const { return accessoryView_; }
 
+    // A disabled view takes no focus and no text: it does not become first responder.
     bool becomeFirstResponder();
     bool resignFirstResponder(bool force = false);
     bool isEditing() const { return editing_; }

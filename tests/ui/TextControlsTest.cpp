@@ -339,6 +339,43 @@ TEST(TextViewTest, TabLeavesTheViewAndTypesNothing) {
     EXPECT_EQ(view->text(), QStringLiteral("原因"));
 }
 
+// A disabled text view is no stop for Tab either way, cannot be made to edit, and takes nothing
+// typed, pasted or composed; enabled again, it takes them.
+TEST(TextViewTest, ADisabledViewTakesNoFocusAndNoTyping) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* before = new TextField(&window);
+    before->setGeometry(20, 20, 300, 30);
+    auto* view = new TextView(&window);
+    view->setGeometry(20, 60, 300, 80);
+    view->setText(QStringLiteral("原因"));
+    auto* after = new TextField(&window);
+    after->setGeometry(20, 150, 300, 30);
+    window.show();
+    test::Driver driver(&window);
+    view->setEnabled(false);
+
+    ASSERT_TRUE(driver.type(before, QString()));
+    EXPECT_FALSE(driver.tabTo(view));
+    EXPECT_FALSE(driver.tabTo(view, true));
+    EXPECT_FALSE(view->becomeFirstResponder());
+    view->setFocus();
+    EXPECT_FALSE(view->hasFocus());
+    EXPECT_FALSE(view->isEditing());
+    driver.typeKeys(QStringLiteral("x"));
+    driver.paste(QStringLiteral("y"));
+    test::Driver::commit(view, QStringLiteral("z"));
+    EXPECT_EQ(view->text(), QStringLiteral("原因"));
+
+    view->setEnabled(true);
+    ASSERT_TRUE(driver.tabTo(view));
+    view->moveCursor(QTextCursor::End);
+    driver.typeKeys(QStringLiteral("x"));
+    driver.paste(QStringLiteral("y"));
+    test::Driver::commit(view, QStringLiteral("z"));
+    EXPECT_EQ(view->text(), QStringLiteral("原因xyz"));
+}
+
 TEST(TextViewTest, RefusedReturnLeavesTheTextAndAHookMaySetTextItself) {
     TextView view;
     view.setText("line");
