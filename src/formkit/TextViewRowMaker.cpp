@@ -40,6 +40,10 @@ void TextViewRowMaker::update() {
     // Written only when it differs and never over a composition, keeping caret and marked text.
     if (!textView->isComposing())
         textView->updateText(text.value_or(QString()));
+    // A disabled row's text view takes neither focus nor typing: an edit under way ends first.
+    if (!enabled())
+        textView->resignFirstResponder(true);
+    textView->setEnabled(enabled());
     // A text view being edited stays interactive; it turns non-interactive when the edit ends.
     if (!textView->isEditing())
         textView->setUserInteractionEnabled(false);

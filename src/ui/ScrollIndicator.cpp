@@ -6,23 +6,17 @@
 #include <cmath>
 
 namespace ui {
-namespace {
-
-constexpr int kShortestBar = 12;
-
-} // namespace
-
 ScrollIndicator::ScrollIndicator(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
 void ScrollIndicator::follow(const QRect& track, double offset, double visible, double content) {
-    if (content <= visible || visible <= 0 || track.height() < kShortestBar) {
+    if (content <= visible || visible <= 0 || track.height() < shortestLength) {
         hide();
         return;
     }
-    const int length = std::max(kShortestBar, int(std::round(track.height() * visible / content)));
+    const int length = std::max(shortestLength, int(std::round(track.height() * visible / content)));
     const double travel = std::clamp(offset / (content - visible), 0.0, 1.0);
     const int top = track.top() + int(std::round((track.height() - length) * travel));
     setGeometry(track.left(), top, track.width(), length);

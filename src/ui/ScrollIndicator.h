@@ -11,6 +11,8 @@ class ScrollIndicator : public QWidget {
     Q_OBJECT
 public:
     static constexpr int thickness = 3;
+    // The bar never gets shorter than this, however long the content.
+    static constexpr int shortestLength = 12;
 
     explicit ScrollIndicator(QWidget* parent);
 

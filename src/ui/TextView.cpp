@@ -16,6 +16,14 @@
 #include <cmath>
 
 namespace ui {
+namespace {
+
+// The counter's distance from the view's right and bottom edges.
+constexpr int kCounterRightInset = 5;
+constexpr int kCounterBottomInset = 2;
+
+} // namespace
+
 TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(Style::systemFont(16));
     setFrameShape(QFrame::NoFrame);
@@ -25,11 +33,20 @@ TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Once a key has been pressed, the editor reckons its lines a few points wider than they are,
+    // so a full line would let the text move sideways: it never does.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { horizontalScrollBar()->setRange(0, 0); });
     // As with a field, Tab moves on: a text view never holds the keyboard inside it.
     setTabChangesFocus(true);
     indicator_ = new ScrollIndicator(this);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextView::placeIndicator);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextView::placeIndicator);
+    // The caret's moves scroll the text without a word from the scroll bar.
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int scrolled) {
+        if (scrolled != 0)
+            placeIndicator();
+    });
     placeholder_ = TextEditing::makePlaceholder(this);
     placeholder_->setNumberOfLines(0);
     placeholder_->hide();
@@ -108,6 +125,10 @@ void TextView::applyLimit() {
 }
 
 void TextView::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     const QString previous = preedit_;
     preedit_ = event->preeditString();
     QPlainTextEdit::inputMethodEvent(event);
@@ -166,13 +187,48 @@ void TextView::placeChildren() {
             .toRect());
     if (counter_) {
         const QSize size = counter_->sizeHint();
-        counter_->setGeometry(width() - 5 - size.width(), height() - 2 - size.height(), size.width(),
-                              size.height());
+        counter_->setGeometry(width() - kCounterRightInset - size.width(),
+                              height() - kCounterBottomInset - size.height(), size.width(), size.height());
     }
+    applyMargins();
     placeIndicator();
 }
 
-// Along the right edge, inside the text's inset, from the top down to just above the counter.
+// The text keeps its insets, and stops above a counter that shows a text: the last line scrolls
+// clear of it.
+int TextView::bottomMargin() const {
+    const int inset = int(std::round(insets_.bottom()));
+    if (!counter_ || counter_->isHidden() || counter_->text().isEmpty())
+        return inset;
+    return std::max(inset, counter_->sizeHint().height() + kCounterBottomInset);
+}
+
+void TextView::applyMargins() {
+    const QMargins margins(int(std::round(insets_.left())), int(std::round(insets_.top())),
+                           int(std::round(insets_.right())), bottomMargin());
+    if (viewportMargins() != margins)
+        setViewportMargins(margins);
+}
+
+// How far the text is scrolled, in points: the blocks above the first one shown, and the part of
+// that one above the view's top.
+double TextView::scrolledHeight() const {
+    double height = -contentOffset().y();
+    for (QTextBlock block = document()->begin(); block.isValid() && block != firstVisibleBlock();
+         block = block.next())
+        height += blockBoundingRect(block).height();
+    return height;
+}
+
+double TextView::textHeight() const {
+    double height = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        height += blockBoundingRect(block).height();
+    return height;
+}
+
+// Along the right edge, inside the text's inset, from the top down to just above the counter; its
+// place and length stand for the part of the text the view shows.
 void TextView::placeIndicator() {
     if (!scrollEnabled_) {
         indicator_->hide();
@@ -180,14 +236,14 @@ void TextView::placeIndicator() {
     }
     const int bottom = counter_ ? counter_->geometry().top() - 2 : height() - 2;
     const QRect track(width() - 1 - ScrollIndicator::thickness, 2, ScrollIndicator::thickness, bottom - 2);
-    const QScrollBar* bar = verticalScrollBar();
-    indicator_->follow(track, bar->value() - bar->minimum(), bar->pageStep(),
-                       bar->maximum() - bar->minimum() + bar->pageStep());
+    indicator_->follow(track, scrolledHeight(), viewport()->height(), textHeight());
 }
 
-// The counter's width follows its text: it grows to the left, kept in the corner.
+// The counter's width follows its text: it grows to the left, kept in the corner, and the text
+// makes room for it while it shows.
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == counter_ && event->type() == QEvent::Resize)
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide) && watched == counter_)
         placeChildren();
     return QPlainTextEdit::eventFilter(watched, event);
 }
@@ -225,8 +281,6 @@ void TextView::applyLook() {
 
 void TextView::setTextInsets(const QMarginsF& insets) {
     insets_ = insets;
-    setViewportMargins(int(std::round(insets.left())), int(std::round(insets.top())),
-                       int(std::round(insets.right())), int(std::round(insets.bottom())));
     placeChildren();
     followContentHeight();
 }
@@ -238,10 +292,7 @@ void TextView::setScrollEnabled(bool enabled) {
 }
 
 double TextView::contentHeight() const {
-    double height = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        height += blockBoundingRect(block).height();
-    return std::ceil(height + insets_.top() + insets_.bottom() + 2 * document()->documentMargin());
+    return std::ceil(textHeight() + insets_.top() + bottomMargin() + 2 * document()->documentMargin());
 }
 
 QSize TextView::sizeHint() const {
@@ -294,6 +345,8 @@ void TextView::endEditing() {
 bool TextView::becomeFirstResponder() {
     if (editing_)
         return true;
+    if (!isEnabled())
+        return false;
     if (shouldBegin_ && !shouldBegin_())
         return false;
     setFocus(Qt::OtherFocusReason);

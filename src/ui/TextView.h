@@ -37,10 +37,12 @@ public:
     QString placeholder() const;
     void setPlaceholderColor(const QColor& color);
     Label* placeholderLabel() const { return placeholder_; }
-    // A small label in the bottom right corner (a "12/45" counter, say), made on first use.
+    // A small label in the bottom right corner (a "12/45" counter, say), made on first use. While it
+    // shows a text, the text of the view stops above it.
     Label* counterLabel();
     // The thin bar at the right edge while the text is longer than the view, kept above the
-    // counter. The view shows no scroll bars of its own and wraps long words anywhere.
+    // counter; its place and length follow the scrolling. The view shows no scroll bars of its own,
+    // never moves sideways and wraps long words anywhere.
     ScrollIndicator* scrollIndicator() const { return indicator_; }
 
     // Look
@@ -80,6 +82,7 @@ public:
     void setInputAccessoryView(QWidget* view);
     QWidget* inputAccessoryView() const { return accessoryView_; }
 
+    // A disabled view takes no focus and no text: it does not become first responder.
     bool becomeFirstResponder();
     bool resignFirstResponder(bool force = false);
     bool isEditing() const { return editing_; }
@@ -104,6 +107,10 @@ private:
     void applyLimit();
     void applyLook();
     void placeChildren();
+    int bottomMargin() const;
+    void applyMargins();
+    double scrolledHeight() const;
+    double textHeight() const;
     void placeIndicator();
     void refreshPlaceholder();
     void followContentHeight();

@@ -173,6 +173,43 @@ TEST_F(FormKitFixture, APickerRowTakesNoFocusAndNoTyping) {
     EXPECT_FALSE(driver.tabTo(afterField));
 }
 
+// A disabled text view row is no stop for Tab either way and takes nothing typed or pasted; one
+// disabled while it is edited stops editing. Enabled again, Tab reaches it.
+TEST_F(FormKitFixture, ADisabledTextViewRowTakesNoFocusAndNoTyping) {
+    auto before = std::make_shared<TextFieldRow>();
+    auto note = std::make_shared<TextViewRow>();
+    auto after = std::make_shared<TextFieldRow>();
+    note->title = "原因";
+    note->text = "设备故障";
+    form->appendSections({sectionOf({before, note, after})});
+    show();
+    test::Driver driver(window.get());
+    ui::TextView* view = note->cell()->textView;
+    ui::TextField* beforeField = before->cell()->textField;
+
+    ASSERT_TRUE(driver.type(beforeField, QString()));
+    ASSERT_TRUE(driver.tabTo(view));
+    note->setEnabled(false);
+    EXPECT_FALSE(view->isEditing());
+    EXPECT_FALSE(note->isEditing);
+    driver.typeKeys("x");
+    EXPECT_EQ(view->text(), QString::fromUtf8("设备故障"));
+
+    ASSERT_TRUE(driver.type(beforeField, QString()));
+    EXPECT_FALSE(driver.tabTo(view));
+    EXPECT_FALSE(driver.tabTo(view, true));
+    EXPECT_FALSE(driver.type(view, "y"));
+    driver.paste("z");
+    EXPECT_EQ(view->text(), QString::fromUtf8("设备故障"));
+    EXPECT_EQ(note->text, QString::fromUtf8("设备故障"));
+
+    note->setEnabled(true);
+    ASSERT_TRUE(driver.tabTo(view));
+    view->moveCursor(QTextCursor::End);
+    driver.typeKeys("!");
+    EXPECT_EQ(note->text, QString::fromUtf8("设备故障!"));
+}
+
 TEST_F(FormKitFixture, WritingTextBackKeepsTheCaret) {
     auto row = std::make_shared<TextFieldRow>();
     form->appendSections({sectionOf({row})});

@@ -102,20 +102,29 @@ TEST_F(OvertimeFormTest, AReasonAtItsLimitShowsAThinIndicatorClearOfItsCounter) 
     const auto onScreen = [](const QWidget* widget) {
         return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     };
+    const ui::ScrollIndicator* indicator = cell->textView->scrollIndicator();
     const QSize size = window->size();
     for (const QSize& windowSize : {size, QSize(320, 568), size}) {
         SCOPED_TRACE(windowSize.width());
         window->resize(windowSize);
         test::Driver::advance(0.5);
-        QTest::keyClick(cell->textView, Qt::Key_End, Qt::ControlModifier);
-        const ui::ScrollIndicator* indicator = cell->textView->scrollIndicator();
+        // Scrolled to its top and to its end, the text stops above the counter, and so does the
+        // indicator, which stands at the top of its way and then at its end.
+        QTest::keyClick(cell->textView, Qt::Key_Home, Qt::ControlModifier);
         EXPECT_TRUE(indicator->isVisible());
-        EXPECT_LT(onScreen(indicator).bottom(), onScreen(cell->subTitleLabel).top());
+        const QRect atTop = onScreen(indicator);
+        EXPECT_LT(onScreen(cell->textView->viewport()).bottom(), onScreen(cell->subTitleLabel).top());
+        driver.screenshot(QStringLiteral("overtime-reason-at-its-limit-%1").arg(windowSize.width()));
+        QTest::keyClick(cell->textView, Qt::Key_End, Qt::ControlModifier);
+        const QRect atEnd = onScreen(indicator);
+        EXPECT_LT(onScreen(cell->textView->viewport()).bottom(), onScreen(cell->subTitleLabel).top());
+        EXPECT_LT(atEnd.bottom(), onScreen(cell->subTitleLabel).top());
+        EXPECT_GT(atEnd.top(), atTop.top());
+        EXPECT_EQ(atEnd.height(), atTop.height());
         for (const QScrollBar* bar : window->findChildren<QScrollBar*>())
             EXPECT_FALSE(bar->isVisible());
         EXPECT_TRUE(driver.everyTextFits());
     }
-    driver.screenshot(QStringLiteral("overtime-reason-at-its-limit"));
 }
 
 // The date and time sheets by the keyboard: the arrows turn, Return confirms, Esc closes the sheet

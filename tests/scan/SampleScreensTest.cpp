@@ -382,11 +382,20 @@ TEST_F(SampleScreensTest, TheSealCounterFollowsTheTextTypedOrScanned) {
         EXPECT_EQ(row.text, longSeal);
         EXPECT_EQ(view->text(), longSeal);
         EXPECT_EQ(counter(), QStringLiteral("45/45"));
-        EXPECT_EQ(shownScrollBars(), 0);
-        EXPECT_TRUE(view->scrollIndicator()->isVisible());
-        EXPECT_LT(onScreen(view->scrollIndicator()).bottom(), onScreen(row.cell()->subTitleLabel).top());
-        EXPECT_TRUE(driver.screenUsable());
-        driver.screenshot(QStringLiteral("sample-%1-long-seal").arg(QLatin1String(c.what)));
+        const QSize size = window->size();
+        for (const QSize& windowSize : {QSize(320, 568), size}) {
+            SCOPED_TRACE(windowSize.width());
+            window->resize(windowSize);
+            Driver::advance(0.5);
+            EXPECT_EQ(shownScrollBars(), 0);
+            EXPECT_TRUE(view->scrollIndicator()->isVisible());
+            EXPECT_LT(onScreen(view->scrollIndicator()).bottom(), onScreen(row.cell()->subTitleLabel).top());
+            EXPECT_LT(onScreen(view->viewport()).bottom(), onScreen(row.cell()->subTitleLabel).top())
+                << "the seal stops above its counter";
+            EXPECT_TRUE(driver.screenUsable());
+            driver.screenshot(
+                QStringLiteral("sample-%1-long-seal-%2").arg(QLatin1String(c.what)).arg(windowSize.width()));
+        }
 
         ASSERT_TRUE(driver.tap(row.cell()));
         ASSERT_TRUE(driver.type(view, QStringLiteral("X")));

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 using ui::Keyboard;
@@ -339,6 +341,43 @@ TEST(TextViewTest, TabLeavesTheViewAndTypesNothing) {
     EXPECT_EQ(view->text(), QStringLiteral("原因"));
 }
 
+// A disabled text view is no stop for Tab either way, cannot be made to edit, and takes nothing
+// typed, pasted or composed; enabled again, it takes them.
+TEST(TextViewTest, ADisabledViewTakesNoFocusAndNoTyping) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* before = new TextField(&window);
+    before->setGeometry(20, 20, 300, 30);
+    auto* view = new TextView(&window);
+    view->setGeometry(20, 60, 300, 80);
+    view->setText(QStringLiteral("原因"));
+    auto* after = new TextField(&window);
+    after->setGeometry(20, 150, 300, 30);
+    window.show();
+    test::Driver driver(&window);
+    view->setEnabled(false);
+
+    ASSERT_TRUE(driver.type(before, QString()));
+    EXPECT_FALSE(driver.tabTo(view));
+    EXPECT_FALSE(driver.tabTo(view, true));
+    EXPECT_FALSE(view->becomeFirstResponder());
+    view->setFocus();
+    EXPECT_FALSE(view->hasFocus());
+    EXPECT_FALSE(view->isEditing());
+    driver.typeKeys(QStringLiteral("x"));
+    driver.paste(QStringLiteral("y"));
+    test::Driver::commit(view, QStringLiteral("z"));
+    EXPECT_EQ(view->text(), QStringLiteral("原因"));
+
+    view->setEnabled(true);
+    ASSERT_TRUE(driver.tabTo(view));
+    view->moveCursor(QTextCursor::End);
+    driver.typeKeys(QStringLiteral("x"));
+    driver.paste(QStringLiteral("y"));
+    test::Driver::commit(view, QStringLiteral("z"));
+    EXPECT_EQ(view->text(), QStringLiteral("原因xyz"));
+}
+
 TEST(TextViewTest, RefusedReturnLeavesTheTextAndAHookMaySetTextItself) {
     TextView view;
     view.setText("line");
@@ -380,21 +419,27 @@ TEST(TextViewTest, TheCounterGrowsWithItsTextInTheCorner) {
 }
 
 // A text longer than the view shows a thin indicator at the view's right edge, never a desktop
-// scroll bar, and the indicator stops above the counter, which keeps its corner whatever the text.
+// scroll bar; the text and the indicator stop above the counter, which keeps its corner whatever the
+// text. The indicator runs from the top of its track to its end as the text scrolls, as long as the
+// part of the text shown. The widths are the text row's at 375 and at 320 points.
 TEST(TextViewTest, ALongTextShowsAThinIndicatorThatNeverCoversTheCounter) {
     QWidget window;
     window.resize(375, 200);
     auto* view = new TextView(&window);
-    view->setGeometry(10, 10, 300, 80);
     view->counterLabel()->setText("43/45");
     window.show();
     test::Driver driver(&window);
-    const QRect corner = view->counterLabel()->geometry();
-    EXPECT_EQ(corner.right(), view->width() - 6);
     const ScrollIndicator* indicator = view->scrollIndicator();
-    const auto scrollTo = [view](int value) {
-        view->verticalScrollBar()->setValue(value);
+    QScrollBar* bar = view->verticalScrollBar();
+    const auto scrollTo = [bar](int value) {
+        bar->setValue(value);
         QApplication::processEvents();
+    };
+    const auto textHeight = [view] {
+        int lines = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        return lines * QFontMetricsF(view->font()).height();
     };
 
     struct Case {
@@ -402,39 +447,67 @@ TEST(TextViewTest, ALongTextShowsAThinIndicatorThatNeverCoversTheCounter) {
         QString text;
         bool overflows;
     };
-    for (const Case& c : {Case{"short", QStringLiteral("短"), false},
-                          Case{"many lines", QStringLiteral("加班原因\n").repeated(8), true},
-                          Case{"one long word", QString(200, QLatin1Char('S')), true},
-                          Case{"short again", QStringLiteral("短"), false}}) {
-        SCOPED_TRACE(c.what);
-        view->setText(c.text);
+    for (const int width : {300, 230}) {
+        SCOPED_TRACE(width);
+        view->setGeometry(10, 10, width, 70);
         QApplication::processEvents();
-        EXPECT_FALSE(view->verticalScrollBar()->isVisible());
-        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
-        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "a long word breaks at the edge";
-        EXPECT_EQ(indicator->isVisible(), c.overflows);
-        EXPECT_EQ(view->counterLabel()->geometry(), corner);
-        EXPECT_TRUE(driver.everyTextFits());
-        if (!c.overflows)
-            continue;
-        scrollTo(0);
-        const QRect atTop = indicator->geometry();
-        scrollTo(view->verticalScrollBar()->maximum());
-        const QRect atEnd = indicator->geometry();
-        EXPECT_GT(atEnd.top(), atTop.top()) << "the indicator follows the scrolling";
-        for (const QRect& bar : {atTop, atEnd}) {
-            EXPECT_LT(bar.bottom(), corner.top()) << "clear of the counter";
-            EXPECT_LE(bar.width(), ScrollIndicator::thickness);
-            EXPECT_EQ(bar.right(), view->width() - 2);
+        const QRect corner = view->counterLabel()->geometry();
+        EXPECT_EQ(corner.right(), view->width() - 6);
+        for (const Case& c :
+             {Case{"short", QStringLiteral("短"), false},
+              Case{"many lines", QStringLiteral("加班原因\n").repeated(8), true},
+              Case{"one long word", QString(200, QLatin1Char('S')), true},
+              Case{"a long reason", QStringLiteral("加班处理设备故障并完成调试验收").repeated(3), true},
+              Case{"short again", QStringLiteral("短"), false}}) {
+            SCOPED_TRACE(c.what);
+            view->setText(c.text);
+            QApplication::processEvents();
+            EXPECT_FALSE(bar->isVisible());
+            EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+            EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "a long word breaks at the edge";
+            EXPECT_EQ(indicator->isVisible(), c.overflows);
+            EXPECT_EQ(view->counterLabel()->geometry(), corner);
+            EXPECT_LT(view->viewport()->geometry().bottom(), corner.top())
+                << "the text stops above the counter";
+            EXPECT_TRUE(driver.everyTextFits());
+            if (!c.overflows)
+                continue;
+            const QRect track(view->width() - 1 - ScrollIndicator::thickness, 2, ScrollIndicator::thickness,
+                              corner.top() - 4);
+            QList<QRect> steps;
+            for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+                scrollTo(value);
+                steps << indicator->geometry();
+                EXPECT_TRUE(track.contains(steps.last())) << value;
+            }
+            ASSERT_GE(steps.size(), 2);
+            EXPECT_EQ(steps.first().top(), track.top());
+            EXPECT_EQ(steps.last().bottom(), track.bottom());
+            for (int i = 1; i < steps.size(); ++i)
+                EXPECT_GT(steps[i].top(), steps[i - 1].top()) << "the indicator moves with every line";
+            const double shown = track.height() * view->viewport()->height() / textHeight();
+            EXPECT_NEAR(steps.first().height(), std::max<double>(ScrollIndicator::shortestLength, shown),
+                        1.5);
+            QTextCursor end(view->document());
+            end.movePosition(QTextCursor::End);
+            EXPECT_LT(view->cursorRect(end).bottom(), view->viewport()->height())
+                << "at the end the last line shows whole";
+            QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_EQ(indicator->geometry(), steps.first()) << "and with the caret's moves";
         }
     }
+    view->counterLabel()->setText(QString());
+    QApplication::processEvents();
+    EXPECT_EQ(view->viewport()->geometry().bottom(), view->height() - 1 - 8)
+        << "without a count the text takes the corner too";
 
     view->setText(QStringLiteral("加班原因\n").repeated(8));
     scrollTo(0);
     QWheelEvent wheel(QPointF(50, 40), view->mapToGlobal(QPointF(50, 40)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &wheel);
-    EXPECT_GT(view->verticalScrollBar()->value(), 0) << "the wheel still scrolls the text";
+    EXPECT_GT(bar->value(), 0) << "the wheel still scrolls the text";
+    view->counterLabel()->setText("32/45");
     driver.screenshot(QStringLiteral("textview-thin-indicator"));
 }
 
