@@ -704,6 +704,44 @@ QString lastRowOutOfReach(const QWidget* top, ui::TableView* table) {
     return ::testing::AssertionFailure() << faults.join('\n').toStdString();
 }
 
+namespace {
+
+// A control Tab stops at, as Qt's own focus chain picks them.
+bool takesTabFocus(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+           isShown(w) && w->width() > 0 && w->height() > 0 && !isUnderModal(w);
+}
+
+// The control as it paints itself with the focus (`focused`) or with the focus on its window. The
+// popup reason moves the focus without beginning or ending any editing.
+QImage lookOf(QWidget* w, bool focused) {
+    (focused ? w : w->window())->setFocus(Qt::PopupFocusReason);
+    return w->grab().toImage();
+}
+
+} // namespace
+
+::testing::AssertionResult Driver::everyFocusMarkShown(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    if (!top)
+        return ::testing::AssertionFailure() << "no window";
+    activate(top);
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    const auto result = faultsAmong(top, false, "controls that show no focus:\n", [](QWidget*, QWidget* w) {
+        if (!takesTabFocus(w))
+            return QString();
+        const QImage without = lookOf(w, false);
+        const QImage with = lookOf(w, true);
+        return with == without ? describe(w) + " looks the same with the keyboard focus" : QString();
+    });
+    if (focused)
+        focused->setFocus(Qt::PopupFocusReason);
+    else
+        top->clearFocus();
+    settle();
+    return result;
+}
+
 ::testing::AssertionResult Driver::showsProgress(QWidget* window) const {
     QWidget* top = window ? window : targetWindow();
     if (top && showsProgressIn(top))

@@ -81,6 +81,10 @@ public:
     // What a person meets on a screen: every control reachable and large enough, every text whole,
     // nothing out of reach below.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
+    // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
+    // keyboard focus: its pixels with the focus differ from those without. The failure lists each
+    // one that looks the same either way. The focus is put back as it was, no editing begun.
+    ::testing::AssertionResult everyFocusMarkShown(QWidget* window = nullptr) const;
 
     // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
     // their real press/click path, so the repeat-tap guard applies. The first tap on a screen also
