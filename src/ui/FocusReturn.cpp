@@ -15,7 +15,7 @@ bool isInside(const QWidget* widget, const QWidget* area) {
     return widget == area || area->isAncestorOf(widget);
 }
 
-bool isTextInput(const QWidget* w) {
+bool editsText(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
@@ -24,7 +24,7 @@ bool isTextInput(const QWidget* w) {
 
 void FocusReturn::remember(const QWidget* area) {
     QWidget* focused = QApplication::focusWidget();
-    control_ = focused && (!area || isInside(focused, area)) && !isTextInput(focused) ? focused : nullptr;
+    control_ = focused && (!area || isInside(focused, area)) && !editsText(focused) ? focused : nullptr;
 }
 
 void FocusReturn::restore() {

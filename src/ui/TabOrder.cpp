@@ -14,16 +14,16 @@ namespace {
 
 // Where a control stands in the order: the screens' own controls, then the navigation bars, then
 // the tab bar.
-enum class Place { Screen, NavigationBar, TabBar };
+enum class TabPlace { Screen, NavigationBar, TabBar };
 
-Place placeOf(const QWidget* control) {
-    Place place = Place::Screen;
+TabPlace tabPlaceOf(const QWidget* control) {
+    TabPlace place = TabPlace::Screen;
     for (const QWidget* p = control; p && !p->isWindow(); p = p->parentWidget()) {
         auto* tabs = qobject_cast<const TabBarController*>(p->parentWidget());
         if (tabs && tabs->tabBar() == p)
-            return Place::TabBar;
+            return TabPlace::TabBar;
         if (qobject_cast<const NavigationBar*>(p))
-            place = Place::NavigationBar;
+            place = TabPlace::NavigationBar;
     }
     return place;
 }
@@ -48,7 +48,7 @@ QList<QWidget*> orderedStops(QWidget* window, QWidget* current) {
         if (w == current || isTabStop(w, window))
             stops.append(w);
     std::stable_sort(stops.begin(), stops.end(),
-                     [](const QWidget* a, const QWidget* b) { return placeOf(a) < placeOf(b); });
+                     [](const QWidget* a, const QWidget* b) { return tabPlaceOf(a) < tabPlaceOf(b); });
     return stops;
 }
 
