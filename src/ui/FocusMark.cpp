@@ -5,7 +5,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
+namespace {
+
+// How strongly the focus tint covers a background.
+constexpr double tintStrength = 0.2;
+
+} // namespace
 
 QColor FocusMark::color() {
     return Style::buttonBlueColor();
@@ -26,13 +34,23 @@ void FocusMark::paint(QPainter& painter, const QWidget* control, double cornerRa
     painter.restore();
 }
 
-QString FocusMark::styleSheet(const QString& selector) {
+QColor FocusMark::tinted(const QColor& background) {
     const QColor tint = color();
-    return QStringLiteral("%1:focus{background:rgba(%2,%3,%4,48);border-radius:6px;}")
+    if (background.alpha() == 0)
+        return QColor(tint.red(), tint.green(), tint.blue(), int(255 * tintStrength));
+    const auto mix = [](int under, int over) { return int(under + (over - under) * tintStrength); };
+    return QColor(mix(background.red(), tint.red()), mix(background.green(), tint.green()),
+                  mix(background.blue(), tint.blue()), background.alpha());
+}
+
+QString FocusMark::styleSheet(const QString& selector, const QColor& background) {
+    const QColor fill = tinted(background);
+    return QStringLiteral("%1:focus{background:rgba(%2,%3,%4,%5);}")
         .arg(selector)
-        .arg(tint.red())
-        .arg(tint.green())
-        .arg(tint.blue());
+        .arg(fill.red())
+        .arg(fill.green())
+        .arg(fill.blue())
+        .arg(fill.alpha());
 }
 
 } // namespace ui

@@ -8,9 +8,10 @@ class QWidget;
 
 namespace ui {
 
-// The mark a control shows while it has the keyboard focus, so that a person sees where Space and
-// Return will act: a ring in the button blue, drawn inside the control's own box so that nothing
-// moves or gets cut when the focus comes.
+// The mark a control shows while it has the keyboard focus, so that a person sees where Space,
+// Return or typing will act. Controls that paint themselves draw a ring in the button blue inside
+// their own box; controls styled by style sheets (text boxes, tab bar items) take a tint of that
+// blue over their background. Neither moves nor cuts what the control shows.
 class FocusMark {
 public:
     static constexpr double ringWidth = 2;
@@ -18,9 +19,10 @@ public:
     static QColor color();
     // Draws the ring inside `control` when it has the focus; `cornerRadius` follows its shape.
     static void paint(QPainter& painter, const QWidget* control, double cornerRadius = 6);
-    // Style sheet rules that mark the focus of the widgets `selector` picks with the same colour,
-    // as a tint of their background (a border would move their contents).
-    static QString styleSheet(const QString& selector);
+    // `background` with the focus tint laid over it; a transparent one gives the tint alone.
+    static QColor tinted(const QColor& background);
+    // The style sheet rule that tints the background of the focused widgets `selector` picks.
+    static QString styleSheet(const QString& selector, const QColor& background = Qt::transparent);
 };
 
 } // namespace ui

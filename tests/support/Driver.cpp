@@ -696,7 +696,7 @@ QString lastRowOutOfReach(const QWidget* top, ui::TableView* table) {
     QStringList faults;
     for (const auto& result :
          {everyControlReachable(window), everyTextFits(window), everyTapTargetLargeEnough(window),
-          everyControlWhole(window), everyPartScrollsIntoView(window)})
+          everyControlWhole(window), everyPartScrollsIntoView(window), everyFocusMarkShown(window)})
         if (!result)
             faults << QString::fromUtf8(result.message());
     if (faults.isEmpty())

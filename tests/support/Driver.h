@@ -79,7 +79,7 @@ public:
     // each one out of reach.
     ::testing::AssertionResult everyPartScrollsIntoView(QWidget* window = nullptr) const;
     // What a person meets on a screen: every control reachable and large enough, every text whole,
-    // nothing out of reach below.
+    // nothing out of reach below, the keyboard focus seen wherever Tab brings it.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
     // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
     // keyboard focus: its pixels with the focus differ from those without. The failure lists each
