@@ -143,8 +143,6 @@ private:
 
 ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
-    // A list is no Tab stop: no key moves it, and its rows hold the controls.
-    setFocusPolicy(Qt::ClickFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     InputFinger::watch();

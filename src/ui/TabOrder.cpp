@@ -36,16 +36,11 @@ bool isUnderPresentedScreen(const QWidget* control) {
     return false;
 }
 
-bool isTabStop(const QWidget* w, const QWidget* window) {
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
-           w->isVisibleTo(window) && !isUnderPresentedScreen(w);
-}
-
 // The window's tab stops in order, with `current` among them where it stands even when it is none.
 QList<QWidget*> orderedStops(QWidget* window, QWidget* current) {
     QList<QWidget*> stops;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (w == current || isTabStop(w, window))
+        if (w == current || TabOrder::isStop(w))
             stops.append(w);
     std::stable_sort(stops.begin(), stops.end(),
                      [](const QWidget* a, const QWidget* b) { return tabPlaceOf(a) < tabPlaceOf(b); });
@@ -60,6 +55,11 @@ void scrollIntoView(QWidget* control) {
 }
 
 } // namespace
+
+bool TabOrder::isStop(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+           w->isVisibleTo(w->window()) && !qobject_cast<const ScrollView*>(w) && !isUnderPresentedScreen(w);
+}
 
 bool TabOrder::move(QWidget* window, bool next) {
     QWidget* current = QApplication::focusWidget();

@@ -12,6 +12,9 @@ class TabOrder {
 public:
     // Moves the focus of `window` on to the next (or previous) control; false when none takes it.
     static bool move(QWidget* window, bool next);
+    // Whether Tab stops at `control` in its window now. A list is no stop: no key moves it, and its
+    // rows hold the controls.
+    static bool isStop(const QWidget* control);
 };
 
 } // namespace ui

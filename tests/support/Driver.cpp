@@ -15,6 +15,7 @@
 #include "ui/RunLoop.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBarController.h"
+#include "ui/TabOrder.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextField.h"
@@ -706,10 +707,9 @@ QString lastRowOutOfReach(const QWidget* top, ui::TableView* table) {
 
 namespace {
 
-// A control Tab stops at, as Qt's own focus chain picks them.
+// A control Tab stops at in the window's own order, shown with some area.
 bool takesTabFocus(const QWidget* w) {
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
-           isShown(w) && w->width() > 0 && w->height() > 0 && !isUnderModal(w);
+    return ui::TabOrder::isStop(w) && isShown(w) && w->width() > 0 && w->height() > 0 && !isUnderModal(w);
 }
 
 // The control as it paints itself with the focus (`focused`) or with the focus on its window. The
