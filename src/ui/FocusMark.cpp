@@ -25,12 +25,18 @@ void FocusMark::paint(QPainter& painter, const QWidget* control, double cornerRa
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipping(false);
-    painter.setPen(QPen(color(), ringWidth));
     painter.setBrush(Qt::NoBrush);
-    const double inset = ringWidth / 2;
-    const QRectF ring = QRectF(control->rect()).adjusted(inset, inset, -inset, -inset);
-    const double radius = std::min({cornerRadius, ring.width() / 2, ring.height() / 2});
-    painter.drawRoundedRect(ring, radius, radius);
+    // A blue ring with a white one inside it: one of them shows on any background, a blue button's
+    // too.
+    const auto ring = [&](const QColor& colour, double inset) {
+        const QRectF box = QRectF(control->rect()).adjusted(inset, inset, -inset, -inset);
+        const double radius =
+            std::max(0.0, std::min({cornerRadius - inset, box.width() / 2, box.height() / 2}));
+        painter.setPen(QPen(colour, ringWidth));
+        painter.drawRoundedRect(box, radius, radius);
+    };
+    ring(color(), ringWidth / 2);
+    ring(Qt::white, ringWidth * 1.5);
     painter.restore();
 }
 

@@ -10,8 +10,9 @@ namespace ui {
 
 // The mark a control shows while it has the keyboard focus, so that a person sees where Space,
 // Return or typing will act. Controls that paint themselves draw a ring in the button blue inside
-// their own box; controls styled by style sheets (text boxes, tab bar items) take a tint of that
-// blue over their background. Neither moves nor cuts what the control shows.
+// their own box (with a white ring inside it, so that it shows on a blue button too); controls
+// styled by style sheets (text boxes, tab bar items) take a tint of that blue over their
+// background. Neither moves nor cuts what the control shows.
 class FocusMark {
 public:
     static constexpr double ringWidth = 2;

@@ -719,6 +719,17 @@ QImage lookOf(QWidget* w, bool focused) {
     return w->grab().toImage();
 }
 
+// How many pixels differ between two looks of a widget (all of them when its size changed).
+qsizetype changedPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return qsizetype(std::max(a.width() * a.height(), b.width() * b.height()));
+    qsizetype changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y);
+    return changed;
+}
+
 } // namespace
 
 ::testing::AssertionResult Driver::everyFocusMarkShown(QWidget* window) const {
@@ -732,7 +743,12 @@ QImage lookOf(QWidget* w, bool focused) {
             return QString();
         const QImage without = lookOf(w, false);
         const QImage with = lookOf(w, true);
-        return with == without ? describe(w) + " looks the same with the keyboard focus" : QString();
+        const qsizetype changed = changedPixels(without, with);
+        if (changed >= w->width() + w->height())
+            return QString();
+        return describe(w) + QString(" shows the keyboard focus with %1 changed pixels, less than a line "
+                                     "along half its outline")
+                                 .arg(changed);
     });
     if (focused)
         focused->setFocus(Qt::PopupFocusReason);

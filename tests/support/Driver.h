@@ -82,8 +82,9 @@ public:
     // nothing out of reach below, the keyboard focus seen wherever Tab brings it.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
     // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
-    // keyboard focus: its pixels with the focus differ from those without. The failure lists each
-    // one that looks the same either way. The focus is put back as it was, no editing begun.
+    // keyboard focus: at least a line along half its outline (width + height pixels) changes when it
+    // takes the focus. The failure lists each one that does not. The focus is put back as it was, no
+    // editing begun.
     ::testing::AssertionResult everyFocusMarkShown(QWidget* window = nullptr) const;
 
     // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
