@@ -284,6 +284,8 @@ void Alert::showNow(Window* window) {
     show();
     raise();
     layoutBox();
+    if (!isAncestorOf(QApplication::focusWidget()))
+        focusBelow_.remember();
     takeFocus();
     QApplication::instance()->installEventFilter(this);
 }
@@ -324,6 +326,7 @@ void Alert::finishClose() {
     state_ = State::Idle;
     if (window_ && window_->currentAlert_ == this)
         window_->currentAlert_ = nullptr;
+    focusBelow_.restore();
     emit closed();
     releaseUnlessShownAgain();
 }

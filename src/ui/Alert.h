@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/FocusReturn.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -125,6 +127,8 @@ private:
     QPointer<ViewController> presenter_;
     QPointer<Window> window_;
     QPointer<QWidget> lastFocused_;
+    // The control of the screen below that had the focus when the alert showed.
+    FocusReturn focusBelow_;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 
+#include "ui/FocusMark.h"
 #include "ui/Style.h"
 
 #include <QPainter>
@@ -381,6 +382,7 @@ void Button::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(outline);
     }
+    FocusMark::paint(p, this, std::max(cornerRadius_, 6.0));
 }
 
 } // namespace ui

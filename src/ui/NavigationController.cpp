@@ -45,6 +45,10 @@ void NavigationController::push(ViewController* vc, bool animated) {
     finishTransition();
     stack_.removeAll(nullptr);
     QPointer<ViewController> old = topViewController();
+    if (old) {
+        old->coveredFocus_.remember(old);
+        FocusReturn::releaseFrom(old);
+    }
     if (vc->parentViewController())
         vc->removeFromParentViewController();
     stack_.append(vc);
@@ -120,6 +124,7 @@ void NavigationController::popToIndex(qsizetype index, bool animated) {
     QPointer<ViewController> top = removed.last();
     QPointer<ViewController> target = stack_.last();
     for (auto& vc : removed) {
+        FocusReturn::releaseFrom(vc);
         if (vc != top)
             vc->hide();
     }
@@ -152,6 +157,8 @@ void NavigationController::popToIndex(qsizetype index, bool animated) {
             if (target)
                 target->endAppearanceTransition();
         }
+        if (target)
+            target->coveredFocus_.restore();
         for (const auto& vc : removed) {
             if (!vc)
                 continue;

@@ -163,6 +163,20 @@ double ScrollView::maxOffset() {
     return end - minOffset() < kLeastScroll ? minOffset() : end;
 }
 
+void ScrollView::scrollToShow(const QWidget* descendant) {
+    if (scrollAxis() != Qt::Vertical || !viewport()->isAncestorOf(descendant))
+        return;
+    const QMarginsF clear = adjustedContentInset();
+    const double top = descendant->mapTo(viewport(), QPoint(0, 0)).y();
+    const double bottom = top + descendant->height();
+    const double shownBottom = viewport()->height() - clear.bottom();
+    double by = bottom > shownBottom ? bottom - shownBottom : 0;
+    if (top - by < clear.top())
+        by = top - clear.top();
+    if (by != 0)
+        setContentOffset({offsetX_, clampedOffset(offsetY_ + by)});
+}
+
 double ScrollView::clampedOffset(double offset) {
     return std::clamp(offset, minOffset(), maxOffset());
 }

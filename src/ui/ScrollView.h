@@ -52,6 +52,9 @@ public:
     virtual Qt::Orientation scrollAxis() const { return Qt::Vertical; }
     double minOffset() const;
     double maxOffset();
+    // Moves the content as little as it takes for `descendant`, a view inside it, to show whole
+    // between the insets (its top first, when it is taller than that), as far as the content goes.
+    void scrollToShow(const QWidget* descendant);
 
 signals:
     // The content offset has changed (by code, a drag, a wheel, an animation step or a clamp after

@@ -1,5 +1,7 @@
 #include "ui/Style.h"
 
+#include "ui/FocusMark.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 
@@ -146,7 +148,7 @@ QString TextBoxLook::styleSheet(const QString& widgetClass) const {
     if (textColor)
         css += QStringLiteral("color:%1;").arg(cssColor(*textColor));
     css += QLatin1Char('}');
-    return css;
+    return css + FocusMark::styleSheet(widgetClass, background);
 }
 
 void Style::setScreenSize(const QSizeF& size) {

@@ -1,5 +1,6 @@
 #include "ui/Switch.h"
 
+#include "ui/FocusMark.h"
 #include "ui/Style.h"
 
 #include <QPainter>
@@ -38,6 +39,7 @@ void Switch::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Style::rgb(0, 0, 0, 0.1), 0.5));
     p.setBrush(thumbTint_);
     p.drawEllipse(QRectF(x, track.top() + inset, diameter, diameter));
+    FocusMark::paint(p, this, radius);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/TabBarController.h"
 
+#include "ui/FocusMark.h"
 #include "ui/NavigationController.h"
 #include "ui/Style.h"
 
@@ -16,7 +17,8 @@ constexpr int iconSize = 25;
 QString buttonStyle(const QColor& tint) {
     return QStringLiteral("QToolButton{color:#999999;font-size:10px;border:none;}"
                           "QToolButton:checked{color:%1;}")
-        .arg(tint.name());
+               .arg(tint.name()) +
+           FocusMark::styleSheet(QStringLiteral("QToolButton"));
 }
 
 // The icon's shape filled with `color`.

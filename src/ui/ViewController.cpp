@@ -218,6 +218,8 @@ void ViewController::present(ViewController* vc, PresentationStyle style, bool a
     if (auto finish = host->finishTransition_)
         finish();
     QWidget* container = host->window();
+    host->coveredFocus_.remember(host);
+    FocusReturn::releaseFrom(host);
 
     host->presented_ = vc;
     vc->presenting_ = host;
@@ -300,6 +302,7 @@ void ViewController::dismissChainAbove(ViewController* host, bool animated,
 
     host->presented_ = nullptr;
     for (auto& vc : chain) {
+        FocusReturn::releaseFrom(vc);
         if (vc != top)
             vc->hide();
         vc->beginAppearanceTransition(false);
@@ -337,6 +340,8 @@ void ViewController::dismissChainAbove(ViewController* host, bool animated,
         }
         if (guardHost && revealsHost)
             guardHost->endAppearanceTransition();
+        if (guardHost)
+            guardHost->coveredFocus_.restore();
         if (completion)
             RunLoop::postDetached(completion);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/FocusReturn.h"
 #include "ui/NavigationItem.h"
 #include "ui/RunLoop.h"
 
@@ -137,6 +138,8 @@ private:
     void placeFilledView();
 
     NavigationItem* navigationItem_;
+    // The control that had the focus when a screen came over this one (pushed or presented).
+    FocusReturn coveredFocus_;
     QPointer<ViewController> parentVc_;
     QList<QPointer<ViewController>> children_;
     QPointer<ViewController> presented_;

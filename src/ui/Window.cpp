@@ -1,6 +1,7 @@
 #include "ui/Window.h"
 
 #include "ui/Alert.h"
+#include "ui/TabOrder.h"
 #include "ui/ViewController.h"
 
 #include <QApplication>
@@ -153,6 +154,10 @@ void Window::resizeEvent(QResizeEvent* event) {
     }
     if (currentAlert_)
         currentAlert_->setGeometry(rect());
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    return TabOrder::move(this, next);
 }
 
 void Window::showEvent(QShowEvent* event) {

@@ -3,6 +3,8 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NavigationItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageBackButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusReturn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TabOrder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TabBarController.cpp

@@ -22,7 +22,8 @@ struct WindowSize {
 // Every screen the storyboard and the workbench can open, and what the buttons of their navigation
 // bars open in turn, shown as the app shows it in the smallest window the app allows and in a
 // phone-sized one: each shown, enabled control lies inside the window, free to touch at its centre,
-// every text reads whole, and whatever lies below the visible part scrolls into view.
+// every text reads whole, whatever lies below the visible part scrolls into view, and every control
+// Tab reaches shows the focus.
 class ReachabilityTest : public DemoWalkFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {

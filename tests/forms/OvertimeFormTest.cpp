@@ -1,4 +1,6 @@
 #include "FormsFixture.h"
+#include "approvers/ChangyongDataModel.h"
+#include "approvers/ChangyongfuheViewController.h"
 
 #include "formkit/ButtonFooter.h"
 #include "formkit/LabelRow.h"
@@ -19,9 +21,11 @@
 #include "ui/NavigationItem.h"
 #include "ui/ScrollIndicator.h"
 #include "ui/Style.h"
+#include "ui/TableViewCell.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QScrollBar>
 #include <QTest>
@@ -88,6 +92,43 @@ TEST_F(OvertimeFormTest, ReviewerRowTakesNoTyping) {
     settle();
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(form->setfuheRow1->text.value_or(QString()), QString());
+}
+
+// The keyboard alone: back from the reviewer list the focus is on the button that opened it, so the
+// next Tab stays in the form and not on the bar's back button, which would drop the typed reason.
+TEST_F(OvertimeFormTest, AfterTheReviewerListTheKeyboardGoesOnInTheForm) {
+    ChangyongDataModel kept;
+    kept.changyongList.append(ChangyongBook(QStringLiteral("王建国"), QStringLiteral("华东制造"),
+                                            QStringLiteral("A1"), QStringLiteral("C1020")));
+    ASSERT_TRUE(kept.save().ok);
+    JiabanSendViewController* form = open(QStringLiteral("1"));
+    formkit::TextViewCell* reason = form->reasontextviewRow->cell();
+    const QString typed = QStringLiteral("加班处理设备故障并完成调试验收").repeated(3);
+    ASSERT_TRUE(driver.tap(reason));
+    ASSERT_TRUE(driver.type(reason->textView, typed));
+    ui::Button* openList = form->setfuheRow1->cell()->rightButton;
+    ASSERT_TRUE(driver.tabTo(openList));
+    driver.press(Qt::Key_Space);
+    settle(1);
+    auto* picker = qobject_cast<ChangyongfuheViewController*>(stack->topViewController());
+    ASSERT_NE(picker, nullptr);
+    picker->tableView()->layoutIfNeeded();
+    QWidget* row = driver.find(QStringLiteral("王建国"));
+    while (row && !qobject_cast<ui::TableViewCell*>(row))
+        row = row->parentWidget();
+    ASSERT_TRUE(driver.tap(row));
+    test::Driver::advance(3.1);
+    ASSERT_TRUE(driver.tap(picker->rightBarButton()));
+    settle(1);
+    ASSERT_EQ(stack->topViewController(), form);
+    EXPECT_EQ(QApplication::focusWidget(), openList);
+
+    driver.press(Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(form->isAncestorOf(next)) << "Tab stays in the form, clear of the bar's back button";
+    EXPECT_EQ(stack->topViewController(), form);
+    EXPECT_EQ(reason->textView->text(), typed);
 }
 
 // The reason at its limit in Chinese runs past its box: a thin indicator at the box's edge shows

@@ -254,6 +254,31 @@ TEST_F(EmployeeRecordTest, InEditModeADragFromAFieldScrollsTheRecordAndATapEdits
     EXPECT_EQ(contact->phoneTextView->text(), QStringLiteral("13800138001"));
 }
 
+// Tab from 现住地址 at the foot of the list into 手机号码 below it brings 手机号码 into view, so what is
+// typed next is seen where it goes.
+TEST_F(EmployeeRecordTest, TabIntoAFieldBelowTheVisiblePartScrollsItIntoView) {
+    toggle();
+    auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    ASSERT_NE(contact, nullptr);
+    ui::TableView* table = screen->tableView();
+    const auto bottomIn = [table](QWidget* view) {
+        return view->mapTo(table->viewport(), QPoint(0, view->height())).y();
+    };
+    const double visibleBottom = table->viewport()->height() - table->adjustedContentInset().bottom();
+    table->setContentOffset(
+        {0, table->contentOffset().y() + bottomIn(contact->addressTextView) - visibleBottom});
+    ASSERT_TRUE(Driver::shownWhole(contact->addressTextView));
+    ASSERT_FALSE(Driver::shownWhole(contact->phoneTextView));
+
+    ASSERT_TRUE(driver.type(contact->addressTextView, QString()));
+    driver.press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), contact->phoneTextView);
+    EXPECT_TRUE(Driver::shownWhole(contact->phoneTextView));
+    driver.typeKeys(QStringLiteral("x"));
+    EXPECT_EQ(contact->phoneTextView->text(), QStringLiteral("13800138001x"));
+    driver.screenshot(QStringLiteral("hr-tab-into-phone"));
+}
+
 TEST_F(EmployeeRecordTest, SaveChecksRunInOrderOnTheValuesShown) {
     toggle();
     auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));

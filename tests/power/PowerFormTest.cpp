@@ -22,6 +22,7 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -445,6 +446,42 @@ TEST_F(PowerFormTest, OpeningWritesOneCommandAndClosingOnlyListens) {
     EXPECT_EQ(form->replyLockState(), 0);
     EXPECT_EQ(driver.alert(), nullptr);
     EXPECT_EQ(Driver::lastToast(), "关锁成功");
+}
+
+// The keyboard alone: once the padlock's alert has closed, the focus is back on 开锁, so the next
+// Tab reaches 关锁 and not the bar's back button, which would drop the note and leave the padlock open.
+TEST_F(PowerFormTest, AfterThePadlockOpensTheKeyboardGoesOnFromOpenToClose) {
+    auto* form = openForm("2", "2", true);
+    DemoPadlock* lock = addPadlock();
+    server.replyJson(lockPath("lockRecordReport"), {{"code", 200}});
+    ASSERT_TRUE(driver.tap(form->beizhuRow->cell()->rightButton)); // the call comes first
+    scanPadlock(form, "0");
+    ui::Button* open = form->lockgsButtonRow->cell()->midnoeButton;
+    ui::Button* close = form->lockgsButtonRow->cell()->midtwoButton;
+    ui::TextView* note = form->descriptiontextviewRow->cell()->textView;
+
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.type(note, "已断电"));
+    driver.press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), open);
+    driver.press(Qt::Key_Space);
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->title(), "开锁中");
+    waitForRecordReports(1);
+    EXPECT_TRUE(lock->isOpen());
+    EXPECT_EQ(driver.alert(), nullptr);
+    EXPECT_EQ(Driver::lastToast(), "开锁成功");
+    EXPECT_EQ(QApplication::focusWidget(), open) << "the focus is back where the padlock was opened";
+    driver.screenshot("power-focus-back-on-open");
+
+    Driver::advance(3.1);
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), close);
+    driver.press(Qt::Key_Space);
+    ASSERT_NE(driver.alert(), nullptr);
+    EXPECT_EQ(driver.alert()->title(), "关锁中");
+    EXPECT_EQ(top(), form);
+    EXPECT_EQ(note->text(), "已断电");
 }
 
 TEST_F(PowerFormTest, OnlyThePadlockScannerTheFormPushedShowsOrHidesItsButtons) {

@@ -15,6 +15,7 @@
 #include "ui/NotificationCenter.h"
 #include "ui/ScrollIndicator.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QJsonArray>
 #include <QScrollBar>
@@ -509,6 +510,40 @@ TEST_F(SampleScreensTest, ConfirmationNeedsAnUploadedPhotoOfItsOwn) {
     EXPECT_EQ(savedParameters(), expected);
     EXPECT_TRUE(
         savedParameters().value("confirmtime").toString().startsWith(QStringLiteral("2026/12/14 11:")));
+}
+
+// The keyboard alone: after the camera the focus is back on the camera button, so the next Tab
+// reaches the upload and not the bar's back button, which would drop the photo.
+TEST_F(SampleScreensTest, AfterTheCameraTheKeyboardGoesOnToTheUpload) {
+    QImage photo(80, 60, QImage::Format_RGB32);
+    photo.fill(Qt::darkYellow);
+    ui::Camera::setStandInForTesting(photo);
+    auto* form = new centerViewController;
+    form->centerdetailmodel = QList<SampleData>{sample(QStringLiteral("QY2"))};
+    push(form);
+    ASSERT_TRUE(waitUntil([&] { return !form->companyname.isEmpty(); }));
+    ui::Button* camera = form->imageRow->cell()->rightButton;
+
+    ASSERT_TRUE(driver.tabTo(camera));
+    driver.press(Qt::Key_Space);
+    ASSERT_NE(driver.alert(), nullptr);
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照")));
+    Driver::advance(1);
+    auto* picker = qobject_cast<ui::ImagePicker*>(form->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(driver.tap(picker->shutterButton()));
+    Driver::advance(1);
+    ASSERT_EQ(form->presentedViewController(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), camera);
+    driver.screenshot(QStringLiteral("sample-focus-back-on-camera"));
+
+    reply(QStringLiteral("/main/upload"), {{"code", "1"}, {"httpurl", "http://img.example/c1.jpg"}});
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->upimageRow->view()->button);
+    Driver::advance(3.1);
+    driver.press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return form->imageurl() == QStringLiteral("http://img.example/c1.jpg"); }));
+    EXPECT_EQ(top(), form);
 }
 
 TEST_F(SampleScreensTest, ReceivingNeedsTheSealAndARemarkForABrokenOne) {

@@ -15,6 +15,7 @@
 #include "ui/RunLoop.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBarController.h"
+#include "ui/TabOrder.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextField.h"
@@ -696,12 +697,65 @@ QString lastRowOutOfReach(const QWidget* top, ui::TableView* table) {
     QStringList faults;
     for (const auto& result :
          {everyControlReachable(window), everyTextFits(window), everyTapTargetLargeEnough(window),
-          everyControlWhole(window), everyPartScrollsIntoView(window)})
+          everyControlWhole(window), everyPartScrollsIntoView(window), everyFocusMarkShown(window)})
         if (!result)
             faults << QString::fromUtf8(result.message());
     if (faults.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << faults.join('\n').toStdString();
+}
+
+namespace {
+
+// A control Tab stops at in the window's own order, shown with some area.
+bool takesTabFocus(const QWidget* w) {
+    return ui::TabOrder::isStop(w) && isShown(w) && w->width() > 0 && w->height() > 0 && !isUnderModal(w);
+}
+
+// The control as it paints itself with the focus (`focused`) or with the focus on its window. The
+// popup reason moves the focus without beginning or ending any editing.
+QImage lookOf(QWidget* w, bool focused) {
+    (focused ? w : w->window())->setFocus(Qt::PopupFocusReason);
+    return w->grab().toImage();
+}
+
+// How many pixels differ between two looks of a widget (all of them when its size changed).
+qsizetype changedPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return qsizetype(std::max(a.width() * a.height(), b.width() * b.height()));
+    qsizetype changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y);
+    return changed;
+}
+
+} // namespace
+
+::testing::AssertionResult Driver::everyFocusMarkShown(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    if (!top)
+        return ::testing::AssertionFailure() << "no window";
+    activate(top);
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    const auto result = faultsAmong(top, false, "controls that show no focus:\n", [](QWidget*, QWidget* w) {
+        if (!takesTabFocus(w))
+            return QString();
+        const QImage without = lookOf(w, false);
+        const QImage with = lookOf(w, true);
+        const qsizetype changed = changedPixels(without, with);
+        if (changed >= w->width() + w->height())
+            return QString();
+        return describe(w) + QString(" shows the keyboard focus with %1 changed pixels, less than a line "
+                                     "along half its outline")
+                                 .arg(changed);
+    });
+    if (focused)
+        focused->setFocus(Qt::PopupFocusReason);
+    else
+        top->clearFocus();
+    settle();
+    return result;
 }
 
 ::testing::AssertionResult Driver::showsProgress(QWidget* window) const {

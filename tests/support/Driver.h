@@ -79,8 +79,13 @@ public:
     // each one out of reach.
     ::testing::AssertionResult everyPartScrollsIntoView(QWidget* window = nullptr) const;
     // What a person meets on a screen: every control reachable and large enough, every text whole,
-    // nothing out of reach below.
+    // nothing out of reach below, the keyboard focus seen wherever Tab brings it.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
+    // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
+    // keyboard focus: at least a line along half its outline (width + height pixels) changes when it
+    // takes the focus. The failure lists each one that does not. The focus is put back as it was, no
+    // editing begun.
+    ::testing::AssertionResult everyFocusMarkShown(QWidget* window = nullptr) const;
 
     // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
     // their real press/click path, so the repeat-tap guard applies. The first tap on a screen also

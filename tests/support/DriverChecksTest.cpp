@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractButton>
+#include <QPainter>
 #include <QPixmap>
 
 #include <cmath>
@@ -95,6 +97,16 @@ const Check saveStartsWork = [](Driver& driver, SoundScreen& s) {
 const Check partsScrollIntoView = [](Driver& driver, SoundScreen&) {
     return driver.everyPartScrollsIntoView();
 };
+const Check focusMarksShown = [](Driver& driver, SoundScreen&) { return driver.everyFocusMarkShown(); };
+
+// A button that paints the same whether or not it has the keyboard focus.
+class MarklessButton : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::darkGray); }
+};
 
 } // namespace
 
@@ -117,6 +129,14 @@ TEST(DriverChecks, EachCheckPassesOnASoundScreenAndNamesTheViewOneFaultBreaks) {
          "saveButton"},
         {"a bar below the window's edge, where nothing scrolls", [](SoundScreen& s) { s.bar->move(0, 840); },
          partsScrollIntoView, "saveButton"},
+        {"a button that shows no keyboard focus",
+         [](SoundScreen& s) {
+             auto* markless = new MarklessButton(s.screen);
+             markless->setObjectName("marklessButton");
+             markless->setGeometry(80, 250, 44, 44);
+             markless->show();
+         },
+         focusMarksShown, "marklessButton"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

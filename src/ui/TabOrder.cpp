@@ -1,0 +1,85 @@
+#include "ui/TabOrder.h"
+
+#include "ui/NavigationBar.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBarController.h"
+#include "ui/ViewController.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+// Where a control stands in the order: the screens' own controls, then the navigation bars, then
+// the tab bar.
+enum class TabPlace { Screen, NavigationBar, TabBar };
+
+TabPlace tabPlaceOf(const QWidget* control) {
+    TabPlace place = TabPlace::Screen;
+    for (const QWidget* p = control; p && !p->isWindow(); p = p->parentWidget()) {
+        auto* tabs = qobject_cast<const TabBarController*>(p->parentWidget());
+        if (tabs && tabs->tabBar() == p)
+            return TabPlace::TabBar;
+        if (qobject_cast<const NavigationBar*>(p))
+            place = TabPlace::NavigationBar;
+    }
+    return place;
+}
+
+bool isUnderPresentedScreen(const QWidget* control) {
+    for (const QWidget* p = control; p; p = p->parentWidget())
+        if (auto* screen = qobject_cast<const ViewController*>(p);
+            screen && screen->presentedViewController())
+            return true;
+    return false;
+}
+
+// The window's tab stops in order, with `current` among them where it stands even when it is none.
+QList<QWidget*> orderedStops(QWidget* window, QWidget* current) {
+    QList<QWidget*> stops;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w == current || TabOrder::isStop(w))
+            stops.append(w);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const QWidget* a, const QWidget* b) { return tabPlaceOf(a) < tabPlaceOf(b); });
+    return stops;
+}
+
+// Brings the control into view in each list that holds it, the innermost first.
+void scrollIntoView(QWidget* control) {
+    for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
+        if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(control))
+            list->scrollToShow(control);
+}
+
+} // namespace
+
+bool TabOrder::isStop(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+           w->isVisibleTo(w->window()) && !qobject_cast<const ScrollView*>(w) && !isUnderPresentedScreen(w);
+}
+
+bool TabOrder::move(QWidget* window, bool next) {
+    QWidget* current = QApplication::focusWidget();
+    if (current && current->window() != window)
+        current = nullptr;
+    const QList<QWidget*> stops = orderedStops(window, current);
+    const qsizetype count = stops.size();
+    const qsizetype at = stops.indexOf(current);
+    for (qsizetype step = 1; step <= count; ++step) {
+        // With nothing focused, Tab starts at the first control and Shift+Tab at the last.
+        const qsizetype index =
+            at < 0 ? (next ? step - 1 : count - step) : (at + (next ? step : count - step)) % count;
+        QWidget* candidate = stops[index];
+        if (candidate == current)
+            continue;
+        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        scrollIntoView(candidate);
+        return true;
+    }
+    return false;
+}
+
+} // namespace ui

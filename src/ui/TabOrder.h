@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// The order in which Tab and Shift+Tab go through a window's controls: Qt's focus chain, except that
+// a screen's own fields and buttons come before the buttons of its navigation bar, and those before
+// the tab bar; controls under a presented screen are left out. The control Tab lands on is scrolled
+// into view in the lists that hold it.
+class TabOrder {
+public:
+    // Moves the focus of `window` on to the next (or previous) control; false when none takes it.
+    static bool move(QWidget* window, bool next);
+    // Whether Tab stops at `control` in its window now. A list is no stop: no key moves it, and its
+    // rows hold the controls.
+    static bool isStop(const QWidget* control);
+};
+
+} // namespace ui
