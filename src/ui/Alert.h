@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Lifeline.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -123,6 +125,7 @@ private:
     QPointer<ViewController> presenter_;
     QPointer<Window> window_;
     QPointer<QWidget> lastFocused_;
+    Lifeline lifeline_;
 };
 
 } // namespace ui
