@@ -48,24 +48,30 @@ public:
     }
 
 protected:
+    // Only the mouse events of windows are read; any other event is let through untouched (the
+    // watched object may be one that is being built or destroyed).
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWindowType())
+        const QEvent::Type type = event->type();
+        if (!isMouseEvent(type) || !watched->isWindowType())
             return false;
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             return pressed(static_cast<QWindow*>(watched), static_cast<QMouseEvent*>(event));
         case QEvent::MouseMove:
             return moved(static_cast<QMouseEvent*>(event)->globalPosition());
-        case QEvent::MouseButtonRelease:
-            return released(static_cast<QMouseEvent*>(event));
         default:
-            return false;
+            return released(static_cast<QMouseEvent*>(event));
         }
     }
 
 private:
     using QObject::QObject;
+
+    static bool isMouseEvent(QEvent::Type type) {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+               type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    }
 
     static QWidget* widgetOf(const QWindow* window) {
         for (QWidget* top : QApplication::topLevelWidgets())
