@@ -48,32 +48,29 @@ public:
     }
 
 protected:
-    // Only the mouse events of windows are read; any other event is let through untouched (the
-    // watched object may be one that is being built or destroyed).
+    // Reads only the mouse events of the app's own windows, known by their address: the receiver
+    // of any other event is never touched (an engine's item, or an object being built or destroyed).
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (!isMouseEvent(type) || !watched->isWindowType())
-            return false;
-        switch (type) {
+        switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            return pressed(static_cast<QWindow*>(watched), static_cast<QMouseEvent*>(event));
+            if (QWidget* top = topLevelShownIn(watched))
+                return pressed(top, static_cast<QMouseEvent*>(event));
+            return false;
         case QEvent::MouseMove:
-            return moved(static_cast<QMouseEvent*>(event)->globalPosition());
+            return watched == heldIn_.data() && moved(static_cast<QMouseEvent*>(event)->globalPosition());
+        case QEvent::MouseButtonRelease:
+            return watched == heldIn_.data() && released(static_cast<QMouseEvent*>(event));
         default:
-            return released(static_cast<QMouseEvent*>(event));
+            return false;
         }
     }
 
 private:
     using QObject::QObject;
 
-    static bool isMouseEvent(QEvent::Type type) {
-        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-               type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
-    }
-
-    static QWidget* widgetOf(const QWindow* window) {
+    // The top-level widget whose window is `window`, or none.
+    static QWidget* topLevelShownIn(const QObject* window) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->windowHandle() == window)
                 return top;
@@ -87,9 +84,8 @@ private:
         return nullptr;
     }
 
-    bool pressed(const QWindow* window, const QMouseEvent* mouse) {
-        QWidget* top = widgetOf(window);
-        if (mouse->button() != Qt::LeftButton || !top)
+    bool pressed(QWidget* top, const QMouseEvent* mouse) {
+        if (mouse->button() != Qt::LeftButton)
             return false;
         const QPoint at = mouse->position().toPoint();
         QWidget* input = textInputAt(top, at);
@@ -98,6 +94,7 @@ private:
         if (!view)
             return false;
         hit_ = top->childAt(at);
+        heldIn_ = top->windowHandle();
         input_ = input;
         view_ = view;
         pressAt_ = mouse->globalPosition();
@@ -141,6 +138,7 @@ private:
     }
 
     QPointer<QWidget> hit_; // what the finger is on while it is held back
+    QPointer<QWindow> heldIn_;
     QPointer<QWidget> input_;
     QPointer<ScrollView> view_;
     QPointF pressAt_;
