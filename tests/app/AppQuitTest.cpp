@@ -139,6 +139,7 @@ protected:
     void SetUp() override {
         test::ModuleScreenFixture::SetUp();
         screen = show(new ui::ViewController);
+        Driver::activate(window.get()); // on a desktop, fields take the focus in the active window
     }
     void TearDown() override {
         test::ModuleScreenFixture::TearDown();
