@@ -1,5 +1,9 @@
 #include "app/web/WebEngine.h"
 #include "app/web/WebViewController.h"
+#include "formkit/FormMaker.h"
+#include "formkit/SectionMaker.h"
+#include "formkit/TextFieldCell.h"
+#include "formkit/TextFieldRow.h"
 #include "hr/EmployeeModel.h"
 #include "hr/EmployeeTableViewController.h"
 #include "support/ModuleScreenFixture.h"
@@ -100,6 +104,32 @@ public:
         ASSERT_TRUE(field->isEditing() && ui::Keyboard::instance()->isVisible());
     }
 
+    // A form's last row being edited with its wheel up: the form has made room for it above the
+    // wheel, and gives that room back as the wheel goes.
+    void formRowWithAWheel() {
+        auto* table = new ui::TableView(ui::TableView::Style::Plain, screen);
+        table->setGeometry(screen->rect());
+        auto* form = new formkit::FormMaker(table, screen);
+        QList<formkit::RowMakerPtr> rows;
+        for (int i = 0; i < 20; ++i)
+            rows << std::make_shared<formkit::TextFieldRow>();
+        auto edited = std::make_shared<formkit::TextFieldRow>();
+        edited->configureCell([](formkit::TextFieldCell* cell) {
+            auto* wheel = new ui::PickerWheel;
+            wheel->setItems({QStringLiteral("事假"), QStringLiteral("病假")});
+            cell->textField->setInputView(wheel);
+        });
+        rows << edited;
+        form->appendSections({formkit::SectionMaker::make(rows)});
+        table->show();
+        table->reloadData();
+        Driver::settle();
+        form->selectRow(edited);
+        Driver::settle();
+        ASSERT_TRUE(edited->cell()->textField->isEditing() && ui::Keyboard::instance()->isVisible());
+        ASSERT_TRUE(form->oldBottomContentInset);
+    }
+
     void toast() {
         ui::Toast::show(screen, QStringLiteral("保存成功"));
         ASSERT_EQ(ui::Toast::showing(screen), QStringLiteral("保存成功"));
@@ -172,6 +202,7 @@ const QuitCase quitCases[] = {
     {"ActionSheet", &AppQuitTest::actionSheet},
     {"PickerSheet", &AppQuitTest::pickerSheet},
     {"KeyboardPanel", &AppQuitTest::keyboardPanel},
+    {"FormRowWithAWheel", &AppQuitTest::formRowWithAWheel},
     {"Toast", &AppQuitTest::toast},
     {"BusyIndicator", &AppQuitTest::busyIndicator},
     {"LockScreen", &AppQuitTest::lockScreen},
