@@ -19,6 +19,7 @@ bool FirstPaintQuit::eventFilter(QObject* watched, QEvent* event) {
     if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == window) {
         painted_ = true;
+        QCoreApplication::instance()->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &FirstPaintQuit::quit, Qt::QueuedConnection);
     }
     return false;

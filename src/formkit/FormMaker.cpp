@@ -5,6 +5,7 @@
 #include "formkit/ViewMaker.h"
 #include "ui/Keyboard.h"
 #include "ui/RunLoop.h"
+#include "ui/ViewController.h"
 
 #include <QApplication>
 
@@ -22,6 +23,13 @@ QWidget* findFirstResponder(QWidget* root) {
     return editing && (root == editing || root->isAncestorOf(editing)) ? editing : nullptr;
 }
 
+// The rows of a table go with its screen, and the keyboard hides when the row being edited goes:
+// the keyboard's frames stop reaching the table as the screen begins to go.
+QObject* screenLifelineOf(QWidget* table) {
+    auto* screen = ui::Keyboard::enclosing<ui::ViewController>(table);
+    return screen ? screen->lifeline() : nullptr;
+}
+
 ui::TableViewCell* enclosingTableCell(QWidget* view) {
     for (QWidget* w = view; w; w = w->parentWidget())
         if (auto* cell = qobject_cast<ui::TableViewCell*>(w))
@@ -31,13 +39,14 @@ ui::TableViewCell* enclosingTableCell(QWidget* view) {
 
 } // namespace
 
-FormMaker::FormMaker(ui::TableView* tableView, QObject* parent) : QObject(parent), table_(tableView) {
+FormMaker::FormMaker(ui::TableView* tableView, QObject* parent)
+    : QObject(parent), table_(tableView), keyboardLine_(screenLifelineOf(tableView)) {
     Q_ASSERT(tableView);
     table_->setDataSource(this);
     table_->setDelegate(this);
-    connect(ui::Keyboard::instance(), &ui::Keyboard::willShow, this,
+    connect(ui::Keyboard::instance(), &ui::Keyboard::willShow, keyboardLine_.context(),
             [this](const QRectF& endFrame, double duration) { keyboardWillAppear(endFrame, duration); });
-    connect(ui::Keyboard::instance(), &ui::Keyboard::willHide, this,
+    connect(ui::Keyboard::instance(), &ui::Keyboard::willHide, keyboardLine_.context(),
             [this](const QRectF&, double duration) { keyboardWillDisappear(duration); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formkit/SectionMaker.h"
+#include "ui/Lifeline.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
@@ -170,6 +171,8 @@ private:
     std::optional<double> viewHeight(const ViewMakerPtr& maker, ui::TableView& table, int section) const;
 
     QPointer<ui::TableView> table_;
+    // Ends with this form and as the screen that holds the table begins to go.
+    ui::Lifeline keyboardLine_;
     RowMakerPtr selectedRow_;
     PathClosure onCellSelected_;
     ScrollClosure onScroll_;

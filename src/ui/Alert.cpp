@@ -81,11 +81,11 @@ Alert::Alert(const QString& title, const QString& message, Style style)
     setStyleSheet(QStringLiteral("#alert{background:rgba(0,0,0,102);}"));
     buildBox();
     hide();
-    connect(Keyboard::instance(), &Keyboard::willChangeFrame, this, [this] {
+    connect(Keyboard::instance(), &Keyboard::willChangeFrame, lifeline_.context(), [this] {
         if (state_ == State::Showing)
             layoutBox();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, lifeline_.context(), [this](QWidget*, QWidget* now) {
         if (state_ != State::Showing)
             return;
         if (now && isAncestorOf(now))
@@ -95,6 +95,10 @@ Alert::Alert(const QString& title, const QString& message, Style style)
 }
 
 Alert::~Alert() {
+    // Taking the fields away moves the focus and hides the keyboard panel: nothing of that reaches
+    // an alert in pieces.
+    lifeline_.end();
+    QApplication::instance()->removeEventFilter(this);
     if (window_ && window_->currentAlert_ == this) {
         QPointer<Window> window = window_;
         window->currentAlert_ = nullptr;

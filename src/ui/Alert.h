@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/FocusReturn.h"
+#include "ui/Lifeline.h"
 
 #include <QList>
 #include <QPointer>
@@ -129,6 +130,7 @@ private:
     QPointer<QWidget> lastFocused_;
     // The control of the screen below that had the focus when the alert showed.
     FocusReturn focusBelow_;
+    Lifeline lifeline_;
 };
 
 } // namespace ui

@@ -152,9 +152,12 @@ void Keyboard::showPanel(QWidget* control, QWidget* inputView, QWidget* accessor
     wheelKeys_.reset(wheelsOf(inputView));
     control->installEventFilter(this);
     QPointer<QWidget> shown(panel);
+    // A control that goes takes no input views back: they go with the panel.
     connect(control, &QObject::destroyed, panel, [this, shown] {
-        if (panel_ == shown)
-            hidePanel();
+        if (panel_ != shown)
+            return;
+        panelOwner_ = nullptr;
+        hidePanel();
     });
     announce(QRectF(panel->geometry()), defaultDuration);
 }

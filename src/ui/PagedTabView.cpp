@@ -37,7 +37,9 @@ PagedTabView::PagedTabView(const QRect& frame, const PagedTabStyle& style, const
     qApp->installEventFilter(this);
 }
 
-PagedTabView::~PagedTabView() = default;
+PagedTabView::~PagedTabView() {
+    qApp->removeEventFilter(this);
+}
 
 QRect PagedTabView::frameBelowNavigationBar(const ViewController* container) {
     // The navigation bar's height counts the status bar.

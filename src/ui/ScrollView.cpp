@@ -48,17 +48,19 @@ public:
     }
 
 protected:
+    // Reads only the mouse events of the app's own windows, known by their address: the receiver
+    // of any other event is never touched (an engine's item, or an object being built or destroyed).
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWindowType())
-            return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            return pressed(static_cast<QWindow*>(watched), static_cast<QMouseEvent*>(event));
+            if (QWidget* top = topLevelShownIn(watched))
+                return pressed(top, static_cast<QMouseEvent*>(event));
+            return false;
         case QEvent::MouseMove:
-            return moved(static_cast<QMouseEvent*>(event)->globalPosition());
+            return watched == heldIn_.data() && moved(static_cast<QMouseEvent*>(event)->globalPosition());
         case QEvent::MouseButtonRelease:
-            return released(static_cast<QMouseEvent*>(event));
+            return watched == heldIn_.data() && released(static_cast<QMouseEvent*>(event));
         default:
             return false;
         }
@@ -67,7 +69,8 @@ protected:
 private:
     using QObject::QObject;
 
-    static QWidget* widgetOf(const QWindow* window) {
+    // The top-level widget whose window is `window`, or none.
+    static QWidget* topLevelShownIn(const QObject* window) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->windowHandle() == window)
                 return top;
@@ -81,9 +84,8 @@ private:
         return nullptr;
     }
 
-    bool pressed(const QWindow* window, const QMouseEvent* mouse) {
-        QWidget* top = widgetOf(window);
-        if (mouse->button() != Qt::LeftButton || !top)
+    bool pressed(QWidget* top, const QMouseEvent* mouse) {
+        if (mouse->button() != Qt::LeftButton)
             return false;
         const QPoint at = mouse->position().toPoint();
         QWidget* input = textInputAt(top, at);
@@ -92,6 +94,7 @@ private:
         if (!view)
             return false;
         hit_ = top->childAt(at);
+        heldIn_ = top->windowHandle();
         input_ = input;
         view_ = view;
         pressAt_ = mouse->globalPosition();
@@ -135,6 +138,7 @@ private:
     }
 
     QPointer<QWidget> hit_; // what the finger is on while it is held back
+    QPointer<QWindow> heldIn_;
     QPointer<QWidget> input_;
     QPointer<ScrollView> view_;
     QPointF pressAt_;

@@ -65,6 +65,7 @@ ViewController::ViewController(QWidget* parent) : QWidget(parent), navigationIte
 }
 
 ViewController::~ViewController() {
+    lifeline_.end();
     if (presented_)
         presented_->deleteLater();
     if (presenting_ && presenting_->presented_ == this) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/FocusReturn.h"
+#include "ui/Lifeline.h"
 #include "ui/NavigationItem.h"
 #include "ui/RunLoop.h"
 
@@ -88,6 +89,10 @@ public:
     // Ends editing in any text field inside this screen.
     void endEditing();
 
+    // The context for connections that act on this screen's views from senders that outlive it (the
+    // keyboard, the application): they end as the screen begins to go, while its views are whole.
+    QObject* lifeline() const { return lifeline_.context(); }
+
     // The edges of this screen's view that bars cover: the status bar, a navigation bar lying over
     // the screen, the home indicator. They are the view's contents margins, so a layout set on the
     // screen keeps its rows clear of the bars; screens that place views by hand use safeAreaRect().
@@ -140,6 +145,7 @@ private:
     NavigationItem* navigationItem_;
     // The control that had the focus when a screen came over this one (pushed or presented).
     FocusReturn coveredFocus_;
+    Lifeline lifeline_;
     QPointer<ViewController> parentVc_;
     QList<QPointer<ViewController>> children_;
     QPointer<ViewController> presented_;

@@ -119,7 +119,7 @@ void Window::setUserInteractionEnabled(bool enabled) {
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
-    if (!interactionEnabled_ && watched->isWidgetType() && isInputEvent(event->type())) {
+    if (!interactionEnabled_ && isInputEvent(event->type()) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == this)
             return true;

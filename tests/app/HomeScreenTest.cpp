@@ -105,12 +105,14 @@ TEST_F(HomeScreenTest, NoticeRepliesWithoutUsableEntriesFailWithDataError) {
         int successes = 0;
         qint64 code = 0;
         QString message;
+        QObject context; // goes before the locals the callbacks write
         fetchQuestionList(
             "db", "vw", "srv", [&](const QList<Question>&) { ++successes; },
             [&](qint64 failed, const QString& text) {
                 code = failed;
                 message = text;
-            });
+            },
+            &context);
         ASSERT_TRUE(test::spinUntil([&] { return successes > 0 || code != 0; })) << c.name;
         EXPECT_EQ(successes, c.successes) << c.name;
         EXPECT_EQ(code, c.code) << c.name;

@@ -5,6 +5,8 @@ list(APPEND APP_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ImageAmplificationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageNamesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebViewControllerTest.cpp
+  # Quits with each overlay up, every case in a process of its own.
+  ${CMAKE_CURRENT_LIST_DIR}/AppQuitTest.cpp
   # Walks through the app against the stand-in server: sign-in, home, workbench, a web page and
   # sign-out; the demo accounts' account screens; every screen's controls within reach. Their
   # screenshots go to build/test-output.

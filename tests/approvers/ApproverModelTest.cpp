@@ -263,7 +263,9 @@ TEST_F(ApproverModelTest, SearchBySubstringFullPinyinOrInitials) {
 
 // ---- The void request ------------------------------------------------------------------------
 
+// Its request names `context` as its context object, so a late reply never outlives the outcome.
 struct VoidOutcome {
+    QObject context;
     int successes = 0;
     int failures = 0;
     qint64 code = 0;
@@ -309,7 +311,8 @@ TEST_F(ApproverModelTest, TheVoidRequestPostsThreeKeysAndReadsItsReply) {
         server.clearRequests();
         server.reply(api(kZuofeiPath), FakeReply::raw(c.reply, "application/json"));
         VoidOutcome outcome;
-        requestNotessetzuofei("n1", "qj.nsf", "QJ-001", kZuofeiPath, outcome.success(), outcome.failure());
+        requestNotessetzuofei("n1", "qj.nsf", "QJ-001", kZuofeiPath, outcome.success(), outcome.failure(),
+                              &outcome.context);
         ASSERT_TRUE(test::spinUntil([&] { return outcome.successes + outcome.failures > 0; })) << c.name;
         EXPECT_EQ(outcome.successes, c.successes) << c.name;
         EXPECT_EQ(outcome.failures, 1 - c.successes) << c.name;
@@ -382,6 +385,7 @@ TEST_F(ApproverModelTest, DelegateRepliesConvertOrFailWithDataError) {
         int failures = 0;
         QString message;
         std::optional<CheckDLRForApplyManResponse> record;
+        QObject context; // goes before the locals the callbacks write
         requestCheckDLRForApplyMan(
             {"张伟", "华东制造", "华东制造"},
             [&](const CheckDLRForApplyManResponse& r) {
@@ -391,7 +395,8 @@ TEST_F(ApproverModelTest, DelegateRepliesConvertOrFailWithDataError) {
             [&](qint64, const QString& m) {
                 ++failures;
                 message = m;
-            });
+            },
+            &context);
         ASSERT_TRUE(test::spinUntil([&] { return successes + failures > 0; })) << c.name;
         EXPECT_EQ(successes, c.ok ? 1 : 0) << c.name;
         if (!c.ok) {
@@ -415,7 +420,9 @@ TEST_F(ApproverModelTest, SavingSendsAllFifteenKeysAsJsonEvenWhenEmpty) {
     p.magent = "刘洋,王芳";
     p.magtswitch = "1";
     QString msg;
-    requestNotessetDLR(p, [&](qint64, const QString& m) { msg = m; }, {});
+    QObject context;
+    requestNotessetDLR(
+        p, [&](qint64, const QString& m) { msg = m; }, {}, &context);
     ASSERT_TRUE(test::spinUntil([&] { return !msg.isEmpty(); }));
     EXPECT_EQ(msg, "设定成功");
     const QJsonObject body = server.lastRequest(api("/notesdlr/notessetDLR"))->jsonObject();

@@ -12,12 +12,14 @@ protected:
         server.replyJson(api("/main/NotesLogin"), {{"code", 0}, {"msg", "x"}});
     }
     // Signs in and waits; the outcome's failure side records a failed sign-in.
-    Outcome signIn(const QString& account) {
-        Outcome outcome;
+    void signIn(const QString& account, Outcome& outcome) {
         requestLogin(
-            account, "pw", [&outcome](User&) { ++outcome.successes; }, outcome.failure());
+            account, "pw", [&outcome](User&) { ++outcome.successes; }, outcome.failure(), &outcome.context);
         outcome.settle();
-        return outcome;
+    }
+    void signIn(const QString& account) {
+        Outcome outcome;
+        signIn(account, outcome);
     }
 };
 
@@ -45,7 +47,8 @@ TEST_F(AccountModelTest, SuccessfulSignInWritesEveryFieldAndOnlyTokenIsRequired)
     server.replyJson(
         api("/main/MobileLogin"),
         {{"code", 1}, {"userinfo", QJsonObject{{"token", "new-tok"}, {"level", "3"}, {"ou2", 7}}}});
-    const Outcome outcome = signIn("13800138001");
+    Outcome outcome;
+    signIn("13800138001", outcome);
     ASSERT_EQ(outcome.successes, 1);
     const User& user = User::shared();
     EXPECT_EQ(user.token(), "new-tok");
@@ -69,7 +72,8 @@ TEST_F(AccountModelTest, SignInWithoutUsableUserinfoFailsAndStoresNothing) {
     };
     for (const auto& reply : replies) {
         server.replyJson(api("/main/MobileLogin"), reply);
-        const Outcome outcome = signIn("13900139002");
+        Outcome outcome;
+        signIn("13900139002", outcome);
         EXPECT_EQ(outcome.failures, 1);
         EXPECT_EQ(outcome.code, -1);
         EXPECT_EQ(outcome.message, "登录失败");
@@ -93,7 +97,7 @@ TEST_F(AccountModelTest, FormNameLookUpConvertsOrFailsWithDataError) {
     std::optional<CompanyFormNameModel> record;
     requestGetfromName(
         "A1", "C1", "OU", "QJ", [&](const CompanyFormNameModel& r) { record = r, ++empty.successes; },
-        empty.failure());
+        empty.failure(), &empty.context);
     ASSERT_TRUE(empty.settle());
     ASSERT_TRUE(record);
     EXPECT_FALSE(record->companyname);
@@ -106,7 +110,8 @@ TEST_F(AccountModelTest, FormNameLookUpConvertsOrFailsWithDataError) {
     server.replyJson(api("/common/getfromName"), {{"code", 1}, {"companyname", 5}});
     Outcome bad;
     requestGetfromName(
-        "A1", "C1", "OU", "QJ", [&](const CompanyFormNameModel&) { ++bad.successes; }, bad.failure());
+        "A1", "C1", "OU", "QJ", [&](const CompanyFormNameModel&) { ++bad.successes; }, bad.failure(),
+        &bad.context);
     ASSERT_TRUE(bad.settle());
     EXPECT_EQ(bad.failures, 1);
     EXPECT_EQ(bad.code, -1);
@@ -116,8 +121,8 @@ TEST_F(AccountModelTest, FormNameLookUpConvertsOrFailsWithDataError) {
 TEST_F(AccountModelTest, AccountRequestsSendTheirKeys) {
     server.replyJson(api("/main/NotesChangePassword"), {{"code", 1}});
     Outcome outcome;
-    requestNotesChangePassword("123456", "13800138001", "张伟", "New@1", outcome.success(),
-                               outcome.failure());
+    requestNotesChangePassword("123456", "13800138001", "张伟", "New@1", outcome.success(), outcome.failure(),
+                               &outcome.context);
     ASSERT_TRUE(outcome.settle());
     EXPECT_EQ(outcome.successes, 1);
     const auto request = server.lastRequest(api("/main/NotesChangePassword"));

@@ -63,7 +63,7 @@ TEST_F(ApiRequestTest, BadRepliesEndInExactlyOneCallbackWithTheirCodeAndMessage)
     for (const auto& c : cases) {
         server.reply(api("/t"), c.reply);
         Outcome outcome;
-        sendApiRequest("/t", {}, outcome.success(), outcome.failure());
+        sendApiRequest("/t", {}, outcome.success(), outcome.failure(), &outcome.context);
         EXPECT_EQ(outcome.calls(), 0) << c.name; // never inside the call
         ASSERT_TRUE(outcome.settle()) << c.name;
         EXPECT_EQ(outcome.calls(), 1) << c.name;
@@ -96,7 +96,7 @@ TEST_F(ApiRequestTest, AReplyPastTheSizeCapIsANetworkErrorAndOneBelowItIsRead) {
     for (const auto& c : cases) {
         server.reply(api("/t"), c.reply);
         Outcome outcome;
-        sendApiRequest("/t", {}, outcome.success(), outcome.failure());
+        sendApiRequest("/t", {}, outcome.success(), outcome.failure(), &outcome.context);
         ASSERT_TRUE(outcome.settle()) << c.name;
         EXPECT_EQ(outcome.calls(), 1) << c.name;
         if (c.code == 1) {
@@ -113,7 +113,7 @@ TEST_F(ApiRequestTest, RefusedConnectionAndTimeOutAreNetworkErrors) {
     const test::RefusingPort refusing;
     setBaseURL(refusing.url("/NotesAPI"));
     Outcome refused;
-    sendApiRequestJSON("/t", {}, refused.success(), refused.failure());
+    sendApiRequestJSON("/t", {}, refused.success(), refused.failure(), &refused.context);
     ASSERT_TRUE(refused.settle());
     EXPECT_EQ(refused.failures, 1);
     EXPECT_EQ(refused.code, -2);
@@ -124,7 +124,7 @@ TEST_F(ApiRequestTest, RefusedConnectionAndTimeOutAreNetworkErrors) {
     ui::Http::setDefaultTimeout(30);
     server.reply(api("/slow"), FakeReply::json(QJsonObject{{"code", 1}}).held());
     Outcome slow;
-    sendApiRequest("/slow", {}, slow.success(), slow.failure());
+    sendApiRequest("/slow", {}, slow.success(), slow.failure(), &slow.context);
     ASSERT_TRUE(server.waitForHeld(api("/slow")));
     EXPECT_EQ(test::timeOutOpenTransfers(), QList<int>{30000});
     ASSERT_TRUE(slow.settle());
@@ -139,7 +139,7 @@ TEST_F(ApiRequestTest, RefusedConnectionAndTimeOutAreNetworkErrors) {
 TEST_F(ApiRequestTest, CodeOneSucceedsWithTheWholeReplyAndAnAbsentMessage) {
     server.replyJson(api("/ok"), {{"code", 1}, {"checkitems", QJsonArray{1, 2}}});
     Outcome outcome;
-    sendApiRequest("/ok", {}, outcome.success(), outcome.failure());
+    sendApiRequest("/ok", {}, outcome.success(), outcome.failure(), &outcome.context);
     ASSERT_TRUE(outcome.settle());
     ASSERT_EQ(outcome.successes, 1);
     EXPECT_FALSE(outcome.response->msg);
@@ -152,10 +152,13 @@ TEST_F(ApiRequestTest, CodeNineEndsTheSessionBeforeTheFailure) {
     server.replyJson(api("/t"), {{"code", 9}, {"msg", "账号在其他设备登录"}});
     bool signedOutFirst = false;
     Outcome outcome;
-    sendApiRequest("/t", {}, outcome.success(), [&](qint64 code, const QString& message) {
-        signedOutFirst = User::shared().islogin() == "false";
-        outcome.failure()(code, message);
-    });
+    sendApiRequest(
+        "/t", {}, outcome.success(),
+        [&](qint64 code, const QString& message) {
+            signedOutFirst = User::shared().islogin() == "false";
+            outcome.failure()(code, message);
+        },
+        &outcome.context);
     ASSERT_TRUE(outcome.settle());
     EXPECT_EQ(outcome.code, 9);
     EXPECT_EQ(outcome.message, "账号在其他设备登录");
@@ -190,7 +193,7 @@ TEST_F(ApiRequestTest, AddsDeviceFieldsAndTheUsersCredentialsOnlyWhenTheCallerHa
     server.replyJson(api("/t"), {{"code", 1}});
     Outcome anonymous;
     sendApiRequest("/t", {{"verson", "2.0"}, {"PhoneAppType", "android"}, {"plus", "a+b=c&d"}},
-                   anonymous.success(), anonymous.failure());
+                   anonymous.success(), anonymous.failure(), &anonymous.context);
     ASSERT_TRUE(anonymous.settle());
     auto request = server.lastRequest(api("/t"));
     ASSERT_TRUE(request);
@@ -207,7 +210,7 @@ TEST_F(ApiRequestTest, AddsDeviceFieldsAndTheUsersCredentialsOnlyWhenTheCallerHa
     User::shared().setMobile("13800138001");
     User::shared().setToken("stored-token");
     Outcome own;
-    sendApiRequestJSON("/t", {{"mobile", "13900139002"}}, own.success(), own.failure());
+    sendApiRequestJSON("/t", {{"mobile", "13900139002"}}, own.success(), own.failure(), &own.context);
     ASSERT_TRUE(own.settle());
     request = server.lastRequest(api("/t"));
     EXPECT_TRUE(request->contentType.startsWith("application/json"));
@@ -250,7 +253,7 @@ TEST_F(ApiRequestTest, DataLineMasksSecretsAtAnyDepthOnTheDebugCategory) {
                                   {"password", "Pa55-word"},
                                   {"list", QJsonArray{QJsonObject{{"password", "Pa55-deep"}}}}}}});
     Outcome outcome;
-    sendApiRequest("/main/NotesLogin", {}, outcome.success(), outcome.failure());
+    sendApiRequest("/main/NotesLogin", {}, outcome.success(), outcome.failure(), &outcome.context);
     ASSERT_TRUE(outcome.settle());
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules("brisvane.api.data.debug=false");

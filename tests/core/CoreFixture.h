@@ -32,8 +32,11 @@ protected:
     static QString api(const QString& path) { return "/NotesAPI" + path; }
 };
 
-// What reached the two callbacks of one request.
+// What reached the two callbacks of one request. The request names `context` as its context
+// object: a reply that comes after the outcome has gone (a test that failed before its settle) is
+// dropped, never written into a dead stack frame.
 struct Outcome {
+    QObject context;
     int successes = 0;
     int failures = 0;
     qint64 code = 0;

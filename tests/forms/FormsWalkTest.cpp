@@ -54,9 +54,10 @@ protected:
         ASSERT_GT(demo.port, 0);
         setBaseURL(demo.apiBase());
         bool signedIn = false;
+        QObject context; // a late reply goes with the flag it would set
         requestLogin(
             QStringLiteral("zhangwei"), QStringLiteral("Demo@2026"), [&](User&) { signedIn = true; },
-            [](qint64, const QString&) {});
+            [](qint64, const QString&) {}, &context);
         ASSERT_TRUE(waitUntil([&] { return signedIn; }));
     }
     static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {

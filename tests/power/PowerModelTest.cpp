@@ -43,6 +43,7 @@ TEST_F(PowerModelTest, ListRepliesGiveOrdersOrFailWithDataError) {
         reply(qsdpaths::list, c.reply);
         Outcome outcome;
         QList<QiesongdianData> received;
+        QObject context; // a late reply goes with the locals it would write
         requestCheckQSDForDutyMan(
             QStringLiteral("2"),
             [&](const QList<QiesongdianData>& list) {
@@ -52,7 +53,7 @@ TEST_F(PowerModelTest, ListRepliesGiveOrdersOrFailWithDataError) {
             [&](qint64 code, const QString& message) {
                 outcome = {true, code, message};
             },
-            nullptr);
+            &context);
         ASSERT_TRUE(test::spinUntil([&] { return outcome.done; }));
         EXPECT_EQ(server.lastRequest(api(qsdpaths::list))->param("key"), "2");
         if (c.orders < 0) {
@@ -69,9 +70,11 @@ TEST_F(PowerModelTest, SubmitRequestsSendTheirKeysAsSpelledAndReadTheReplyLenien
     OperateQSD4Values values{"1",    "QSD-1",   "http://img/1.jpg", "已断电", "3", "李娜", "2026/12/14 09:30",
                              "王强", QString(), QString()};
     std::optional<QiesongdianReturnDataModel> filed;
+    std::optional<QiesongdianStateReturnDataModel> signedOn;
+    QObject context; // a late reply goes with the locals it would write
     requestNotesOperateQSD4(
         values, [&](const QiesongdianReturnDataModel& r) { filed = r; }, [](qint64, const QString&) {},
-        nullptr);
+        &context);
     ASSERT_TRUE(test::spinUntil([&] { return filed.has_value(); }));
     EXPECT_FALSE(filed->frmname); // a filed device is never reported as failed
     EXPECT_EQ(filed->frmno, "QSD-1");
@@ -87,10 +90,9 @@ TEST_F(PowerModelTest, SubmitRequestsSendTheirKeysAsSpelledAndReadTheReplyLenien
     EXPECT_EQ(sent.param("mobile"), "13800138001");
 
     reply(qsdpaths::sign, {{"code", 1}});
-    std::optional<QiesongdianStateReturnDataModel> signedOn;
     requestNotesQSDSDWZG3(
         "2", "QSD-2", "李娜", "王强", [&](const QiesongdianStateReturnDataModel& r) { signedOn = r; },
-        [](qint64, const QString&) {}, nullptr);
+        [](qint64, const QString&) {}, &context);
     ASSERT_TRUE(test::spinUntil([&] { return signedOn.has_value(); }));
     EXPECT_FALSE(signedOn->frmno);
     const auto signRequest = *server.lastRequest(api(qsdpaths::sign));
@@ -182,6 +184,7 @@ TEST_F(PowerModelTest, LockRequestsPostTheirTextValuesWithTheClientTokenOnly) {
     int done = 0;
     std::optional<qint64> code;
     std::optional<QString> message;
+    QObject context; // a late reply goes with the locals it would write
     requestLockRecordReport(
         lockBase(), {"1", "0", "LK-1", "87", "张伟", "主电源", "SB-1", "QSD-1"},
         [&](std::optional<qint64> c, const std::optional<QString>& m) {
@@ -189,12 +192,12 @@ TEST_F(PowerModelTest, LockRequestsPostTheirTextValuesWithTheClientTokenOnly) {
             message = m;
             ++done;
         },
-        [](qint64, const QString&) {}, nullptr);
+        [](qint64, const QString&) {}, &context);
     requestLockWorkReport(
         lockBase(),
         {"2", "100", "LK-1", "动力", "主电源", "SB-1", "QSD-1", "iPhone 11", "", "王工-班-138", "张伟", "K1"},
         [&](std::optional<qint64>, const std::optional<QString>&) { ++done; }, [](qint64, const QString&) {},
-        nullptr);
+        &context);
     ASSERT_TRUE(test::spinUntil([&] { return done == 2; }));
     EXPECT_EQ(code, 200);
     EXPECT_FALSE(message);
@@ -259,6 +262,7 @@ TEST_F(PowerModelTest, LockServerRepliesSucceedOnlyWith200AndLeaveTheSessionAlon
         server.reply(lockPath("getLockInfo"), c.reply);
         Outcome outcome;
         std::optional<LockResutdata> record;
+        QObject context; // a late reply goes with the locals it would write
         requestLockInfo(
             lockBase(), QStringLiteral("LK 1"),
             [&](const LockResutdata& r) {
@@ -268,7 +272,7 @@ TEST_F(PowerModelTest, LockServerRepliesSucceedOnlyWith200AndLeaveTheSessionAlon
             [&](qint64 code, const QString& message) {
                 outcome = {true, code, message};
             },
-            nullptr);
+            &context);
         ASSERT_TRUE(test::spinUntil([&] { return outcome.done; }));
         EXPECT_EQ(outcome.code, c.code);
         if (c.code != 200)
@@ -287,6 +291,7 @@ TEST_F(PowerModelTest, LockServerAddressesOtherThanWebOnesFailInTransport) {
                                 lockBase() + QStringLiteral("/")}) {
         SCOPED_TRACE(base.toStdString());
         Outcome outcome;
+        QObject context; // a late reply goes with the locals it would write
         requestLockInfo(
             base, QStringLiteral("L"),
             [&](const LockResutdata&) {
@@ -295,7 +300,7 @@ TEST_F(PowerModelTest, LockServerAddressesOtherThanWebOnesFailInTransport) {
             [&](qint64 code, const QString& message) {
                 outcome = {true, code, message};
             },
-            nullptr);
+            &context);
         ASSERT_TRUE(test::spinUntil([&] { return outcome.done; }));
         if (base.endsWith('/'))
             EXPECT_EQ(outcome.code, 200); // posted as it stands, with the double slash

@@ -38,9 +38,10 @@ protected:
         ASSERT_GT(demo.port, 0);
         setBaseURL(demo.apiBase());
         bool signedIn = false;
+        QObject context; // a late reply goes with the flag it would set
         requestLogin(
             QStringLiteral("zhangwei"), QStringLiteral("Demo@2026"), [&](User&) { signedIn = true; },
-            [](qint64, const QString&) {});
+            [](qint64, const QString&) {}, &context);
         ASSERT_TRUE(waitUntil([&] { return signedIn; }));
         padlock = std::make_unique<DemoPadlock>(QStringLiteral("a1b2c3d4e5f6"),
                                                 PadlockCipher(*PadlockCipherSettings::fromConfig()));

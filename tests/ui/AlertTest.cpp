@@ -514,7 +514,9 @@ TEST_F(AlertKeyboardTest, EditingEndsInsideAnAlertWhenItCloses) {
         } else {
             ASSERT_TRUE(below->becomeFirstResponder()) << step;
         }
-        auto* alert = new Alert("新增家庭成员/社会关系");
+        // Kept when closed, so that its field is still there to be asked after the close.
+        QPointer<Alert> alert = new Alert("新增家庭成员/社会关系");
+        alert->setKeptWhenClosed(true);
         ui::TextField* field = nullptr;
         if (holder != Holder::TheAlertItself) {
             auto* wheel = new ui::PickerWheel;
@@ -549,6 +551,8 @@ TEST_F(AlertKeyboardTest, EditingEndsInsideAnAlertWhenItCloses) {
             << step << ": the closed alert keeps the keys";
         EXPECT_FALSE(below->isEditing()) << step;
         EXPECT_FALSE(below->hasFocus()) << step;
+        ASSERT_TRUE(alert) << step;
+        delete alert.data();
         test::Driver::activate(window.get());
     }
 }

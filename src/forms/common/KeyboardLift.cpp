@@ -7,9 +7,10 @@
 #include "ui/ViewController.h"
 
 KeyboardLift::KeyboardLift(ui::ViewController* screen, QWidget* column, int keepAbove)
-    : QObject(screen), screen_(screen), column_(column), keepAbove_(keepAbove) {
+    : QObject(screen), screen_(screen), column_(column), keepAbove_(keepAbove),
+      keyboardLine_(screen ? screen->lifeline() : nullptr) {
     new ui::TapRecognizer(screen, [this](const QPoint& position) { tapped(position); });
-    connect(ui::Keyboard::instance(), &ui::Keyboard::willChangeFrame, this,
+    connect(ui::Keyboard::instance(), &ui::Keyboard::willChangeFrame, keyboardLine_.context(),
             [this](const QRectF& endFrame, double) { kbFrameChanged(endFrame); });
 }
 

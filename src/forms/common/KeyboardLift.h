@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Lifeline.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -58,4 +60,6 @@ private:
     QString jiaodian_;
     int shift_ = 0;
     std::vector<Watched> watched_;
+    // Ends as the screen begins to go: its column and blocks are whole while frames arrive.
+    ui::Lifeline keyboardLine_;
 };
