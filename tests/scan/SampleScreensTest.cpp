@@ -168,8 +168,7 @@ TEST_F(SampleScreensTest, TheBatchNumberIsLookedUpByKeyboardAlone) {
     ui::TextField* field = batch->pcnoRow->cell()->textField;
     ui::Button* confirm = batch->cundangsongqianRow->view()->button;
     const QString path = api(kSampleBatchPath);
-    replyOnce(kSampleBatchPath, {{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}});
-    replyOnce(kSampleBatchPath, {{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}});
+    reply(kSampleBatchPath, {{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}});
 
     ASSERT_TRUE(driver.tabTo(field));
     driver.typeKeys(QStringLiteral("PC1\n"));
