@@ -229,6 +229,8 @@ TEST_F(KeyboardRowsTest, PickerRowsAreReachedByTabAndOpenWithReturnOrSpace) {
             ASSERT_NE(byTap, QString()) << "a tap opens nothing";
             const bool row = qobject_cast<ui::TableViewCell*>(control) != nullptr;
             ASSERT_TRUE(driver.tabTo(control));
+            if (caption == rows.captions.first())
+                driver.screenshot(QStringLiteral("keyboard-row-%1").arg(QLatin1String(rows.name)));
             expectKeyOpens(control, row ? Qt::Key_Return : Qt::Key_Space, byTap, "Tab");
             // From the control after it, Shift+Tab comes back.
             if (QApplication::focusWidget() != control) {
