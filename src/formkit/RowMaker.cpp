@@ -23,6 +23,8 @@ RowMaker& RowMaker::cellSetup(CellClosure closure) {
 
 RowMaker& RowMaker::onSelected(RowClosure closure) {
     onSelected_ = std::move(closure);
+    if (cell_)
+        cell_->setSelectableByKeyboard(opensOnSelection());
     return *this;
 }
 
@@ -45,6 +47,7 @@ double RowMaker::heightFor(ui::TableView* table, const ui::IndexPath& indexPath)
 void RowMaker::update() {
     BaseCell* cell = cellInstance();
     cell->setUserInteractionEnabled(enabled_);
+    cell->setSelectableByKeyboard(opensOnSelection());
     if (onUpdate_)
         onUpdate_(*this);
     cell->refresh(*this);

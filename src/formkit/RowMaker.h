@@ -52,8 +52,12 @@ public:
     virtual double heightFor(ui::TableView* table, const ui::IndexPath& indexPath);
 
     virtual bool canStartEditing() const { return false; }
+    // Whether a selection of the row opens something (runs `onSelected`); such a row takes the
+    // keyboard focus, and Return or Space selects it.
+    virtual bool opensOnSelection() const { return enabled_ && onSelected_ != nullptr; }
     virtual void didInitialize() {}
-    // The cell takes touches exactly when the row is enabled; then `onUpdate`; then the cell refreshes.
+    // The cell takes touches exactly when the row is enabled, and the keyboard focus when it opens
+    // something; then `onUpdate`; then the cell refreshes.
     virtual void update();
     // Runs `onSelected` when the row is enabled.
     virtual void rowSelected(const ui::IndexPath& indexPath);

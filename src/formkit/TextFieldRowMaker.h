@@ -51,6 +51,8 @@ public:
     void cellCreated(BaseCell* cell) override;
     void update() override;
     void rowSelected(const ui::IndexPath& indexPath) override;
+    // A selection starts editing the field, which the keyboard focus reaches by itself.
+    bool opensOnSelection() const override { return false; }
 
     void textChanged(ui::TextField* field);
     void editingDidBegin(ui::TextField* field);

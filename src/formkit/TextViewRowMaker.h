@@ -52,6 +52,8 @@ public:
     void cellCreated(BaseCell* cell) override;
     void update() override;
     void rowSelected(const ui::IndexPath& indexPath) override;
+    // A selection starts editing the field, which the keyboard focus reaches by itself.
+    bool opensOnSelection() const override { return false; }
 
     void textViewDidChange(ui::TextView* textView);
     void textViewDidBeginEditing(ui::TextView* textView);

@@ -152,6 +152,7 @@ ui::TableViewCell* EmployeeTableViewController::cellForRow(ui::TableView& table,
         cell = static_cast<EmployeeInfoCell*>(table.dequeueReusableCell(QStringLiteral("cell")));
     }
     cell->setBackgroundColor(path.row % 2 == 0 ? QColor(Qt::white) : QColor(255, 254, 240));
+    cell->setSelectableByKeyboard(title == employee::familyTitle && opensMemberDialog(item));
     return cell;
 }
 
@@ -187,12 +188,17 @@ QWidget* EmployeeTableViewController::viewForHeader(ui::TableView&, int section)
     return header;
 }
 
+// A son's or a daughter's row opens no dialog.
+bool EmployeeTableViewController::opensMemberDialog(const Subproject& member) {
+    return member.famsa != QStringLiteral("子") && member.famsa != QStringLiteral("女");
+}
+
 void EmployeeTableViewController::didSelectRow(ui::TableView& table, const ui::IndexPath& path) {
     if (titleOf(path.section) != employee::familyTitle)
         return;
     // The loaded item, never an edited copy.
     const Subproject member = employeeData_->at(path.section).subproject.value(path.row);
-    if (member.famsa == QStringLiteral("子") || member.famsa == QStringLiteral("女")) {
+    if (!opensMemberDialog(member)) {
         table.deselectRow(path, true);
         return;
     }

@@ -72,6 +72,7 @@ private:
     };
 
     Subproject itemAt(const ui::IndexPath& path) const;
+    static bool opensMemberDialog(const Subproject& member);
     QString titleOf(int section) const;
     void scrollToTopThen(std::function<void()> step);
     void enterEditMode();

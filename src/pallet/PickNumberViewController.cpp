@@ -9,6 +9,7 @@
 #include "ui/Style.h"
 #include "ui/TextField.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 namespace {
@@ -188,6 +189,8 @@ void PickNumberViewController::boxBeganEditing(int boxIndex) {
 bool PickNumberViewController::boxShouldChange(const QString& replacement) {
     if (replacement.isEmpty())
         return true;
+    if (replacement.trimmed().isEmpty())
+        return false; // no plate has a blank (Space on a box)
     // Applied on the next turn: the field puts its own text back once the change is refused.
     const int current = index;
     QPointer<PickNumberViewController> self(this);
@@ -217,7 +220,20 @@ int PickNumberViewController::forinArr(int start, const QList<ui::TextField*>& a
             return i;
         }
     endEditing();
+    // The keyboard goes on from the full boxes to "确定".
+    buttonSubmitNumber->setFocus(Qt::OtherFocusReason);
     return 6;
+}
+
+// Return in a box or on a button presses "确定".
+void PickNumberViewController::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        ui::ViewController::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        buttonSubmitNumber->tap();
 }
 
 void PickNumberViewController::submitNumber() {

@@ -63,6 +63,7 @@ protected:
     void viewDidLoad() override;
     void viewWillDisappear() override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const QList<QStringList>& keys() const { return isProvince ? provinceArray : numberLetterArray; }

@@ -63,6 +63,11 @@ void SampleBatchViewController::viewDidLoad() {
         if (guard)
             guard->lookUpBatch();
     };
+    // Return in the batch number presses "确认".
+    pcnoRow->setOnReturn([guard](const QString&) {
+        if (guard)
+            guard->cundangsongqianRow->view()->button->tap();
+    });
     auto section = formkit::SectionMaker::make({formNameRow, pcnoRow, jiangeRow});
     section->setFooterViewMaker(cundangsongqianRow);
     maker_->appendSections({section});

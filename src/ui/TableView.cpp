@@ -806,6 +806,15 @@ void TableView::deselectRow(const IndexPath& path, bool animated) {
         cell->setSelected(false, animated);
 }
 
+void TableView::selectAsTapped(TableViewCell* cell) {
+    const auto path = indexPathForCell(cell);
+    if (!path || !allowsSelection_ || !cell->isUserInteractionEnabled())
+        return;
+    if (delegate_ && !delegate_->shouldHighlightRow(*this, *path))
+        return;
+    userSelect(*path);
+}
+
 void TableView::setHighlightedRow(const std::optional<IndexPath>& path) {
     if (highlighted_ == path)
         return;

@@ -111,6 +111,9 @@ public:
     void selectRow(const std::optional<IndexPath>& path, bool animated = false,
                    ScrollPosition position = ScrollPosition::None);
     void deselectRow(const IndexPath& path, bool animated = false);
+    // Selects the cell's row with the events of a tap on it, when a tap there would select it
+    // (Return or Space on a row that takes the keyboard focus).
+    void selectAsTapped(TableViewCell* cell);
 
     // Lookup
     std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;

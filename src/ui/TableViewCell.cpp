@@ -1,5 +1,9 @@
 #include "ui/TableViewCell.h"
 
+#include "ui/TableView.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVariant>
@@ -94,6 +98,46 @@ void TableViewCell::setHighlighted(bool highlighted, bool) {
 void TableViewCell::setUserInteractionEnabled(bool enabled) {
     interactionEnabled_ = enabled;
     setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+void TableViewCell::setSelectableByKeyboard(bool selectable) {
+    setFocusPolicy(selectable ? Qt::TabFocus : Qt::NoFocus);
+    if (!selectable && hasFocus())
+        clearFocus();
+}
+
+TableView* TableViewCell::table() const {
+    for (QWidget* view = parentWidget(); view; view = view->parentWidget())
+        if (auto* table = qobject_cast<TableView*>(view))
+            return table;
+    return nullptr;
+}
+
+void TableViewCell::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    if (TableView* owner = table())
+        if (const auto path = owner->indexPathForCell(this))
+            owner->scrollToRow(*path, TableView::ScrollPosition::None);
+}
+
+void TableViewCell::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void TableViewCell::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool selects = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (!selects || !isSelectableByKeyboard() || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    if (TableView* owner = table())
+        owner->selectAsTapped(this);
 }
 
 void TableViewCell::setBackgroundColor(const QColor& color) {
@@ -204,7 +248,9 @@ void TableViewCell::resizeEvent(QResizeEvent*) {
 
 void TableViewCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool marked = (selected_ || highlighted_) && selectionStyle_ != SelectionStyle::None;
+    // The keyboard focus shows as a tap's highlight does, whatever the selection style.
+    const bool focused = hasFocus() && isSelectableByKeyboard();
+    const bool marked = focused || ((selected_ || highlighted_) && selectionStyle_ != SelectionStyle::None);
     painter.fillRect(rect(), marked
                                  ? (selectionStyle_ == SelectionStyle::Blue ? kSelectedBlue : kSelectedGray)
                                  : background_);

@@ -8,6 +8,8 @@ class QLabel;
 
 namespace ui {
 
+class TableView;
+
 // One row of a `TableView`: a content view that callers fill, optional title and detail labels
 // for the simple styles, an accessory at the right edge and the selection look.
 class TableViewCell : public QWidget {
@@ -45,6 +47,11 @@ public:
     bool isUserInteractionEnabled() const { return interactionEnabled_; }
     void setUserInteractionEnabled(bool enabled);
 
+    // A row whose tap opens something (a picker, a list) is reached by Tab as well: it shows the
+    // focus with the tap highlight, scrolls into view, and Return or Space selects it as a tap does.
+    bool isSelectableByKeyboard() const { return focusPolicy() != Qt::NoFocus; }
+    void setSelectableByKeyboard(bool selectable);
+
     QColor backgroundColor() const { return background_; }
     void setBackgroundColor(const QColor& color);
 
@@ -66,12 +73,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class TableView;
     void layoutSubviews();
     int accessoryReserve() const;
     QLabel* makeLabel();
+    TableView* table() const;
 
     Style style_;
     QString reuseIdentifier_;

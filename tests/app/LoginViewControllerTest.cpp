@@ -187,6 +187,34 @@ TEST_F(LoginScreenTest, WaitHoldsTheSignInButtonForTwoMinutes) {
     EXPECT_TRUE(find(plain, "submitButton")->isEnabled());
 }
 
+// By keyboard alone: Tab to the fields, and Return in the password signs in as "登录" does; during
+// the wait it does nothing, as the button does.
+TEST_F(LoginScreenTest, ReturnInThePasswordSignsIn) {
+    reply("/main/NotesLogin", ok({{"userinfo", QJsonObject{{"token", "t-1"}, {"mobile", "13800138001"}}}}));
+    const QString path = api("/main/NotesLogin");
+    test::Driver driver(window.get());
+    test::Driver::activate(window.get());
+
+    auto* waiting = showLogin(true);
+    ASSERT_TRUE(driver.tabTo(find<ui::TextField>(waiting, "passwordTextFiled")));
+    driver.typeKeys("pw 1\n");
+    test::Driver::advance(0.5);
+    EXPECT_EQ(server.requestCount(path), 0);
+    EXPECT_TRUE(lastToast().isEmpty());
+
+    auto* login = showLogin();
+    auto* account = find<ui::TextField>(login, "mobileTextFiled");
+    ASSERT_TRUE(driver.tabTo(account)); // Tab selects what the field shows, typing replaces it
+    driver.typeKeys("zhangwei");
+    ASSERT_TRUE(driver.tabTo(find<ui::TextField>(login, "passwordTextFiled")));
+    driver.typeKeys("pw 1\n");
+    waitFor("/main/NotesLogin");
+    const auto request = server.lastRequest(path);
+    EXPECT_EQ(request->param("password"), "pw 1");
+    EXPECT_EQ(request->param("mobile"), "zhangwei");
+    EXPECT_NE(qobject_cast<ui::TabBarController*>(window->topViewController()), nullptr);
+}
+
 TEST_F(LoginScreenTest, FiveQuickTapsOnTheLogoOpenTheServerPicker) {
     auto* login = showLogin();
     tapLogo(login, 4);

@@ -12,6 +12,7 @@ list(APPEND APP_TEST_SOURCES
   # screenshots go to build/test-output.
   ${CMAKE_CURRENT_LIST_DIR}/HomeWalkTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReachabilityTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardRowsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountWalkTest.cpp
 )
 # Only a display with GL shows whether the first page recreates the window: the same test on the X

@@ -210,6 +210,35 @@ TEST_F(EmployeeRecordTest, DoneOnAnUnturnedMaritalWheelKeepsTheStatusShown) {
     }
 }
 
+// By keyboard alone: in edit mode Tab reaches the marital status and opens its wheel; a member's row
+// takes the focus and Return or Space opens its dialog, as a tap does; a son's row, which opens
+// nothing, takes no focus.
+TEST_F(EmployeeRecordTest, TheMaritalWheelAndTheMembersAreReachedByKeyboard) {
+    Driver::activate(window.get());
+    toggle();
+    auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(driver.tabTo(basic->maritalStatusTextField));
+    EXPECT_TRUE(basic->maritalStatusPicker->isVisible());
+    driver.press(Qt::Key_Return);
+    EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
+
+    ui::TableViewCell* spouse = cell(3, 0);
+    for (const bool backwards : {false, true}) {
+        if (backwards)
+            driver.press(Qt::Key_Tab);
+        ASSERT_TRUE(driver.tabTo(spouse, backwards));
+        driver.press(backwards ? Qt::Key_Space : Qt::Key_Return);
+        Driver::settle();
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_TRUE(dialog()->isShowing());
+        EXPECT_EQ(dialog()->textFields().value(0)->text(), QStringLiteral("配偶"));
+        dialog()->dismiss();
+        Driver::advance(0.5);
+    }
+    EXPECT_FALSE(driver.tabTo(cell(3, 1)));
+}
+
 TEST_F(EmployeeRecordTest, ATapBesideTheFieldsClosesTheWheelAndTheKeyboard) {
     toggle();
     auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));

@@ -324,6 +324,50 @@ TEST_F(PalletScreensTest, ThePlateKeyPadFollowsTheBoxes) {
     EXPECT_EQ(form->plateNumberRow->subTitle, QString());
 }
 
+// By keyboard alone: the plate row opens the picker, each typed character fills a box and moves
+// on, a Space leaves a box as it is (it took the place of the province), the full boxes hand the
+// focus on to "确定", and Return presses it.
+TEST_F(PalletScreensTest, ThePlateIsPickedByKeyboardAlone) {
+    auto* form = openForm();
+    Driver::activate(window.get());
+    ASSERT_TRUE(driver.tabTo(form->plateNumberRow->cell()));
+    driver.press(Qt::Key_Return);
+    Driver::advance(1);
+    auto* picker = qobject_cast<PickNumberViewController*>(top());
+    ASSERT_NE(picker, nullptr);
+
+    ASSERT_TRUE(driver.tabTo(picker->textField1));
+    driver.typeKeys(QStringLiteral("苏E1234"));
+    Driver::settle();
+    EXPECT_TRUE(picker->textField7->isEditing());
+    ASSERT_TRUE(driver.tabTo(picker->textField1, true));
+    driver.press(Qt::Key_Space);
+    Driver::settle();
+    EXPECT_EQ(picker->textField1->text(), QStringLiteral("苏"));
+
+    ASSERT_TRUE(driver.tabTo(picker->textField7));
+    driver.typeKeys(QStringLiteral("5"));
+    Driver::settle();
+    EXPECT_EQ(picker->plateNumber(), QStringLiteral("苏E12345"));
+    EXPECT_TRUE(picker->buttonSubmitNumber->hasFocus());
+    driver.press(Qt::Key_Return);
+    Driver::advance(1);
+    EXPECT_EQ(top(), form);
+    EXPECT_EQ(form->plateNumberRow->subTitle, QStringLiteral("苏E12345"));
+}
+
+// Return in a box presses "确定" too: an unfinished plate is refused there.
+TEST_F(PalletScreensTest, ReturnInAPlateBoxPressesConfirm) {
+    auto* picker = new PickNumberViewController;
+    picker->initialPlateNumber = QStringLiteral("苏E1234");
+    show(picker);
+    Driver::activate(window.get());
+    ASSERT_TRUE(driver.tabTo(picker->textField2));
+    driver.press(Qt::Key_Return);
+    Driver::settle();
+    EXPECT_EQ(alertMessage(), QStringLiteral("请输入正确格式的车牌号码"));
+}
+
 TEST_F(PalletScreensTest, AnEightCharacterPlatePrefillsEveryBox) {
     auto* picker = new PickNumberViewController;
     picker->initialPlateNumber = QStringLiteral("苏E8K7D6F");

@@ -160,6 +160,39 @@ TEST_F(SampleScreensTest, ABatchLookUpOpensTheStageFormWithTheRecordsFound) {
     EXPECT_EQ(top(), batch);
 }
 
+// By keyboard alone: Return in the batch number presses "确认", as Tab to "确认" and Space do, and
+// the number typed stays for the next try.
+TEST_F(SampleScreensTest, TheBatchNumberIsLookedUpByKeyboardAlone) {
+    auto* batch = push(new centerSanViewController);
+    settleReplies();
+    Driver::activate(window.get());
+    ui::TextField* field = batch->pcnoRow->cell()->textField;
+    ui::Button* confirm = batch->cundangsongqianRow->view()->button;
+    const QString path = api(kSampleBatchPath);
+    reply(kSampleBatchPath, {{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}});
+
+    ASSERT_TRUE(driver.tabTo(field));
+    driver.typeKeys(QStringLiteral("PC1\n"));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount(path) == 1 && confirm->isEnabled(); }));
+    Driver::advance(0.5);
+    EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
+    EXPECT_EQ(field->text(), QStringLiteral("PC1"));
+
+    Driver::advance(3.1);
+    ASSERT_TRUE(driver.tabTo(confirm));
+    driver.press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount(path) == 2 && confirm->isEnabled(); }));
+    EXPECT_EQ(server.lastRequest(path)->param("pcno"), QStringLiteral("PC1"));
+
+    // The focus stayed on "确认" through the look-up (not passed on to the back button, where a
+    // second Space left the screen and its number): a second Space tries again.
+    Driver::advance(3.1);
+    driver.press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount(path) == 3 && confirm->isEnabled(); }));
+    EXPECT_EQ(server.lastRequest(path)->param("pcno"), QStringLiteral("PC1"));
+    EXPECT_EQ(field->text(), QStringLiteral("PC1"));
+}
+
 TEST_F(SampleScreensTest, TheSampleScannerPutsTheStageFormInItsPlace) {
     auto* batch = push(new jieshouSanViewController);
     auto* scanner = new ScanSampelViewController;

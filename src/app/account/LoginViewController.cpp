@@ -82,6 +82,12 @@ void LoginViewController::buildViews() {
     submitButton->setFont(ui::Style::boldSystemFont(17));
     submitButton->setBackgroundColor(ui::Style::systemBlue());
     submitButton->addTarget(this, &LoginViewController::onLogin);
+    // Return in the password signs in as "登录" does, and not while the button waits.
+    passwordTextFiled->setShouldReturn([button = QPointer<ui::Button>(submitButton)] {
+        if (button)
+            button->tap();
+        return false;
+    });
 
     forgotButton = textButton(QStringLiteral("忘记密码"), this);
     forgotButton->setObjectName(QStringLiteral("forgotButton"));
