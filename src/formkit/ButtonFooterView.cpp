@@ -16,6 +16,11 @@ void ButtonFooterView::setup() {
     button->setCornerRadius(5);
 }
 
+void ButtonFooterView::setButtonEnabled(bool enabled) {
+    button->setEnabled(enabled);
+    button->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
+}
+
 void ButtonFooterView::layoutContent() {
     const QRect bounds = contentView()->rect();
     button->setGeometry(16, (bounds.height() - 50) / 2, std::max(0, bounds.width() - 32), 50);

@@ -19,6 +19,9 @@ public:
     void refresh(ViewMaker&) override {}
     void setup() override;
 
+    // The button usable and blue, or locked and light grey while its work runs.
+    void setButtonEnabled(bool enabled);
+
     QPointer<ui::Button> button;
 
 protected:

@@ -412,8 +412,8 @@ ZhanbanCreateValues ZhanbanShenqingViewController::currentValues() const {
 }
 
 void ZhanbanShenqingViewController::setFootersEnabled(bool enabled) {
-    recordforms::setFooterEnabled(*upimageRow, enabled);
-    recordforms::setFooterEnabled(*cundangsongqianRow, enabled);
+    upimageRow->view()->setButtonEnabled(enabled);
+    cundangsongqianRow->view()->setButtonEnabled(enabled);
 }
 
 void ZhanbanShenqingViewController::submitRecord() {

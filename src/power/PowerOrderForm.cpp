@@ -101,12 +101,6 @@ void PowerOrderForm::styleFooter(formkit::ButtonFooter& footer, const QString& t
     });
 }
 
-void PowerOrderForm::setFooterEnabled(formkit::ButtonFooter& footer, bool enabled) {
-    ui::Button* button = footer.view()->button;
-    button->setEnabled(enabled);
-    button->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
-}
-
 void PowerOrderForm::showForm() {
     tableView_->reloadData();
     fillSafeArea(tableView_);

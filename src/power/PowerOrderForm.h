@@ -61,7 +61,6 @@ protected:
     // a pick button.
     void configurePersonRow(formkit::TextFieldButtonRow& row, const QString& title, bool guardian);
     void styleFooter(formkit::ButtonFooter& footer, const QString& title);
-    static void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled);
     // Shows the table once its sections are in the form.
     void showForm();
     formkit::FormMaker* maker() const { return maker_; }

@@ -291,8 +291,8 @@ void QiesongdianSendViewController::checkAndConfirm() {
 }
 
 void QiesongdianSendViewController::setFooterButtonsEnabled(bool enabled) {
-    setFooterEnabled(*upimageRow, enabled);
-    setFooterEnabled(*cundangsongqianRow, enabled);
+    upimageRow->view()->setButtonEnabled(enabled);
+    cundangsongqianRow->view()->setButtonEnabled(enabled);
 }
 
 void QiesongdianSendViewController::submitOrder() {

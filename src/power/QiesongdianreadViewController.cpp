@@ -167,7 +167,7 @@ void QiesongdianreadViewController::checkAndConfirm() {
 }
 
 void QiesongdianreadViewController::submitOrder() {
-    setFooterEnabled(*cundangsongqianRow, false);
+    cundangsongqianRow->view()->setButtonEnabled(false);
     showToastActivity(this);
     const QiesongdianData order = qiesongdiandetailmodel.value_or(QiesongdianData{});
     QPointer<QiesongdianreadViewController> guard(this);
@@ -184,7 +184,7 @@ void QiesongdianreadViewController::submitOrder() {
         [guard](qint64 code, const QString& message) {
             if (!guard)
                 return;
-            setFooterEnabled(*guard->cundangsongqianRow, true);
+            guard->cundangsongqianRow->view()->setButtonEnabled(true);
             guard->showSubmitFailure(code, message);
         },
         this);

@@ -9,7 +9,6 @@
 #include "ui/Style.h"
 #include "ui/ViewController.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace recordforms {
@@ -55,24 +54,6 @@ void styleFooter(formkit::ButtonFooter& footer, const QString& title) {
         view->button->setBackgroundColor(ui::Style::buttonBlueColor());
         view->button->setTitle(title);
     });
-}
-
-// A focused button keeps the keyboard focus through its lock: disabled while focused, it would
-// pass the focus on to the next control (the back button), where the next Space leaves the screen.
-void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled) {
-    ui::Button* button = footer.view()->button;
-    const char* const refocus = "refocusWhenEnabled";
-    if (!enabled && button->hasFocus()) {
-        button->setProperty(refocus, true);
-        button->clearFocus();
-    }
-    button->setEnabled(enabled);
-    button->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
-    if (enabled && button->property(refocus).toBool()) {
-        button->setProperty(refocus, false);
-        if (!QApplication::focusWidget())
-            button->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void showResultThenClose(ui::ViewController* screen, const QString& title, const QString& message) {

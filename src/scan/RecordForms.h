@@ -37,8 +37,6 @@ void requestFormHeader(ui::ViewController* screen, const QString& tableName,
 void noHighlight(formkit::RowMaker& row);
 // A 60-point footer on the grey background with a blue button titled `title`.
 void styleFooter(formkit::ButtonFooter& footer, const QString& title);
-// Enabled: blue; disabled: light grey.
-void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled);
 
 // "title" with `message` and one "确定", which closes the screen.
 void showResultThenClose(ui::ViewController* screen, const QString& title, const QString& message);

@@ -86,7 +86,7 @@ void SampleBatchViewController::rightBarButtonClick() {
 }
 
 void SampleBatchViewController::setConfirmEnabled(bool enabled) {
-    recordforms::setFooterEnabled(*cundangsongqianRow, enabled);
+    cundangsongqianRow->view()->setButtonEnabled(enabled);
 }
 
 // The batch number is sent as typed, blanks included.

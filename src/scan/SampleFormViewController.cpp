@@ -168,7 +168,7 @@ void SampleFormViewController::checkAndConfirmSave() {
 }
 
 void SampleFormViewController::setSaveEnabled(bool enabled) {
-    recordforms::setFooterEnabled(*cundangsongqianRow, enabled);
+    cundangsongqianRow->view()->setButtonEnabled(enabled);
 }
 
 void SampleFormViewController::save() {

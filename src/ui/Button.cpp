@@ -3,11 +3,14 @@
 #include "ui/FocusMark.h"
 #include "ui/Style.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -329,6 +332,36 @@ QSize Button::sizeHint() const {
 QString Button::shownTitle() const {
     const double titleRoom = std::max(0.0, contentRect().width() - logicalSize(currentImage()).width());
     return QFontMetricsF(font()).elidedText(currentTitle(), Qt::ElideRight, titleRoom);
+}
+
+// A button that is disabled while it has the keyboard focus (locked while its work runs) keeps the
+// focus to itself: Qt would pass it on to the next control, the back button say, where the next
+// Space would act on something the person never chose. The focus is cleared instead, and comes back
+// to the button once it is enabled again, unless another control has taken it meanwhile.
+bool Button::event(QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QAbstractButton::event(event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool wasTabbing = std::exchange(tabbing_, key == Qt::Key_Tab || key == Qt::Key_Backtab);
+    const bool handled = QAbstractButton::event(event);
+    tabbing_ = wasTabbing;
+    return handled;
+}
+
+bool Button::focusNextPrevChild(bool next) {
+    if (tabbing_ || !hasFocus())
+        return QAbstractButton::focusNextPrevChild(next);
+    refocusWhenEnabled_ = true;
+    return false;
+}
+
+void Button::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || !isEnabled() || !std::exchange(refocusWhenEnabled_, false))
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    if (isVisible() && (!focused || focused->window() != window()))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void Button::paintEvent(QPaintEvent*) {

@@ -103,6 +103,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct ActionEntry {
@@ -135,6 +138,11 @@ private:
 
     std::map<Event, std::vector<ActionEntry>> actions_;
     Looks looks_;
+    // Whether Tab or Shift+Tab is being handled: Qt also moves the focus on when a focused
+    // button is disabled, and that move is refused.
+    bool tabbing_ = false;
+    // Disabled while it had the focus: the button takes it back once enabled again.
+    bool refocusWhenEnabled_ = false;
     QColor backgroundColor_;
     QColor borderColor_;
     double borderWidth_ = 0;

@@ -2,10 +2,13 @@
 #include "ui/RunLoop.h"
 #include "ui/Switch.h"
 #include "ui/TapRecognizer.h"
+#include "support/Driver.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QVBoxLayout>
 
 using ui::Button;
 using ui::RunLoop;
@@ -172,6 +175,50 @@ TEST_F(ButtonGuardTest, TapRecognizerSeesTapsWithoutTakingThemFromChildren) {
         RunLoop::advance(0.5); // too slow: each tap starts a new count
     }
     EXPECT_EQ(fiveTaps, 1);
+}
+
+// A focused button locked while its work runs keeps the keyboard focus from the controls beside it
+// (a Space meant for it must not press the back button), takes it back once unlocked, and leaves it
+// where the person has moved it meanwhile. Tab still moves on from a button.
+TEST(ButtonTest, ALockedButtonKeepsTheFocusFromItsNeighboursAndTakesItBack) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QList<Button*> buttons;
+    QList<int> presses(3, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new Button;
+        button->setTitle(QStringList{"返回", "存档送签", "扫码"}.at(i));
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->addAction(&window, "press", [&presses, i] { ++presses[i]; });
+        layout->addWidget(button);
+        buttons << button;
+    }
+    window.resize(200, 200);
+    window.show();
+    test::Driver driver(&window);
+    test::Driver::activate(&window);
+    Button* back = buttons[0];
+    Button* file = buttons[1];
+    Button* scan = buttons[2];
+
+    ASSERT_TRUE(driver.tabTo(file));
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), scan);
+    ASSERT_TRUE(driver.tabTo(file, true));
+
+    file->setEnabled(false);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    driver.press(Qt::Key_Space);
+    EXPECT_EQ(presses, QList<int>({0, 0, 0}));
+    file->setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), file);
+
+    file->setEnabled(false);
+    ASSERT_TRUE(driver.tabTo(scan));
+    file->setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), scan);
+    EXPECT_EQ(presses, QList<int>({0, 0, 0}));
+    EXPECT_FALSE(back->hasFocus());
 }
 
 TEST(SwitchTest, ReportsOnlyTheUsersFlips) {

@@ -102,10 +102,4 @@ void setupCountAndFileFooters(formkit::SectionMaker& first, formkit::SectionMake
     second.setFooterViewMaker(file);
 }
 
-void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled) {
-    ui::Button* button = footer.view()->button;
-    button->setEnabled(enabled);
-    button->setBackgroundColor(enabled ? ui::Style::buttonBlueColor() : ui::Style::lightGray());
-}
-
 } // namespace formrows

@@ -55,7 +55,4 @@ void setupCountAndFileFooters(formkit::SectionMaker& first, formkit::SectionMake
                               const std::shared_ptr<formkit::ButtonFooter>& file,
                               std::function<void()> countAction, std::function<void()> fileAction);
 
-// The footer's button usable and blue, or locked and light grey while a submission runs.
-void setFooterEnabled(formkit::ButtonFooter& footer, bool enabled);
-
 } // namespace formrows

@@ -140,5 +140,5 @@ void WorkflowFormViewController::hideReviewerRows() {
 void WorkflowFormViewController::setFootersEnabled(const QList<formkit::ButtonFooter*>& footers,
                                                    bool enabled) {
     for (formkit::ButtonFooter* footer : footers)
-        formrows::setFooterEnabled(*footer, enabled);
+        footer->view()->setButtonEnabled(enabled);
 }

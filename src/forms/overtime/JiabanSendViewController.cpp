@@ -367,7 +367,7 @@ JiabanCreateValues JiabanSendViewController::currentValues(const QString& frm,
 }
 
 void JiabanSendViewController::setSubmitEnabled(bool enabled) {
-    formrows::setFooterEnabled(*cundangsongqianRow, enabled);
+    cundangsongqianRow->view()->setButtonEnabled(enabled);
 }
 
 void JiabanSendViewController::submitOvertimeForm() {

@@ -142,7 +142,7 @@ void DingpiaoSendViewController::setupCreateMode() {
             guard->checkTicketForm();
     });
     // Usable once both supervisors are known: the reviewer rule needs them.
-    formrows::setFooterEnabled(*cundangsongqianRow, false);
+    cundangsongqianRow->view()->setButtonEnabled(false);
 }
 
 void DingpiaoSendViewController::setupDetailMode() {
@@ -285,7 +285,7 @@ void DingpiaoSendViewController::fetchDirectSupervisor() {
 
 void DingpiaoSendViewController::enableSubmitOnceSupervisorsKnown() {
     if (formType == FormType::create && !zhuguan.isEmpty() && !bmzszg.isEmpty())
-        formrows::setFooterEnabled(*cundangsongqianRow, true);
+        cundangsongqianRow->view()->setButtonEnabled(true);
 }
 
 // --- checks and submission ---
@@ -361,7 +361,7 @@ void DingpiaoSendViewController::submitTicketForm(const QString& reason) {
         },
         [guard](bool enabled) {
             if (guard)
-                formrows::setFooterEnabled(*guard->cundangsongqianRow, enabled);
+                guard->cundangsongqianRow->view()->setButtonEnabled(enabled);
         },
         texts);
 }
