@@ -1,8 +1,8 @@
 #include "ui/Button.h"
+#include "support/Driver.h"
 #include "ui/RunLoop.h"
 #include "ui/Switch.h"
 #include "ui/TapRecognizer.h"
-#include "support/Driver.h"
 
 #include <gtest/gtest.h>
 
