@@ -580,15 +580,23 @@ protected:
             screen->tableView()->headerView(3)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))));
         ASSERT_NE(dialog(), nullptr);
         fields = dialog()->textFields();
-        QObject::connect(qApp, &QApplication::focusChanged, dialog(), [this](QWidget*, QWidget* now) {
-            if (now && dialog()->isShowing() && !dialog()->isAncestorOf(now))
-                focusedOutside << now;
-        });
+        watching = QObject::connect(qApp, &QApplication::focusChanged, dialog(),
+                                    [this, shown = QPointer<ui::Alert>(dialog())](QWidget*, QWidget* now) {
+                                        if (now && shown->isShowing() && !shown->isAncestorOf(now))
+                                            focusedOutside << now;
+                                    });
+    }
+    // The record goes before its dialog: the focus moving as it goes must not reach a screen that
+    // is half destroyed.
+    void TearDown() override {
+        QObject::disconnect(watching);
+        FamilyDialogByFingerTest::TearDown();
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
 
     QList<ui::TextField*> fields;
     QList<QPointer<QWidget>> focusedOutside;
+    QMetaObject::Connection watching;
 };
 
 TEST_F(FamilyDialogByKeyboardTest, AMemberIsAddedWithKeysOnly) {
