@@ -349,7 +349,8 @@ bool Button::event(QEvent* event) {
 }
 
 bool Button::focusNextPrevChild(bool next) {
-    if (tabbing_ || !hasFocus())
+    // Hidden, it passes the focus on as any control does; still shown, it is being disabled.
+    if (tabbing_ || !hasFocus() || !isVisible())
         return QAbstractButton::focusNextPrevChild(next);
     refocusWhenEnabled_ = true;
     return false;

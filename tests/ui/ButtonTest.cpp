@@ -179,8 +179,9 @@ TEST_F(ButtonGuardTest, TapRecognizerSeesTapsWithoutTakingThemFromChildren) {
 
 // A focused button locked while its work runs keeps the keyboard focus from the controls beside it
 // (a Space meant for it must not press the back button), takes it back once unlocked, and leaves it
-// where the person has moved it meanwhile. Tab still moves on from a button.
-TEST(ButtonTest, ALockedButtonKeepsTheFocusFromItsNeighboursAndTakesItBack) {
+// where the person has moved it meanwhile. Tab still moves on from a button, and so does the focus
+// of a button that is hidden.
+TEST(ButtonTest, ALockedButtonKeepsTheFocusFromItsNeighboursAndTakesItBackAHiddenOneHandsItOn) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     QList<Button*> buttons;
@@ -219,6 +220,16 @@ TEST(ButtonTest, ALockedButtonKeepsTheFocusFromItsNeighboursAndTakesItBack) {
     EXPECT_EQ(QApplication::focusWidget(), scan);
     EXPECT_EQ(presses, QList<int>({0, 0, 0}));
     EXPECT_FALSE(back->hasFocus());
+
+    // Hidden, a focused button hands the focus on and does not take it back later.
+    ASSERT_TRUE(driver.tabTo(file, true));
+    file->hide();
+    EXPECT_EQ(QApplication::focusWidget(), scan);
+    file->show();
+    file->setEnabled(false);
+    scan->clearFocus();
+    file->setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST(SwitchTest, ReportsOnlyTheUsersFlips) {
