@@ -8,6 +8,8 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <compare>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -36,14 +38,32 @@ bool isUnderPresentedScreen(const QWidget* control) {
     return false;
 }
 
+// Where a control stands in the order: its place, then as a person reads the window, line by line
+// from the top and from the left within a line. The order in which the controls were made (Qt's
+// focus chain) would put a form's footer button, made before its rows, first.
+struct TabKey {
+    TabPlace place;
+    int top;
+    int left;
+    auto operator<=>(const TabKey&) const = default;
+};
+
+TabKey tabKeyOf(const QWidget* control, const QWidget* window) {
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    return {tabPlaceOf(control), at.y(), at.x()};
+}
+
 // The window's tab stops in order, with `current` among them where it stands even when it is none.
 QList<QWidget*> orderedStops(QWidget* window, QWidget* current) {
-    QList<QWidget*> stops;
+    QList<std::pair<TabKey, QWidget*>> keyed;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         if (w == current || TabOrder::isStop(w))
-            stops.append(w);
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const QWidget* a, const QWidget* b) { return tabPlaceOf(a) < tabPlaceOf(b); });
+            keyed.append({tabKeyOf(w, window), w});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QWidget*> stops;
+    for (const auto& [key, w] : keyed)
+        stops.append(w);
     return stops;
 }
 
@@ -65,6 +85,13 @@ bool TabOrder::move(QWidget* window, bool next) {
     QWidget* current = QApplication::focusWidget();
     if (current && current->window() != window)
         current = nullptr;
+    // Qt also moves the focus on from a control that is being hidden, its screen being closed or
+    // destroyed among them: the next control may belong to what is going. The focus goes nowhere
+    // instead, and the next Tab starts over on the screen shown.
+    if (current && !current->isVisible()) {
+        current->clearFocus();
+        return true;
+    }
     const QList<QWidget*> stops = orderedStops(window, current);
     const qsizetype count = stops.size();
     const qsizetype at = stops.indexOf(current);

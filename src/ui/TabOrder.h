@@ -4,9 +4,9 @@ class QWidget;
 
 namespace ui {
 
-// The order in which Tab and Shift+Tab go through a window's controls: Qt's focus chain, except that
-// a screen's own fields and buttons come before the buttons of its navigation bar, and those before
-// the tab bar; controls under a presented screen are left out. The control Tab lands on is scrolled
+// The order in which Tab and Shift+Tab go through a window's controls: a screen's own fields and
+// buttons as a person reads them (from the top, and from the left within a line), then the buttons
+// of its navigation bar, then the tab bar; controls under a presented screen are left out. The control Tab lands on is scrolled
 // into view in the lists that hold it.
 class TabOrder {
 public:

@@ -1,5 +1,7 @@
 #include "ScreenRecorder.h"
 
+#include "support/Driver.h"
+#include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/NavigationController.h"
 #include "ui/RunLoop.h"
@@ -503,6 +505,55 @@ TEST_F(ScreensTest, ReplacingTheRootDeletesTheOldOne) {
     EXPECT_TRUE(b->isAppeared());
     EXPECT_EQ(takeLog(), QStringList({"A.load", "A.willAppear", "A.didAppear", "A.willDisappear",
                                       "A.didDisappear", "B.load", "B.willAppear", "B.didAppear"}));
+}
+
+// Tab goes through a screen's controls as a person reads them, whatever order they were made in (a
+// footer button is often made before the rows above it), then to the navigation bar's buttons, and
+// round again; Shift+Tab the other way.
+TEST_F(ScreensTest, TabReadsTheScreenFromTheTopThenTheBarAndAHiddenControlDropsTheFocus) {
+    auto* root = screen("A");
+    auto* nav = stackWithRoot(root);
+    QPointer<ScreenRecorder> form = screen("B");
+    const auto button = [&form](const QString& title, int top) {
+        auto* b = new ui::Button(form);
+        b->setTitle(title);
+        b->setGeometry(20, top, 200, 44);
+        return b;
+    };
+    ui::Button* file = button(QStringLiteral("存档送签"), 700);
+    ui::Button* date = button(QStringLiteral("加班日期"), 120);
+    ui::Button* time = button(QStringLiteral("起讫时间"), 300);
+    auto* scan = ui::BarButtonItem::text(QStringLiteral("扫码"));
+    form->navigationItem()->setRightItem(scan);
+    nav->push(form, false);
+    settle();
+    test::Driver driver(window.get());
+    test::Driver::activate(window.get());
+    // As when the screen that opened this one gave up the focus before it hid.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    const auto tab = [&driver](Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        driver.press(Qt::Key_Tab, modifiers);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ((QList<QWidget*>{tab(), tab(), tab()}), (QList<QWidget*>{date, time, file}));
+    QList<QWidget*> bar;
+    for (QWidget* next = tab(); next != date && bar.size() < 5; next = tab())
+        bar << next;
+    ASSERT_FALSE(bar.isEmpty());
+    for (QWidget* w : bar)
+        EXPECT_TRUE(w && nav->navigationBar()->isAncestorOf(w)) << "after the screen's own, only the bar";
+    EXPECT_EQ(tab(Qt::ShiftModifier), bar.last());
+    for (int i = 1; i < bar.size(); ++i)
+        tab(Qt::ShiftModifier);
+    EXPECT_EQ(tab(Qt::ShiftModifier), file);
+
+    // A control hidden while it has the focus (its screen closing, or going with the window) leaves
+    // the focus nowhere: the next control may belong to what is going.
+    ASSERT_TRUE(driver.tabTo(time));
+    time->hide();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(tab(), date);
 }
 
 } // namespace
