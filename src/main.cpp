@@ -7,6 +7,7 @@
 #include "core/DemoPadlock.h"
 #include "ui/Config.h"
 #include "ui/Device.h"
+#include "ui/Http.h"
 #include "ui/Label.h"
 #include "ui/SecureStore.h"
 #include "ui/Storyboard.h"
@@ -69,22 +70,27 @@ int main(int argc, char** argv) {
     // central manager, not now.
     DemoPadlock::installForDemo();
     registerMainScenes(mainStoryboard());
-    ui::Window window;
-    AppDelegate delegate(&window);
-    window.makeKeyAndVisible();
-    // The window shows at once; its screens come once the secrets are read in the background (a
-    // keyring that is slow or locked never holds up the first frame).
-    ui::SecureStore::preload({QStringLiteral("token"), QStringLiteral("password")}, [&] {
-        window.setRootViewController(initialScreen());
-        delegate.didFinishLaunching();
-        FirstPaintQuit::installIfAsked(&window); // the first paint with a screen in it
-        instance.listen([&window, &delegate](const QString& address) {
-            window.bringToFront();
-            if (!address.isEmpty())
-                delegate.openURL(address);
+    int status = 0;
+    {
+        ui::Window window;
+        AppDelegate delegate(&window);
+        window.makeKeyAndVisible();
+        // The window shows at once; its screens come once the secrets are read in the background (a
+        // keyring that is slow or locked never holds up the first frame).
+        ui::SecureStore::preload({QStringLiteral("token"), QStringLiteral("password")}, [&] {
+            window.setRootViewController(initialScreen());
+            delegate.didFinishLaunching();
+            FirstPaintQuit::installIfAsked(&window); // the first paint with a screen in it
+            instance.listen([&window, &delegate](const QString& address) {
+                window.bringToFront();
+                if (!address.isEmpty())
+                    delegate.openURL(address);
+            });
+            if (!handOver.isEmpty())
+                delegate.openURL(handOver);
         });
-        if (!handOver.isEmpty())
-            delegate.openURL(handOver);
-    });
-    return QApplication::exec();
+        status = QApplication::exec();
+    }
+    ui::Http::shutDown();
+    return status;
 }

@@ -7,10 +7,12 @@
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -216,6 +218,19 @@ QNetworkAccessManager* Http::manager() {
             attachCache(s);
     }
     return s.manager;
+}
+
+// Left to the application's own end, the manager would go after the application had dropped the
+// work queued for it, and a transfer cut off then would never be released.
+void Http::shutDown() {
+    auto& s = shared();
+    if (!s.manager)
+        return;
+    for (QNetworkReply* reply : s.manager->findChildren<QNetworkReply*>())
+        reply->abort();
+    delete std::exchange(s.manager, nullptr);
+    s.cache = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Http::setupCache(qint64 memoryBytes, qint64 diskBytes, const QString& directory) {

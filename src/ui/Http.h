@@ -91,6 +91,9 @@ public:
 
     // The shared access manager, for code that needs Qt's own API (the image loader).
     static QNetworkAccessManager* manager();
+    // Ends the transfers still under way and lets the manager go, while the application is still
+    // whole: the app calls it once its window is gone, as it quits.
+    static void shutDown();
 
     // Installs the shared disk cache (done once at launch). `memoryBytes` is kept for callers that
     // ask for it; Qt keeps no separate memory tier.

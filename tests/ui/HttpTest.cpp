@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QTemporaryDir>
 
 using test::FakeReply;
@@ -143,6 +144,29 @@ TEST_F(HttpTest, JsonPostCarriesHeadersAndCancelAndContextStopTheCompletion) {
     EXPECT_EQ(first.header("uuid"), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(first.contentType, "application/json");
     EXPECT_EQ(first.jsonObject().value("a").toString(), "b");
+}
+
+// As the app quits, a transfer still under way (its screen gone with the window) is ended and the
+// manager let go while the application is whole, so nothing of either is left unreleased; a later
+// request makes a manager of its own.
+TEST_F(HttpTest, ShutDownEndsATransferUnderWayAndLetsTheManagerGo) {
+    server.reply("/slow", FakeReply::json(QJsonObject{{"code", 1}}).held());
+    QPointer<QNetworkAccessManager> manager = Http::manager();
+    auto screen = std::make_unique<QObject>();
+    Http::postJson(url("/slow"), "{}", calls.sink(), {}, screen.get());
+    ASSERT_TRUE(server.waitForHeld("/slow", 1));
+    screen.reset();
+
+    Http::shutDown();
+    EXPECT_EQ(manager, nullptr);
+    ASSERT_TRUE(waitUntilSettled());
+    server.releaseAll();
+    EXPECT_EQ(calls.count(), 0);
+
+    server.reply("/after", FakeReply::json(QJsonObject{{"code", 1}}));
+    Http::postJson(url("/after"), "{}", calls.sink());
+    ASSERT_TRUE(waitForCalls(1));
+    EXPECT_NE(Http::manager(), nullptr);
 }
 
 // The transfer has ended and its completion waits for its turn of the event loop: a cancel in
