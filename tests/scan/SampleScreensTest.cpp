@@ -120,11 +120,15 @@ TEST_F(SampleScreensTest, ABatchLookUpOpensTheStageFormWithTheRecordsFound) {
 
     // A failure shows its message and opens nothing; the earlier records stay.
     currentSampledata() = QList<SampleData>{sample(QStringLiteral("OLD"))};
-    replyOnce(kSampleBatchPath, {{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}});
+    server.replyOnce(
+        path, test::FakeReply::json(QJsonObject{{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}})
+                  .held());
     ASSERT_TRUE(driver.tap(batch->pcnoRow->cell()));
     ASSERT_TRUE(driver.type(batch->pcnoRow->cell()->textField, QStringLiteral(" PC1")));
     ASSERT_TRUE(tapLater(batch->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(server.waitForHeld(path, 1));
     EXPECT_FALSE(batch->cundangsongqianRow->view()->button->isEnabled());
+    server.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return batch->cundangsongqianRow->view()->button->isEnabled(); }));
     Driver::advance(0.5);
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
