@@ -113,12 +113,10 @@ TableView* TableViewCell::table() const {
     return nullptr;
 }
 
+// Tab brings the row it lands on into view (the window's tab order does, for every control).
 void TableViewCell::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    if (TableView* owner = table())
-        if (const auto path = owner->indexPathForCell(this))
-            owner->scrollToRow(*path, TableView::ScrollPosition::None);
 }
 
 void TableViewCell::focusOutEvent(QFocusEvent* event) {
