@@ -29,6 +29,9 @@ struct SecretServiceCalls {
     decltype(&g_object_unref) objectUnref = nullptr;
     decltype(&g_cancellable_new) cancellableNew = nullptr;
     decltype(&g_cancellable_cancel) cancellableCancel = nullptr;
+    // Tests only, null in libsecret's own table: runs on the worker as a job is about to answer,
+    // once it has given up `last`, the cancellable of its last call, and with the job's lock held.
+    void (*jobAnswering)(GCancellable* last) = nullptr;
 
     // libsecret's own; null when it is not installed or lacks one of the calls.
     static const SecretServiceCalls* load();

@@ -167,6 +167,8 @@ public:
         {
             std::lock_guard lock(mutex_);
             last = std::exchange(cancellable_, nullptr);
+            if (last && calls_->jobAnswering)
+                calls_->jobAnswering(last);
             answer();
         }
         if (last)

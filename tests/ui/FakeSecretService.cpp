@@ -7,6 +7,7 @@ namespace test {
 namespace {
 
 constexpr auto kLongestWait = std::chrono::seconds(10);
+constexpr auto kLongestJobEndHold = std::chrono::seconds(1);
 
 // The attribute table the store builds: only the item's name matters here.
 struct Attributes {
@@ -35,7 +36,7 @@ FakeSecretService& FakeSecretService::fresh() {
     std::lock_guard lock(fake.mutex_);
     fake.items_.clear();
     fake.holds_.clear();
-    fake.heldReleases_.clear();
+    fake.heldJobEnds_.clear();
     fake.calls_.clear();
     fake.whileCancelling = {};
     return fake;
@@ -50,15 +51,26 @@ void FakeSecretService::hold(const QString& call, WhenCut whenCut) {
     holds_.insert(call, whenCut);
 }
 
-void FakeSecretService::holdRelease(const QString& call) {
+void FakeSecretService::holdJobEnd(const QString& call, JobEnd moment) {
     std::lock_guard lock(mutex_);
-    heldReleases_.insert(call);
+    heldJobEnds_.insert(call, moment);
 }
 
-void FakeSecretService::letGoOfReleases() {
+void FakeSecretService::letGoOfJobEnds() {
     std::lock_guard lock(mutex_);
-    heldReleases_.clear();
+    heldJobEnds_.clear();
     changed_.notify_all();
+}
+
+void FakeSecretService::holdIfAsked(const Cancellable& cancellable, JobEnd moment,
+                                    std::unique_lock<std::mutex>& lock) {
+    const auto held = heldJobEnds_.constFind(cancellable.usedBy);
+    if (held == heldJobEnds_.constEnd() || *held != moment)
+        return;
+    calls_.append((moment == JobEnd::Answer ? QStringLiteral("answer ") : QStringLiteral("release ")) +
+                  cancellable.usedBy);
+    changed_.notify_all();
+    changed_.wait_for(lock, kLongestJobEndHold, [&] { return !heldJobEnds_.contains(cancellable.usedBy); });
 }
 
 void FakeSecretService::setItem(const QString& name, const QString& secret) {
@@ -174,13 +186,14 @@ const ui::SecretServiceCalls& FakeSecretService::calls() {
             auto* cancellable = static_cast<Cancellable*>(object);
             if (!fake.cancellables_.contains(cancellable) || --cancellable->references > 0)
                 return;
-            if (fake.heldReleases_.contains(cancellable->usedBy)) {
-                fake.calls_.append(QStringLiteral("release ") + cancellable->usedBy);
-                fake.changed_.notify_all();
-                fake.changed_.wait(lock, [&] { return !fake.heldReleases_.contains(cancellable->usedBy); });
-            }
+            fake.holdIfAsked(*cancellable, JobEnd::Release, lock);
             fake.cancellables_.remove(cancellable);
             delete cancellable;
+        };
+        c.jobAnswering = [](GCancellable* last) {
+            FakeSecretService& fake = instance();
+            std::unique_lock lock(fake.mutex_);
+            fake.holdIfAsked(*cancellableOf(last), JobEnd::Answer, lock);
         };
         c.cancellableCancel = [](GCancellable* cancellable) {
             FakeSecretService& fake = instance();

@@ -39,10 +39,14 @@ public:
     bool waitForCall(const QString& call);
     // Runs on the cancelling thread inside each cancel, once the held call has been woken.
     std::function<void()> whileCancelling;
-    // The cancellable that `call` used is let go of (its last reference dropped, as the job that
-    // made it ends) only once `letGoOfReleases` is called: "release <call>" marks the moment.
-    void holdRelease(const QString& call);
-    void letGoOfReleases();
+    // Where a job whose last call was `call` stops as it ends: as it gives its answer ("answer
+    // <call>" marks the moment; the store holds the job's lock then), or as it lets go of the
+    // cancellable that `call` used ("release <call>").
+    enum class JobEnd { Answer, Release };
+    // Holds that job at `moment` until `letGoOfJobEnds` is called, or for a second at most: a time
+    // limit passing while the job answers waits for the answer, and the test's thread with it.
+    void holdJobEnd(const QString& call, JobEnd moment);
+    void letGoOfJobEnds();
 
 private:
     struct Cancellable {
@@ -52,6 +56,9 @@ private:
     };
     // Logs the call and, when it is held, waits for its cut: then what the hold says.
     std::optional<WhenCut> begin(const QString& call, GCancellable* cancellable);
+    // Logs the end of the job whose cancellable is `cancellable` when it is held at `moment`, and
+    // waits until it is let go of.
+    void holdIfAsked(const Cancellable& cancellable, JobEnd moment, std::unique_lock<std::mutex>& lock);
     static FakeSecretService& instance();
     static Cancellable* cancellableOf(GCancellable* cancellable);
 
@@ -59,7 +66,7 @@ private:
     std::condition_variable changed_;
     QHash<QString, QString> items_;
     QHash<QString, WhenCut> holds_;
-    QSet<QString> heldReleases_;
+    QHash<QString, JobEnd> heldJobEnds_;
     QStringList calls_;
     QSet<Cancellable*> cancellables_;
 };

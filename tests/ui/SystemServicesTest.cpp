@@ -23,6 +23,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <utility>
+
 using ui::Files;
 using ui::NotificationCenter;
 using ui::Preferences;
@@ -278,21 +280,28 @@ TEST_F(KeyringLimitsTest, AWriteCutShortCountsAsDoneOnlyWhenItsReadBackFindsIt) 
 }
 
 // The worker ends a job and gives its answer in one step: the last limit, passing just as the
-// removal's read-back has ended, finds the answer given and never reports the removal failed.
+// removal's read-back ends (as it answers, or once it has answered and lets go of its cancellable),
+// finds the answer given and never reports the removal failed.
 TEST_F(KeyringLimitsTest, TheLastLimitPassingAsAJobEndsFindsItsAnswer) {
-    keyring->setItem("token", "t0");
-    keyring->hold("clear token", Cut::FailsButCarriesOut);
-    keyring->holdRelease("lookup token");
-    const Report report = store("token", std::nullopt);
-    ASSERT_TRUE(keyring->waitForCall("clear token"));
-    ui::RunLoop::advance(5); // the first limit: the removal is cut short, then read back
-    ASSERT_TRUE(keyring->waitForCall("release lookup token")); // the read-back has ended
-    ui::RunLoop::advance(5);                                   // the last limit
-    keyring->letGoOfReleases();
-    ASSERT_TRUE(reported(report));
-    EXPECT_TRUE(**report);
-    EXPECT_FALSE(keyring->item("token"));
-    EXPECT_TRUE(SecureStore::read("token").isAbsent());
+    using End = test::FakeSecretService::JobEnd;
+    for (const auto& [moment, held] :
+         {std::pair{End::Answer, "answer lookup token"}, std::pair{End::Release, "release lookup token"}}) {
+        SCOPED_TRACE(held);
+        useFreshKeyring();
+        keyring->setItem("token", "t0");
+        keyring->hold("clear token", Cut::FailsButCarriesOut);
+        keyring->holdJobEnd("lookup token", moment);
+        const Report report = store("token", std::nullopt);
+        ASSERT_TRUE(keyring->waitForCall("clear token"));
+        ui::RunLoop::advance(5);                 // the first limit: the removal is cut short, then read back
+        ASSERT_TRUE(keyring->waitForCall(held)); // the read-back is ending
+        ui::RunLoop::advance(5);                 // the last limit
+        keyring->letGoOfJobEnds();
+        ASSERT_TRUE(reported(report));
+        EXPECT_TRUE(**report);
+        EXPECT_FALSE(keyring->item("token"));
+        EXPECT_TRUE(SecureStore::read("token").isAbsent());
+    }
 }
 
 TEST_F(KeyringLimitsTest, AJobStillQueuedAtItsLimitNeverRuns) {
