@@ -1,12 +1,16 @@
 #include "ui/Button.h"
 #include "support/Driver.h"
+#include "ui/NavigationController.h"
 #include "ui/RunLoop.h"
 #include "ui/Switch.h"
 #include "ui/TapRecognizer.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMap>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -179,9 +183,8 @@ TEST_F(ButtonGuardTest, TapRecognizerSeesTapsWithoutTakingThemFromChildren) {
 
 // A focused button locked while its work runs keeps the keyboard focus from the controls beside it
 // (a Space meant for it must not press the back button), takes it back once unlocked, and leaves it
-// where the person has moved it meanwhile. Tab still moves on from a button, and so does the focus
-// of a button that is hidden.
-TEST(ButtonTest, ALockedButtonKeepsTheFocusFromItsNeighboursAndTakesItBackAHiddenOneHandsItOn) {
+// where the person has moved it meanwhile. Tab still moves on from a button.
+TEST(ButtonTest, ALockedButtonKeepsTheFocusFromItsNeighboursAndTakesItBack) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     QList<Button*> buttons;
@@ -220,16 +223,49 @@ TEST(ButtonTest, ALockedButtonKeepsTheFocusFromItsNeighboursAndTakesItBackAHidde
     EXPECT_EQ(QApplication::focusWidget(), scan);
     EXPECT_EQ(presses, QList<int>({0, 0, 0}));
     EXPECT_FALSE(back->hasFocus());
+}
 
-    // Hidden, a focused button hands the focus on and does not take it back later.
-    ASSERT_TRUE(driver.tabTo(file, true));
+// In the app's window, a focused button that is hidden (its work done, or its screen going) gives
+// the focus to none of the controls beside it: a Space meant for it presses neither the button
+// below nor the bar's back button. Shown again, it does not take the focus back by itself.
+TEST(ButtonTest, AFocusedButtonHiddenInTheWindowHandsTheFocusToNoNeighbour) {
+    ui::Window window;
+    window.makeKeyAndVisible();
+    auto* stack = new ui::NavigationController(new ui::ViewController);
+    window.setRootViewController(stack);
+    auto* form = new ui::ViewController;
+    QMap<QString, int> presses;
+    const auto button = [&](const QString& title, int top) {
+        auto* b = new Button(form);
+        b->setTitle(title);
+        b->setGeometry(20, top, 200, 44);
+        b->addAction(form, "press", [&presses, title] { ++presses[title]; });
+        return b;
+    };
+    Button* file = button(QStringLiteral("存档送签"), 300);
+    Button* scan = button(QStringLiteral("扫码"), 360);
+    stack->push(form, false);
+    test::Driver driver(&window);
+    test::Driver::activate(&window);
+    const auto focusedControl = [&window]() -> QAbstractButton* {
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        return focused && focused->isVisible() && focused->window() == &window ? focused : nullptr;
+    };
+
+    ASSERT_TRUE(driver.tabTo(file));
     file->hide();
-    EXPECT_EQ(QApplication::focusWidget(), scan);
+    EXPECT_EQ(focusedControl(), nullptr);
+    driver.press(Qt::Key_Space);
+    EXPECT_TRUE(presses.isEmpty()) << presses.firstKey().toStdString();
+    EXPECT_EQ(stack->topViewController(), form) << "the back button was not pressed";
+
     file->show();
     file->setEnabled(false);
-    scan->clearFocus();
     file->setEnabled(true);
-    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(file->hasFocus());
+    ASSERT_TRUE(driver.tabTo(scan));
+    driver.press(Qt::Key_Space);
+    EXPECT_EQ(presses.value(QStringLiteral("扫码")), 1);
 }
 
 TEST(SwitchTest, ReportsOnlyTheUsersFlips) {
