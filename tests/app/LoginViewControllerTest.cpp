@@ -208,8 +208,9 @@ TEST_F(LoginScreenTest, ReturnInThePasswordSignsIn) {
     driver.typeKeys("zhangwei");
     ASSERT_TRUE(driver.tabTo(find<ui::TextField>(login, "passwordTextFiled")));
     driver.typeKeys("pw 1\n");
-    waitFor("/main/NotesLogin");
+    ASSERT_NO_FATAL_FAILURE(waitFor("/main/NotesLogin"));
     const auto request = server.lastRequest(path);
+    ASSERT_TRUE(request);
     EXPECT_EQ(request->param("password"), "pw 1");
     EXPECT_EQ(request->param("mobile"), "zhangwei");
     EXPECT_NE(qobject_cast<ui::TabBarController*>(window->topViewController()), nullptr);
