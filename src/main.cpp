@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
             window.setRootViewController(initialScreen());
             delegate.didFinishLaunching();
             FirstPaintQuit::installIfAsked(&window); // the first paint with a screen in it
-            instance.listen([&window, &delegate](const QString& address) {
+            // Listening ends with the delegate, which goes before the window.
+            instance.listen(&delegate, [&window, &delegate](const QString& address) {
                 window.bringToFront();
                 if (!address.isEmpty())
                     delegate.openURL(address);

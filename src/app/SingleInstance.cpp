@@ -23,18 +23,18 @@ bool SingleInstance::forwardToRunning(const QString& address, int timeoutMs) {
     return true;
 }
 
-bool SingleInstance::listen(std::function<void(const QString&)> receive) {
-    receive_ = std::move(receive);
+bool SingleInstance::listen(QObject* context, std::function<void(const QString&)> receive) {
     if (!server_.listen(name_)) {
         // A socket file left by a crashed run: nobody answered forwardToRunning, so take it over.
         QLocalServer::removeServer(name_);
         if (!server_.listen(name_))
             return false;
     }
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
+    connect(context, &QObject::destroyed, this, [this] { server_.close(); });
+    connect(&server_, &QLocalServer::newConnection, context, [this, context, receive] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            connect(socket, &QLocalSocket::readyRead, context, [socket, receive] {
                 if (socket->bytesAvailable() > maxMessageBytes) {
                     socket->abort();
                     return;
@@ -43,8 +43,7 @@ bool SingleInstance::listen(std::function<void(const QString&)> receive) {
                     return;
                 const QString address = QString::fromUtf8(socket->readLine()).trimmed();
                 socket->disconnectFromServer();
-                if (receive_)
-                    receive_(address);
+                receive(address);
             });
         }
     });

@@ -16,11 +16,12 @@ public:
     // True when another instance is running and has received `address` (which may be empty).
     bool forwardToRunning(const QString& address, int timeoutMs = 1000);
 
-    // Becomes the running instance; each second start's address goes to `receive`.
-    bool listen(std::function<void(const QString&)> receive);
+    // Becomes the running instance while `context` (what `receive` acts on) lives: each second
+    // start's address goes to `receive`. When `context` goes the listening ends, and a later start
+    // runs on its own.
+    bool listen(QObject* context, std::function<void(const QString&)> receive);
 
 private:
     QString name_;
     QLocalServer server_;
-    std::function<void(const QString&)> receive_;
 };

@@ -187,7 +187,8 @@ TEST(SingleInstance, SecondStartForwardsItsAddressToTheRunningOne) {
     SingleInstance second(name);
     EXPECT_FALSE(second.forwardToRunning("brisvane://login?mobile=1&token=2", 100));
     QStringList received;
-    ASSERT_TRUE(running.listen([&](const QString& address) { received << address; }));
+    QObject window;
+    ASSERT_TRUE(running.listen(&window, [&](const QString& address) { received << address; }));
     bool forwarded = false;
     // The running side answers on the event loop, so connect from a queued task.
     QMetaObject::invokeMethod(
@@ -202,4 +203,19 @@ TEST(SingleInstance, SecondStartForwardsItsAddressToTheRunningOne) {
         qApp, [&] { forwarded = second.forwardToRunning(QString(), 2000); }, Qt::QueuedConnection);
     ASSERT_TRUE(test::spinUntil([&] { return received.size() == 2; }));
     EXPECT_EQ(received.last(), QString());
+}
+
+// The running instance listens only as long as the window its messages act on: a second start
+// made as the app quits is not taken in for a window that has gone, and runs on its own.
+TEST(SingleInstance, ListeningEndsWithTheWindowItActsOn) {
+    const QString name = QStringLiteral("brisvane-test-quit-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance running(name);
+    SingleInstance second(name);
+    QStringList received;
+    {
+        QObject window;
+        ASSERT_TRUE(running.listen(&window, [&](const QString& address) { received << address; }));
+    }
+    EXPECT_FALSE(second.forwardToRunning("brisvane://login?mobile=1&token=2", 500));
+    EXPECT_FALSE(test::spinUntil([&] { return !received.isEmpty(); }, 200));
 }
