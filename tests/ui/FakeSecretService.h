@@ -56,8 +56,8 @@ private:
     };
     // Logs the call and, when it is held, waits for its cut: then what the hold says.
     std::optional<WhenCut> begin(const QString& call, GCancellable* cancellable);
-    // Logs the end of the job whose cancellable is `cancellable` when it is held at `moment`, and
-    // waits until it is let go of.
+    // When the job that made `cancellable` is held at `moment`: logs it and waits until it is let
+    // go of, or for the longest hold.
     void holdIfAsked(const Cancellable& cancellable, JobEnd moment, std::unique_lock<std::mutex>& lock);
     static FakeSecretService& instance();
     static Cancellable* cancellableOf(GCancellable* cancellable);
