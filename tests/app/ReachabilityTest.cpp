@@ -9,9 +9,12 @@
 #include "app/web/WebViewController.h"
 #include "approvers/ContactViewController.h"
 #include "formkit/ButtonFooter.h"
+#include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextFieldRow.h"
 #include "forms/common/StateListViewController.h"
 #include "forms/common/WorkflowEntryViewController.h"
+#include "forms/ticket/DingpiaoSendViewController.h"
+#include "forms/tripext/ChuchaiyanqiSendViewController.h"
 #include "hr/TrainingViewController.h"
 #include "info/GongaoViewController.h"
 #include "pallet/ZhanbanSendViewController.h"
@@ -440,6 +443,39 @@ TEST_P(ReachabilityTest, ScreensOpenedFromListRowsKeepTheirControlsWithinReach) 
         ui::ViewController* screen = openModule<ui::ViewController>(entry.code);
         ASSERT_NE(screen, nullptr) << entry.name;
         checkFirstRowOpens(entry.list(screen), screen, QString::fromLatin1(entry.name));
+        workbench->popToRoot(false);
+        settle();
+    }
+}
+
+// The pickers the rows of a new form push: the ticket's cost centres, the extension's earlier trips.
+TEST_P(ReachabilityTest, PickersOpenedFromNewFormsKeepTheirControlsWithinReach) {
+    ASSERT_NO_FATAL_FAILURE(signInToWorkbench());
+    const struct {
+        int code;
+        const char* name;
+        std::function<ui::Button*(ui::ViewController*)> button;
+    } pickers[] = {
+        {302, "ticket-cost-centre",
+         [](ui::ViewController* form) {
+             return qobject_cast<DingpiaoSendViewController*>(form)->costcenterRow->cell()->rightButton;
+         }},
+        {206, "trip-extension-earlier-trip",
+         [](ui::ViewController* form) {
+             return qobject_cast<ChuchaiyanqiSendViewController*>(form)->costcenterRow->cell()->rightButton;
+         }},
+    };
+    test::Driver driver(window.get());
+    for (const auto& picker : pickers) {
+        auto* entry = openModule<WorkflowEntryViewController>(picker.code);
+        ASSERT_NE(entry, nullptr) << picker.name;
+        ASSERT_TRUE(driver.tap(entry->rightBarButton())) << picker.name;
+        settleWithReplies();
+        ui::ViewController* form = workbench->topViewController();
+        ASSERT_NE(form, entry) << picker.name;
+        ASSERT_TRUE(driver.tap(picker.button(form))) << picker.name;
+        settle(1);
+        checkOpened(QString::fromLatin1(picker.name), form);
         workbench->popToRoot(false);
         settle();
     }
