@@ -27,7 +27,9 @@ void TextFieldButtonCell::layoutContent() {
     const int titleWidth = int(fittingWidth(titleLabel));
     titleLabel->setGeometry(16, 0, titleWidth, bounds.height());
     const int fieldLeft = 16 + titleWidth + 16;
-    const int fieldRight = bounds.width() - 66;
+    // With neither button shown (a read-only form), the text has the room they would take.
+    const bool showsButton = !rightButton->isHidden() || !leftButton->isHidden();
+    const int fieldRight = bounds.width() - (showsButton ? 66 : 16);
     textField->setGeometry(fieldLeft, 0, std::max(0, fieldRight - fieldLeft), bounds.height());
     rightButton->setGeometry(bounds.width() - 16 - 30, (bounds.height() - 30) / 2, 30, 30);
     // The left button's 20-point icon sits over the field's last 10 points; a finger gets 30 x 30

@@ -6,7 +6,31 @@
 #include "ui/Http.h"
 #include "ui/NavigationBar.h"
 
+#include "app/web/WebViewController.h"
+#include "approvers/ContactViewController.h"
+#include "formkit/ButtonFooter.h"
+#include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextFieldRow.h"
+#include "forms/common/StateListViewController.h"
+#include "forms/common/WorkflowEntryViewController.h"
+#include "forms/ticket/DingpiaoSendViewController.h"
+#include "forms/tripext/ChuchaiyanqiSendViewController.h"
+#include "hr/TrainingViewController.h"
+#include "info/GongaoViewController.h"
+#include "pallet/ZhanbanSendViewController.h"
+#include "power/QieSongdianViewController.h"
+#include "power/QiesongdianListViewController.h"
+#include "scan/SampleBatchViewController.h"
+#include "scan/SampleViewController.h"
+#include "ui/Button.h"
+#include "ui/Camera.h"
+#include "ui/PagedTabView.h"
+#include "ui/ProgressBar.h"
+#include "ui/QrScannerViewController.h"
+#include "ui/TableView.h"
+
 #include <QAbstractButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -29,6 +53,11 @@ protected:
     void SetUp() override {
         DemoWalkFixture::SetUp();
         window->resize(GetParam().size);
+    }
+
+    void TearDown() override {
+        ui::Camera::resetForTesting();
+        DemoWalkFixture::TearDown();
     }
 
     // The account screens come over the sign-in screen in a navigation stack of their own.
@@ -153,6 +182,117 @@ protected:
         stack->popToRoot(false);
         settle();
     }
+
+    // Screens behind a list's rows and a form's buttons, opened as a person opens them from the
+    // workbench.
+
+    // Signed in as a person signs in, with the workbench tab on show.
+    void signInToWorkbench() {
+        window->setRootViewController(
+            ui::Storyboard::main().instantiate(QStringLiteral("LoginViewController")));
+        settle();
+        ASSERT_TRUE(signIn(QStringLiteral("zhangwei"), QStringLiteral("Demo@2026")));
+        ASSERT_TRUE(waitUntil([&] { return tabs() != nullptr; }))
+            << test::Driver::toasts().join(";").toStdString();
+        ui::TabBarController* tabBar = tabs();
+        ASSERT_TRUE(waitUntil([&] {
+            return ui::Http::unsettledCount() == 0 && test::Driver::reachable(tabBar->tabButton(1));
+        }));
+        test::Driver driver(window.get());
+        ASSERT_TRUE(driver.tap(tabBar->tabButton(1)));
+        workbench = stackOf(tabBar, 1);
+        settle();
+    }
+
+    // The entry screen of the workbench item `code`, pushed as its tile pushes it, with its loads in.
+    template <class Screen> Screen* openModule(int code) {
+        const auto route = ModuleRoutes::routeFor(code);
+        if (!route || !route->make)
+            return nullptr;
+        ui::ViewController* screen = route->make();
+        screen->setHidesBottomBarWhenPushed(!route->keepsTabBar);
+        workbench->push(screen, true);
+        settleWithReplies();
+        return qobject_cast<Screen*>(screen);
+    }
+
+    // A tap on the title of a paged view's tab.
+    static void showPage(ui::PagedTabView* pages, int index) {
+        QTest::mouseClick(pages->titleBar(), Qt::LeftButton, {}, pages->titleFrame(index).center().toPoint());
+        settleWithReplies();
+    }
+
+    // A finger on the first row of `list`, once its load is in.
+    ::testing::AssertionResult tapFirstRow(ui::TableView* list) {
+        settleWithReplies();
+        if (list->numberOfSections() == 0 || list->numberOfRows(0) == 0)
+            return ::testing::AssertionFailure() << "the list shows no row";
+        list->layoutIfNeeded();
+        test::Driver driver(window.get());
+        return driver.tap(list->cellForRow({0, 0}));
+    }
+
+    // What the screen on top needs before a person reads it: a scanner reads the camera's picture
+    // and makes way for what it found; a web page loads (in real time, the clock standing still so
+    // that the page's own time-out stays away).
+    void waitForTopScreen() {
+        ASSERT_TRUE(waitUntil(
+            [&] { return !qobject_cast<ui::QrScannerViewController*>(workbench->topViewController()); },
+            60000));
+        if (auto* page = qobject_cast<WebViewController*>(workbench->topViewController())) {
+            ASSERT_TRUE(test::spinUntil(
+                [&] {
+                    return page->progressView()->progress() >= 1.0 || page->loadFailedLabel()->isVisible();
+                },
+                60000));
+            EXPECT_FALSE(page->loadFailedLabel()->isVisible()) << page->url().toStdString();
+            // The engine paints the page a moment after the load.
+            QWidget* content = page->webView()->widget();
+            EXPECT_TRUE(test::spinUntil([&] { return !isOneColour(content->grab().toImage()); }, 60000))
+                << page->url().toStdString() << " shows nothing";
+        }
+        settleWithReplies();
+    }
+
+    static bool isOneColour(const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return false;
+        return true;
+    }
+
+    // The screen a row or a form's button pushed over `from`, and what its bar's right buttons
+    // open, checked; then back on `from`.
+    void checkOpened(const QString& name, ui::ViewController* from) {
+        ASSERT_NE(workbench->topViewController(), from) << name.toStdString() << " did not open";
+        ASSERT_NO_FATAL_FAILURE(waitForTopScreen());
+        expectReachable(name);
+        followRightBarButtons(workbench, name);
+        leaveFor(workbench, from);
+    }
+
+    // What the first row of `list` opens: the screen it pushes, or each choice of the sheet it
+    // offers in turn.
+    void checkFirstRowOpens(ui::TableView* list, ui::ViewController* from, const QString& name) {
+        ASSERT_TRUE(tapFirstRow(list)) << name.toStdString();
+        settle(1);
+        test::Driver driver(window.get());
+        const QStringList choices = choicesOf(driver.alert());
+        if (choices.isEmpty()) {
+            checkOpened(name, from);
+            return;
+        }
+        closeAlerts();
+        for (const QString& choice : choices) {
+            ASSERT_TRUE(tapFirstRow(list)) << name.toStdString();
+            ASSERT_TRUE(driver.tapAlertAction(choice)) << name.toStdString();
+            settle(1);
+            checkOpened(name + QLatin1Char('-') + choice, from);
+        }
+    }
+
+    ui::NavigationController* workbench = nullptr;
 };
 
 TEST_P(ReachabilityTest, EveryScreenKeepsItsControlsWithinReach) {
@@ -202,6 +342,142 @@ TEST_P(ReachabilityTest, EveryScreenKeepsItsControlsWithinReach) {
             pushAndCheck(stackOf(tabBar, 1), route->make(), route->keepsTabBar,
                          QStringLiteral("module-%1").arg(code));
         }
+    }
+}
+
+// The handling form opens once the camera reads the label of a device of the order: both demo orders
+// hold this device.
+TEST_P(ReachabilityTest, PowerOrdersOpenedFromTheirListsKeepTheirControlsWithinReach) {
+    ui::Camera::setStandInForTesting(
+        QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/resources/images/demo/power_device_1001.png")));
+    ASSERT_NO_FATAL_FAILURE(signInToWorkbench());
+    auto* orders = openModule<QieSongdianViewController>(401);
+    ASSERT_NE(orders, nullptr);
+    const QList<ui::ViewController*> lists = orders->viewControllers();
+    for (int i = 0; i < lists.size(); ++i) {
+        showPage(orders->pagedTabView(), i);
+        auto* list = qobject_cast<QiesongdianListViewController*>(lists[i]);
+        ASSERT_NE(list, nullptr);
+        checkFirstRowOpens(list->tableView(), orders, QStringLiteral("power-") + orders->titles().value(i));
+    }
+}
+
+// Each stage's batch-number screen, and the form of the demo sample waiting for that stage.
+TEST_P(ReachabilityTest, SampleBatchScreensAndStageFormsKeepTheirControlsWithinReach) {
+    ASSERT_NO_FATAL_FAILURE(signInToWorkbench());
+    auto* menu = openModule<SampleViewController>(106);
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        std::shared_ptr<formkit::ButtonFooter> SampleViewController::*stage;
+        const char* batch;
+    } stages[] = {{&SampleViewController::quyang, "PC20261201"},
+                  {&SampleViewController::center, "PC20261202"},
+                  {&SampleViewController::jieshou, "PC20261203"}};
+    test::Driver driver(window.get());
+    for (const auto& stage : stages) {
+        ui::Button* opener = (menu->*stage.stage)->view()->button;
+        const QString name = QStringLiteral("sample-") + opener->title();
+        ASSERT_TRUE(driver.tap(opener)) << name.toStdString();
+        settle(1);
+        auto* batch = qobject_cast<SampleBatchViewController*>(workbench->topViewController());
+        ASSERT_NE(batch, nullptr) << name.toStdString();
+        expectReachable(name);
+        followRightBarButtons(workbench, name);
+
+        ASSERT_TRUE(driver.type(batch->pcnoRow->cell()->textField, QString::fromLatin1(stage.batch)));
+        ASSERT_TRUE(driver.tapStartsWork(batch->cundangsongqianRow->view()->button)) << name.toStdString();
+        checkOpened(name + QStringLiteral("-form"), batch);
+        leaveFor(workbench, menu);
+    }
+}
+
+// The filed form behind the first row of each state list of every workflow.
+TEST_P(ReachabilityTest, FiledFormsOpenedFromTheStateListsKeepTheirControlsWithinReach) {
+    ASSERT_NO_FATAL_FAILURE(signInToWorkbench());
+    for (const int code : {201, 203, 204, 205, 206, 302, 301}) {
+        auto* entry = openModule<WorkflowEntryViewController>(code);
+        ASSERT_NE(entry, nullptr) << code;
+        const QList<ui::ViewController*> lists = entry->viewControllers();
+        int opened = 0;
+        for (int i = 0; i < lists.size(); ++i) {
+            showPage(entry->pagedTabView(), i);
+            auto* list = qobject_cast<StateListViewController*>(lists[i]);
+            ASSERT_NE(list, nullptr) << code;
+            if (list->tableView()->numberOfRows(0) == 0)
+                continue; // the user's own forms may be none
+            checkFirstRowOpens(list->tableView(), entry,
+                               QStringLiteral("form-%1-%2").arg(code).arg(entry->titles().value(i)));
+            ++opened;
+        }
+        EXPECT_GE(opened, 3) << code << ": the demo forms are in signing, archived and returned";
+        workbench->popToRoot(false);
+        settle();
+    }
+}
+
+// The other lists whose rows open a screen: pallet records, notices, training records, the
+// address book.
+TEST_P(ReachabilityTest, ScreensOpenedFromListRowsKeepTheirControlsWithinReach) {
+    ASSERT_NO_FATAL_FAILURE(signInToWorkbench());
+    const struct {
+        int code;
+        const char* name;
+        std::function<ui::TableView*(ui::ViewController*)> list;
+    } lists[] = {
+        {107, "pallet-record",
+         [](ui::ViewController* screen) {
+             return qobject_cast<ZhanbanSendViewController*>(screen)->tableView();
+         }},
+        {110, "training-record",
+         [](ui::ViewController* screen) {
+             return qobject_cast<TrainingViewController*>(screen)->tableView();
+         }},
+        {208, "address-book-person",
+         [](ui::ViewController* screen) {
+             return qobject_cast<ContactViewController*>(screen)->tableView();
+         }},
+        {101, "notice-page",
+         [](ui::ViewController* screen) { return qobject_cast<GongaoViewController*>(screen)->tableView(); }},
+    };
+    for (const auto& entry : lists) {
+        ui::ViewController* screen = openModule<ui::ViewController>(entry.code);
+        ASSERT_NE(screen, nullptr) << entry.name;
+        checkFirstRowOpens(entry.list(screen), screen, QString::fromLatin1(entry.name));
+        workbench->popToRoot(false);
+        settle();
+    }
+}
+
+// The pickers the rows of a new form push: the ticket's cost centres, the extension's earlier trips.
+TEST_P(ReachabilityTest, PickersOpenedFromNewFormsKeepTheirControlsWithinReach) {
+    ASSERT_NO_FATAL_FAILURE(signInToWorkbench());
+    const struct {
+        int code;
+        const char* name;
+        std::function<ui::Button*(ui::ViewController*)> button;
+    } pickers[] = {
+        {302, "ticket-cost-centre",
+         [](ui::ViewController* form) {
+             return qobject_cast<DingpiaoSendViewController*>(form)->costcenterRow->cell()->rightButton;
+         }},
+        {206, "trip-extension-earlier-trip",
+         [](ui::ViewController* form) {
+             return qobject_cast<ChuchaiyanqiSendViewController*>(form)->costcenterRow->cell()->rightButton;
+         }},
+    };
+    test::Driver driver(window.get());
+    for (const auto& picker : pickers) {
+        auto* entry = openModule<WorkflowEntryViewController>(picker.code);
+        ASSERT_NE(entry, nullptr) << picker.name;
+        ASSERT_TRUE(driver.tap(entry->rightBarButton())) << picker.name;
+        settleWithReplies();
+        ui::ViewController* form = workbench->topViewController();
+        ASSERT_NE(form, entry) << picker.name;
+        ASSERT_TRUE(driver.tap(picker.button(form))) << picker.name;
+        settle(1);
+        checkOpened(QString::fromLatin1(picker.name), form);
+        workbench->popToRoot(false);
+        settle();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/web/WebViewController.h"
 
 #include "app/web/WebEngine.h"
+#include "app/web/WebFocusRing.h"
 #include "core/UrlHelpers.h"
 #include "ui/Alert.h"
 #include "ui/BarButtonItem.h"
@@ -104,6 +105,8 @@ void WebViewController::progressChanged(int percent) {
 void WebViewController::loadStarted() {
     loadFailedLabel_->hide();
     webView_->widget()->show();
+    // The engine makes the widget that draws the page, and hands it the focus, with a load.
+    WebFocusRing::attach(webView_->widget()->focusProxy());
     ui::RunLoop::cancel(timeout_);
     timeout_ = ui::RunLoop::after(
         loadTimeoutSeconds, [this] { giveUpLoading(); }, this);
@@ -130,6 +133,7 @@ bool WebViewController::isShowingLoadFailed() const {
 }
 
 void WebViewController::loadFinished(bool ok) {
+    WebFocusRing::attach(webView_->widget()->focusProxy());
     ui::RunLoop::cancel(timeout_);
     timeout_ = 0;
     if (ok) {

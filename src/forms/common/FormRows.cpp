@@ -67,18 +67,22 @@ void setupCountedText(formkit::TextViewRow& row, ui::ViewController* screen, int
 
 void setupReadOnlyText(formkit::TextViewRow& row, const QString& text) {
     row.text = text;
-    row.rowHeight = readOnlyTextHeight(text);
+    // Measured against the form's own width, which a window narrower than the phone's screen wraps
+    // into more lines.
+    row.dynamicRowHeight([text](ui::TableView* table, const ui::IndexPath&) {
+        return readOnlyTextHeight(text, table ? table->width() : ui::Style::screenWidth());
+    });
     ui::TextView* view = row.cell()->textView;
     view->setEditable(false);
     view->setScrollEnabled(false); // the row is as tall as the text
     view->setTextInsets(QMarginsF(0, 0, 0, 0));
 }
 
-double readOnlyTextHeight(const QString& text) {
+double readOnlyTextHeight(const QString& text, double formWidth) {
     const QFontMetricsF font16(ui::Style::systemFont(16));
     const QFontMetricsF font17(ui::Style::systemFont(17));
     const double lineHeight = std::ceil(font16.height());
-    const double room = ui::Style::screenWidth() - 50 - font17.horizontalAdvance(QStringLiteral("计算宽度"));
+    const double room = formWidth - 50 - font17.horizontalAdvance(QStringLiteral("计算宽度"));
     const double lines = std::ceil(font16.horizontalAdvance(text) / room);
     return std::max(40.0, lineHeight * lines + 20);
 }

@@ -44,7 +44,8 @@ void setupCountedText(formkit::TextViewRow& row, ui::ViewController* screen, int
 
 // A read-only text box as tall as the text's lines at the width beside the title, at least 40.
 void setupReadOnlyText(formkit::TextViewRow& row, const QString& text);
-double readOnlyTextHeight(const QString& text);
+// That height in a form `formWidth` wide.
+double readOnlyTextHeight(const QString& text, double formWidth);
 
 // A 60-point footer whose blue button has `title` and runs `action`.
 void setupFooterButton(formkit::ButtonFooter& footer, const QString& title, std::function<void()> action);
