@@ -4,6 +4,7 @@
 #include "ui/Button.h"
 #include "ui/LockOverlay.h"
 #include "ui/MainButton.h"
+#include "ui/NavigationController.h"
 #include "ui/OptionPicker.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
@@ -28,7 +29,8 @@ protected:
         ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
         window = std::make_unique<ui::Window>();
         screen = new ui::ViewController;
-        window->setRootViewController(screen);
+        stack = new ui::NavigationController(screen);
+        window->setRootViewController(stack);
         window->makeKeyAndVisible();
         name = field(100);
         send = button(QStringLiteral("查询"), 200);
@@ -87,6 +89,7 @@ protected:
 
     std::unique_ptr<ui::Window> window;
     ui::ViewController* screen = nullptr;
+    ui::NavigationController* stack = nullptr;
     ui::TextField* name = nullptr;
     ui::Button* send = nullptr;
     ui::TextField* note = nullptr;
@@ -162,22 +165,35 @@ TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
     EXPECT_TRUE(note->text().isEmpty());
 }
 
-// A screen presented over the one that had the focus starts its own order: Tab at its first
-// control, Shift+Tab at its last, whatever stood where on the screen below.
+// A screen pushed or presented over the one that had the focus starts its own order: Tab at its
+// first control (the presented one's Shift+Tab at its last), whatever stood where on the screen
+// below.
 TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
     ASSERT_TRUE(driver.tabTo(send));
-    for (const bool next : {true, false}) {
-        ASSERT_TRUE(reach(send));
-        auto* cover = new ui::ViewController;
-        screen->present(cover, ui::PresentationStyle::FullScreen, false);
-        test::Driver::settle();
-        ui::Button* first = button(QStringLiteral("第一"), 100, cover);
-        ui::Button* last = button(QStringLiteral("最后"), 600, cover);
-        ASSERT_EQ(focused(), nullptr);
-        tab(next);
-        EXPECT_EQ(focused(), next ? first : last);
-        cover->dismiss(false);
-        test::Driver::settle();
+    for (const bool pushed : {true, false}) {
+        for (const bool next : {true, false}) {
+            SCOPED_TRACE(std::string(pushed ? "pushed" : "presented") + (next ? ", Tab" : ", Shift+Tab"));
+            ASSERT_TRUE(reach(send));
+            auto* cover = new ui::ViewController;
+            if (pushed)
+                stack->push(cover, false);
+            else
+                screen->present(cover, ui::PresentationStyle::FullScreen, false);
+            test::Driver::settle();
+            ui::Button* first = button(QStringLiteral("第一"), 100, cover);
+            ui::Button* last = button(QStringLiteral("最后"), 600, cover);
+            ASSERT_EQ(focused(), nullptr);
+            tab(next);
+            if (next)
+                EXPECT_EQ(focused(), first);
+            else if (!pushed) // a pushed screen's back button comes last
+                EXPECT_EQ(focused(), last);
+            if (pushed)
+                stack->pop(false);
+            else
+                cover->dismiss(false);
+            test::Driver::settle();
+        }
     }
 }
 
