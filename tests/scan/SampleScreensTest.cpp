@@ -12,6 +12,7 @@
 #include "scan/quyangSanViewController.h"
 #include "scan/quyangViewController.h"
 #include "support/ImageBackButtonCheck.h"
+#include "ui/Http.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScrollIndicator.h"
 
@@ -181,11 +182,11 @@ TEST_F(SampleScreensTest, TheBatchNumberIsLookedUpByKeyboardAlone) {
     driver.typeKeys(QStringLiteral("PC1\n"));
     ASSERT_TRUE(server.waitForHeld(path, 1));
     Driver::advance(3.1); // past the repeat-tap interval: only the lock holds the key back
+    ASSERT_EQ(QApplication::focusWidget(), field);
     driver.press(Qt::Key_Return);
-    Driver::settle();
-    EXPECT_EQ(server.requestCount(path), 1);
     server.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return server.requestCount(path) == 1 && confirm->isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&] { return confirm->isEnabled() && ui::Http::unsettledCount() == 0; }));
+    EXPECT_EQ(server.requestCount(path), 1);
     Driver::advance(0.5);
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
     EXPECT_EQ(field->text(), QStringLiteral("PC1"));

@@ -184,10 +184,11 @@ TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
             ui::Button* last = button(QStringLiteral("最后"), 600, cover);
             ASSERT_EQ(focused(), nullptr);
             tab(next);
-            if (next)
+            if (next) {
                 EXPECT_EQ(focused(), first);
-            else if (!pushed) // a pushed screen's back button comes last
+            } else if (!pushed) { // a pushed screen's back button comes last
                 EXPECT_EQ(focused(), last);
+            }
             if (pushed)
                 stack->pop(false);
             else
