@@ -1,12 +1,10 @@
 #include "ui/FocusStart.h"
 
-#include "ui/Alert.h"
 #include "ui/RunLoop.h"
 #include "ui/TabOrder.h"
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 #include "ui/ViewController.h"
-#include "ui/Window.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -88,8 +86,6 @@ void FocusStart::returnToField(const QWidget* view) {
 
 void FocusStart::giveBackToField() {
     if (const QWidget* focused = QApplication::focusWidget(); focused && focused->window() == window_)
-        return;
-    if (auto* window = qobject_cast<Window*>(window_); window && Alert::current(window))
         return;
     QWidget* field = spots_.isEmpty() ? nullptr : spots_.first().control.data();
     if (field && isTypedField(field) && TabOrder::isStop(field))
