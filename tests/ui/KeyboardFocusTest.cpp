@@ -165,15 +165,15 @@ TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
     EXPECT_TRUE(note->text().isEmpty());
 }
 
-// A screen pushed or presented over the one that had the focus starts its own order: Tab at its
+// A screen pushed or presented over a field that had the focus starts its own order: Tab at its
 // first control (the presented one's Shift+Tab at its last), whatever stood where on the screen
-// below.
+// below. Once it closes, Tab goes on from the field, or from the control of the bar it last went to.
 TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
-    ASSERT_TRUE(driver.tabTo(send));
+    ASSERT_TRUE(driver.tabTo(note));
     for (const bool pushed : {true, false}) {
         for (const bool next : {true, false}) {
             SCOPED_TRACE(std::string(pushed ? "pushed" : "presented") + (next ? ", Tab" : ", Shift+Tab"));
-            ASSERT_TRUE(reach(send));
+            ASSERT_TRUE(reach(note));
             auto* cover = new ui::ViewController;
             if (pushed)
                 stack->push(cover, false);
@@ -194,6 +194,11 @@ TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
             else
                 cover->dismiss(false);
             test::Driver::settle();
+            ASSERT_EQ(focused(), nullptr);
+            tab(true);
+            // From the back button, gone from the bar that follows the screen, Tab comes round to
+            // the top.
+            EXPECT_EQ(focused(), pushed && !next ? static_cast<QWidget*>(name) : tail);
         }
     }
 }
