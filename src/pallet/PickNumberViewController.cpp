@@ -4,12 +4,12 @@
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/MainButton.h"
 #include "ui/NavigationController.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Style.h"
 #include "ui/TextField.h"
 
-#include <QKeyEvent>
 #include <QRegularExpression>
 
 namespace {
@@ -85,6 +85,9 @@ void PickNumberViewController::viewDidLoad() {
     buttonSubmitNumber->setBackgroundColor(ui::Style::buttonBlueColor());
     buttonSubmitNumber->setCornerRadius(5);
     buttonSubmitNumber->addTarget(this, &PickNumberViewController::submitNumber);
+    QList<QWidget*> returnSources(textFieldArray.begin(), textFieldArray.end());
+    returnSources.append(buttonSubmitNumber);
+    ui::MainButton::pressOnReturn(buttonSubmitNumber, returnSources);
 
     carNumTextField = new ui::TextField(this);
     carNumTextField->setPlaceholder(QStringLiteral("车牌号码"));
@@ -223,17 +226,6 @@ int PickNumberViewController::forinArr(int start, const QList<ui::TextField*>& a
     // The keyboard goes on from the full boxes to "确定".
     buttonSubmitNumber->setFocus(Qt::OtherFocusReason);
     return 6;
-}
-
-// Return in a box or on a button presses "确定".
-void PickNumberViewController::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        ui::ViewController::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!event->isAutoRepeat())
-        buttonSubmitNumber->tap();
 }
 
 void PickNumberViewController::submitNumber() {

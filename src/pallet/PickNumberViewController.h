@@ -63,7 +63,6 @@ protected:
     void viewDidLoad() override;
     void viewWillDisappear() override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const QList<QStringList>& keys() const { return isProvince ? provinceArray : numberLetterArray; }

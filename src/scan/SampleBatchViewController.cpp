@@ -13,6 +13,7 @@
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
 #include "ui/ImageBackButton.h"
+#include "ui/MainButton.h"
 #include "ui/NavigationController.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
@@ -63,11 +64,7 @@ void SampleBatchViewController::viewDidLoad() {
         if (guard)
             guard->lookUpBatch();
     };
-    // Return in the batch number presses "确认".
-    pcnoRow->setOnReturn([guard](const QString&) {
-        if (guard)
-            guard->cundangsongqianRow->view()->button->tap();
-    });
+    ui::MainButton::pressOnReturn(cundangsongqianRow->view()->button, {pcnoRow->cell()->textField});
     auto section = formkit::SectionMaker::make({formNameRow, pcnoRow, jiangeRow});
     section->setFooterViewMaker(cundangsongqianRow);
     maker_->appendSections({section});

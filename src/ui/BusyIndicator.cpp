@@ -1,6 +1,7 @@
 #include "ui/BusyIndicator.h"
 
 #include "ui/ActivityIndicator.h"
+#include "ui/FocusStart.h"
 
 #include <QWidget>
 
@@ -36,6 +37,7 @@ void BusyIndicator::hide(QWidget* view) {
         box->hide();
         box->setObjectName(QString());
         box->deleteLater();
+        FocusStart::returnToField(view);
     }
 }
 

@@ -7,10 +7,11 @@ namespace ui {
 
 // The control that had the keyboard focus when something opened over it (an alert, a pushed or
 // presented screen), and the focus given back to it when that closes, as Qt's dialogs do. Without
-// it the focus is nowhere once the cover is gone, and the next Tab starts over at the bar.
+// it the focus is nowhere once the cover is gone.
 //
 // A text field or text view is not given the focus back: its editing ended when the cover came,
-// and focusing it again would begin a new one (its keyboard or wheel coming up by itself).
+// and focusing it again would begin a new one (its keyboard or wheel coming up by itself). The next
+// Tab goes on from it (see FocusStart).
 class FocusReturn {
 public:
     // Notes the control that has the focus now, when it lies in `area` (anywhere when null) and is

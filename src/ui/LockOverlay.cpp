@@ -1,6 +1,7 @@
 #include "ui/LockOverlay.h"
 
 #include "ui/ActivityIndicator.h"
+#include "ui/FocusStart.h"
 #include "ui/Window.h"
 
 namespace ui {
@@ -33,6 +34,7 @@ void LockOverlay::setLocked(bool locked) {
     } else {
         spinner_->stopAnimating();
         hide();
+        FocusStart::returnToField(window_);
     }
     if (window_)
         window_->setUserInteractionEnabled(!locked);

@@ -1,5 +1,6 @@
 #include "ui/TabOrder.h"
 
+#include "ui/FocusStart.h"
 #include "ui/NavigationBar.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBarController.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -74,6 +76,35 @@ void scrollIntoView(QWidget* control) {
             list->scrollToShow(control);
 }
 
+// Where Tab goes on from while nothing has the focus: the control that had it last, on a screen
+// still shown and not covered, or where that control stood when it is gone.
+struct StartPoint {
+    QWidget* control = nullptr;
+    std::optional<TabKey> stood;
+};
+
+StartPoint startPointOf(QWidget* window) {
+    const FocusStart* start = FocusStart::of(window);
+    if (!start)
+        return {};
+    for (const FocusStart::Spot& spot : start->spotsOnShow()) {
+        if (spot.control) {
+            if (spot.control->window() == window && !isUnderPresentedScreen(spot.control))
+                return {spot.control, {}};
+        } else if (spot.parent->window() == window && !isUnderPresentedScreen(spot.parent)) {
+            const QPoint at = spot.parent->mapTo(window, spot.at);
+            return {nullptr, TabKey{tabPlaceOf(spot.parent), at.y(), at.x()}};
+        }
+    }
+    return {};
+}
+
+// How many of the stops come before `key` in the order.
+qsizetype countBefore(const QList<QWidget*>& stops, const TabKey& key, const QWidget* window) {
+    return std::count_if(stops.begin(), stops.end(),
+                         [&](const QWidget* w) { return tabKeyOf(w, window) < key; });
+}
+
 } // namespace
 
 bool TabOrder::isStop(const QWidget* w) {
@@ -87,23 +118,28 @@ bool TabOrder::move(QWidget* window, bool next) {
         current = nullptr;
     // Qt also moves the focus on from a control that is being hidden, its screen being closed or
     // destroyed among them: the next control may belong to what is going. The focus goes nowhere
-    // instead, and the next Tab starts over on the screen shown.
+    // instead, and the next Tab goes on from where the control stood.
     if (current && !current->isVisible()) {
         current->clearFocus();
         return true;
     }
-    const QList<QWidget*> stops = orderedStops(window, current);
+    const StartPoint start = current ? StartPoint{current, {}} : startPointOf(window);
+    const QList<QWidget*> stops = orderedStops(window, start.control);
     const qsizetype count = stops.size();
-    const qsizetype at = stops.indexOf(current);
+    // The steps count from `at`; with no control to start from, from just before where it stood,
+    // or before the first control (Shift+Tab then starts at the last).
+    qsizetype at = stops.indexOf(start.control);
+    if (at < 0)
+        at = (start.stood ? countBefore(stops, *start.stood, window) : 0) - (next ? 1 : 0);
     for (qsizetype step = 1; step <= count; ++step) {
-        // With nothing focused, Tab starts at the first control and Shift+Tab at the last.
-        const qsizetype index =
-            at < 0 ? (next ? step - 1 : count - step) : (at + (next ? step : count - step)) % count;
+        const qsizetype index = ((at + (next ? step : -step)) % count + count) % count;
         QWidget* candidate = stops[index];
         if (candidate == current)
             continue;
         candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         scrollIntoView(candidate);
+        if (FocusStart* focusStart = FocusStart::of(window))
+            focusStart->note(candidate);
         return true;
     }
     return false;

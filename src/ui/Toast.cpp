@@ -1,5 +1,6 @@
 #include "ui/Toast.h"
 
+#include "ui/FocusStart.h"
 #include "ui/RunLoop.h"
 #include "ui/Style.h"
 
@@ -40,8 +41,10 @@ void fadeOut(QLabel* label) {
                 effect->setOpacity(1.0 - t);
         },
         [guard] {
-            if (guard)
-                guard->deleteLater();
+            if (!guard)
+                return;
+            guard->deleteLater();
+            FocusStart::returnToField(guard->parentWidget());
         },
         label);
 }

@@ -20,6 +20,10 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
+#include <QApplication>
+
+#include <functional>
+
 using test::Driver;
 
 namespace {
@@ -514,4 +518,44 @@ TEST_F(QueryScreensTest, OlderSalaryScreenPicksTheMonthOrTheYearAndKeepsTheNameA
     EXPECT_EQ(screen->valueLabel(QStringLiteral("username"))->text(), QStringLiteral("张伟"));
     for (const char* name : {"company", "yfhjlabel", "ykhjlabel", "zxkchjlabel", "sfhjlabel", "jjjelabel"})
         EXPECT_EQ(screen->valueLabel(QString::fromLatin1(name))->text(), QStringLiteral(" ")) << name;
+}
+
+// By keyboard alone: Tab reaches 年月, whose sheet opens at once; once Esc closes it, Tab goes on to
+// the kinds and 查询, and Shift+Tab back to 工号, leaving both fields as they were.
+TEST_F(QueryScreensTest, TabGoesOnPastTheMonthOnceItsSheetCloses) {
+    struct Case {
+        std::function<QueryViewController*()> make;
+        QString firstKind;
+    };
+    const Case cases[] = {
+        {[] { return new SalaryInfoViewController; }, QStringLiteral("薪资")},
+        {[] { return new KaoqingViewController; }, QStringLiteral("月度查询")},
+    };
+    const auto closeTheSheetFrom = [this](Qt::KeyboardModifiers modifiers) {
+        driver.press(Qt::Key_Tab, modifiers);
+        Driver::settle();
+        ASSERT_NE(ui::PickerSheet::current(), nullptr);
+        driver.press(Qt::Key_Escape);
+        Driver::advance(0.5);
+        ASSERT_EQ(ui::PickerSheet::current(), nullptr);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstKind.toStdString());
+        QueryViewController* screen = show(c.make());
+        Driver::activate(window.get());
+        const QString month = screen->selectdateym()->text();
+
+        ASSERT_TRUE(driver.tabTo(screen->empnotext()));
+        closeTheSheetFrom(Qt::NoModifier);
+        driver.press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), screen->typeButton(c.firstKind));
+        EXPECT_TRUE(driver.tabTo(screen->salaryQuery()));
+
+        ASSERT_TRUE(driver.tabTo(screen->typeButton(c.firstKind), true));
+        closeTheSheetFrom(Qt::ShiftModifier);
+        driver.press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), screen->empnotext());
+        EXPECT_EQ(screen->empnotext()->text(), QStringLiteral("A10023"));
+        EXPECT_EQ(screen->selectdateym()->text(), month);
+    }
 }

@@ -12,6 +12,7 @@
 #include "scan/quyangSanViewController.h"
 #include "scan/quyangViewController.h"
 #include "support/ImageBackButtonCheck.h"
+#include "ui/Http.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScrollIndicator.h"
 
@@ -165,7 +166,7 @@ TEST_F(SampleScreensTest, ABatchLookUpOpensTheStageFormWithTheRecordsFound) {
 }
 
 // By keyboard alone: Return in the batch number presses "确认", as Tab to "确认" and Space do, and
-// the number typed stays for the next try.
+// does nothing while "确认" is locked by the look-up; the number typed stays for the next try.
 TEST_F(SampleScreensTest, TheBatchNumberIsLookedUpByKeyboardAlone) {
     auto* batch = push(new centerSanViewController);
     settleReplies();
@@ -173,11 +174,19 @@ TEST_F(SampleScreensTest, TheBatchNumberIsLookedUpByKeyboardAlone) {
     ui::TextField* field = batch->pcnoRow->cell()->textField;
     ui::Button* confirm = batch->cundangsongqianRow->view()->button;
     const QString path = api(kSampleBatchPath);
-    reply(kSampleBatchPath, {{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}});
+    const QJsonObject none{{"code", 0}, {"msg", QStringLiteral("查无待处理的样品记录")}};
+    reply(kSampleBatchPath, none);
+    server.replyOnce(path, test::FakeReply::json(none).held());
 
     ASSERT_TRUE(driver.tabTo(field));
     driver.typeKeys(QStringLiteral("PC1\n"));
-    ASSERT_TRUE(waitUntil([&] { return server.requestCount(path) == 1 && confirm->isEnabled(); }));
+    ASSERT_TRUE(server.waitForHeld(path, 1));
+    Driver::advance(3.1); // past the repeat-tap interval: only the lock holds the key back
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    driver.press(Qt::Key_Return);
+    server.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return confirm->isEnabled() && ui::Http::unsettledCount() == 0; }));
+    EXPECT_EQ(server.requestCount(path), 1);
     Driver::advance(0.5);
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("查无待处理的样品记录"));
     EXPECT_EQ(field->text(), QStringLiteral("PC1"));

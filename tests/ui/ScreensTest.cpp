@@ -549,11 +549,12 @@ TEST_F(ScreensTest, TabReadsTheScreenFromTheTopThenTheBarAndAHiddenControlDropsT
     EXPECT_EQ(tab(Qt::ShiftModifier), file);
 
     // A control hidden while it has the focus (its screen closing, or going with the window) leaves
-    // the focus nowhere: the next control may belong to what is going.
+    // the focus nowhere: the next control may belong to what is going. Tab then goes on from where
+    // it stood.
     ASSERT_TRUE(driver.tabTo(time));
     time->hide();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(tab(), date);
+    EXPECT_EQ(tab(), file);
 }
 
 } // namespace

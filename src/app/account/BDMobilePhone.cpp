@@ -8,6 +8,7 @@
 #include "core/ToastHelpers.h"
 #include "core/User.h"
 #include "ui/Button.h"
+#include "ui/MainButton.h"
 #include "ui/Storyboard.h"
 #include "ui/TextField.h"
 
@@ -38,6 +39,7 @@ void BDMobilePhone::viewDidLoad() {
 
     smsButton->addTarget(this, &BDMobilePhone::OnSms);
     submitButton->addTarget(this, &BDMobilePhone::OnSubmit);
+    ui::MainButton::pressOnReturn(submitButton, {codeText});
     backButton->addTarget(this, &BDMobilePhone::OnBack);
 }
 

@@ -8,6 +8,7 @@
 #include "core/User.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
+#include "ui/MainButton.h"
 #include "ui/TextField.h"
 
 ForgetPasswordViewController::ForgetPasswordViewController(QWidget* parent) : ui::ViewController(parent) {
@@ -34,6 +35,7 @@ void ForgetPasswordViewController::viewDidLoad() {
 
     smsButton->addTarget(this, &ForgetPasswordViewController::onSms);
     submitButton->addTarget(this, &ForgetPasswordViewController::onSubmit);
+    ui::MainButton::pressOnReturn(submitButton, {repasswordTextField});
     backButton->addTarget(this, &ForgetPasswordViewController::OnBack);
 }
 

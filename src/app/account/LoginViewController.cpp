@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/Config.h"
 #include "ui/ImageView.h"
+#include "ui/MainButton.h"
 #include "ui/NavigationController.h"
 #include "ui/Storyboard.h"
 #include "ui/Style.h"
@@ -82,12 +83,7 @@ void LoginViewController::buildViews() {
     submitButton->setFont(ui::Style::boldSystemFont(17));
     submitButton->setBackgroundColor(ui::Style::systemBlue());
     submitButton->addTarget(this, &LoginViewController::onLogin);
-    // Return in the password signs in as "登录" does, and not while the button waits.
-    passwordTextFiled->setShouldReturn([button = QPointer<ui::Button>(submitButton)] {
-        if (button)
-            button->tap();
-        return false;
-    });
+    ui::MainButton::pressOnReturn(submitButton, {passwordTextFiled});
 
     forgotButton = textButton(QStringLiteral("忘记密码"), this);
     forgotButton->setObjectName(QStringLiteral("forgotButton"));

@@ -9,6 +9,7 @@
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/MainButton.h"
 #include "ui/TextField.h"
 
 ModifyPasswordViewController::ModifyPasswordViewController(QWidget* parent) : ui::ViewController(parent) {
@@ -35,6 +36,7 @@ void ModifyPasswordViewController::viewDidLoad() {
 
     smsButton->addTarget(this, &ModifyPasswordViewController::onSms);
     submitButton->addTarget(this, &ModifyPasswordViewController::onSubmit);
+    ui::MainButton::pressOnReturn(submitButton, {repasswordTextField});
 }
 
 void ModifyPasswordViewController::endFieldEditing() {

@@ -7,6 +7,7 @@
 #include "core/ToastHelpers.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
+#include "ui/MainButton.h"
 #include "ui/TextField.h"
 
 UnlockAppViewController::UnlockAppViewController(QWidget* parent) : ui::ViewController(parent) {
@@ -27,6 +28,7 @@ void UnlockAppViewController::viewDidLoad() {
 
     smsButton->addTarget(this, &UnlockAppViewController::onSms);
     submitButton->addTarget(this, &UnlockAppViewController::onSubmit);
+    ui::MainButton::pressOnReturn(submitButton, {codeTextField});
     backButton->addTarget(this, &UnlockAppViewController::OnBack);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/MainButton.h"
 #include "ui/TextField.h"
 
 UnlockNotesViewController::UnlockNotesViewController(QWidget* parent) : ui::ViewController(parent) {
@@ -28,6 +29,7 @@ void UnlockNotesViewController::viewDidLoad() {
 
     smsButton->addTarget(this, &UnlockNotesViewController::onSms);
     submitButton->addTarget(this, &UnlockNotesViewController::onSubmit);
+    ui::MainButton::pressOnReturn(submitButton, {codeTextField});
 }
 
 void UnlockNotesViewController::onSms() {

@@ -1,0 +1,95 @@
+#include "ui/FocusStart.h"
+
+#include "ui/RunLoop.h"
+#include "ui/TabOrder.h"
+#include "ui/TextField.h"
+#include "ui/TextView.h"
+#include "ui/ViewController.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+namespace ui {
+namespace {
+
+// Enough for the overlays that stack up over a screen (a presented screen, an alert, a wheel).
+constexpr qsizetype kSpotsKept = 8;
+
+// The screen a control is on, or the overlay (an alert, a sheet, a keyboard panel) that holds it.
+QWidget* screenOf(QWidget* control, const QWidget* window) {
+    for (QWidget* p = control; p && p != window; p = p->parentWidget())
+        if (qobject_cast<ViewController*>(p) || p->parentWidget() == window)
+            return p;
+    return nullptr;
+}
+
+// A field a person types into, with no wheel or bar of its own to bring up again.
+bool isTypedField(const QWidget* w) {
+    if (auto* field = qobject_cast<const TextField*>(w))
+        return !field->isReadOnly() && !field->inputView() && !field->inputAccessoryView();
+    if (auto* view = qobject_cast<const TextView*>(w))
+        return !view->isReadOnly() && !view->inputView() && !view->inputAccessoryView();
+    return false;
+}
+
+} // namespace
+
+FocusStart::FocusStart(QWidget* window) : QObject(window), window_(window) {
+    QApplication::instance()->installEventFilter(this);
+}
+
+FocusStart::~FocusStart() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+FocusStart* FocusStart::of(const QWidget* window) {
+    return window ? window->findChild<FocusStart*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool FocusStart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+        return false;
+    // The control Qt focuses when the window is first activated is the first one made, which no
+    // person chose; the focus that comes back on a later activation was noted when it first came.
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        return false;
+    auto* control = static_cast<QWidget*>(watched);
+    if (control != window_ && control->window() == window_)
+        note(control);
+    return false;
+}
+
+void FocusStart::note(QWidget* control) {
+    spots_.removeIf([control](const Spot& spot) { return !spot.screen || spot.control == control; });
+    spots_.prepend({control, control->parentWidget(), control->pos(), screenOf(control, window_)});
+    if (spots_.size() > kSpotsKept)
+        spots_.removeLast();
+}
+
+QList<FocusStart::Spot> FocusStart::spotsOnShow() const {
+    QList<Spot> shown;
+    for (const Spot& spot : spots_)
+        if (spot.screen && spot.screen->isVisible() && (spot.control || spot.parent))
+            shown.append(spot);
+    return shown;
+}
+
+void FocusStart::returnToField(const QWidget* view) {
+    FocusStart* start = view ? of(view->window()) : nullptr;
+    if (!start)
+        return;
+    // On a later turn: what the end of the work brings with it (an alert, another screen) comes
+    // first, and keeps the field from the focus.
+    RunLoop::post([start] { start->giveBackToField(); }, start);
+}
+
+void FocusStart::giveBackToField() {
+    if (const QWidget* focused = QApplication::focusWidget(); focused && focused->window() == window_)
+        return;
+    QWidget* field = spots_.isEmpty() ? nullptr : spots_.first().control.data();
+    if (field && isTypedField(field) && TabOrder::isStop(field))
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace ui

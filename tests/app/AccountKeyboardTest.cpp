@@ -1,0 +1,157 @@
+#include "AccountScreensFixture.h"
+
+#include "app/account/BDMobilePhone.h"
+#include "app/account/ForgetPasswordViewController.h"
+#include "app/account/LoginViewController.h"
+#include "app/account/ModifyPasswordViewController.h"
+#include "app/account/UnlockAppViewController.h"
+#include "app/account/UnlockNotesViewController.h"
+#include "support/Driver.h"
+#include "ui/TabBarController.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The sign-in and account screens by keyboard alone: Tab, typing and Return.
+class AccountKeyboardTest : public AccountScreensTest {
+protected:
+    void SetUp() override {
+        AccountScreensTest::SetUp();
+        test::Driver::activate(window.get());
+    }
+    ui::TextField* field(QWidget* screen, const QString& name) { return find<ui::TextField>(screen, name); }
+    // Tabs to each field in turn and types its text.
+    void fill(QWidget* screen, const QList<std::pair<QString, QString>>& texts) {
+        for (const auto& [name, text] : texts) {
+            ASSERT_TRUE(driver.tabTo(field(screen, name))) << name.toStdString();
+            driver.typeKeys(text);
+        }
+    }
+    void expectTexts(QWidget* screen, const QList<std::pair<QString, QString>>& texts) {
+        for (const auto& [name, text] : texts)
+            EXPECT_EQ(field(screen, name)->text(), text) << name.toStdString();
+    }
+
+    test::Driver driver{nullptr};
+};
+
+// A Notes account without a phone: Return in the password signs in, Return on the alert goes to
+// the binding screen; there the code button, locked by its count-down, lets the next Tab go on to
+// the code field, and Return in the code binds.
+TEST_F(AccountKeyboardTest, ThePhoneIsBoundByKeyboardAlone) {
+    reply("/main/NotesLogin", refused(2, "账号未绑定手机号"));
+    reply("/main/verifyRegistCode", ok());
+    reply("/main/NotesTellNo", refused(0, "验证码错误"));
+    auto* login = show(new LoginViewController);
+    fill(login, {{"mobileTextFiled", "wangfang"}, {"passwordTextFiled", "Demo@2026\n"}});
+    ASSERT_NO_FATAL_FAILURE(waitFor("/main/NotesLogin"));
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->message(), "账号未绑定手机号，是否前往绑定？");
+    driver.press(Qt::Key_Return);
+    settle();
+    auto* binding = qobject_cast<BDMobilePhone*>(top());
+    ASSERT_NE(binding, nullptr);
+
+    fill(binding, {{"mobileText", "13800138009"}});
+    driver.press(Qt::Key_Tab);
+    auto* sms = find(binding, "smsButton");
+    ASSERT_EQ(QApplication::focusWidget(), sms);
+    driver.press(Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(waitFor("/main/verifyRegistCode"));
+    EXPECT_FALSE(sms->isEnabled());
+    driver.press(Qt::Key_Tab);
+    driver.typeKeys("123456");
+    expectTexts(binding, {{"mobileText", "13800138009"}, {"codeText", "123456"}});
+
+    driver.typeKeys("\n");
+    ASSERT_NO_FATAL_FAILURE(waitFor("/main/NotesTellNo"));
+    const auto bind = server.lastRequest(api("/main/NotesTellNo"));
+    ASSERT_TRUE(bind);
+    EXPECT_EQ(bind->param("mobile"), "13800138009");
+    EXPECT_EQ(bind->param("code"), "123456");
+    EXPECT_EQ(bind->param("username"), "wangfang");
+    EXPECT_EQ(bind->param("password"), "Demo@2026");
+    expectTexts(binding, {{"mobileText", "13800138009"}, {"codeText", "123456"}});
+}
+
+// After a wrong password the password field has the keys again: the corrected password and the
+// next Return sign in.
+TEST_F(AccountKeyboardTest, AfterAWrongPasswordTheCorrectedOneSignsIn) {
+    reply("/main/NotesLogin", refused(0, "账号或密码错误"));
+    auto* login = show(new LoginViewController);
+    fill(login, {{"mobileTextFiled", "zhangwei"}, {"passwordTextFiled", "Demo@2025\n"}});
+    ASSERT_NO_FATAL_FAILURE(waitFor("/main/NotesLogin"));
+    EXPECT_EQ(lastToast(), "账号或密码错误");
+    EXPECT_EQ(QApplication::focusWidget(), field(login, "passwordTextFiled"));
+
+    reply("/main/NotesLogin", ok({{"userinfo", QJsonObject{{"token", "t-1"}, {"mobile", "13800138001"}}}}));
+    ui::RunLoop::advance(3.1); // past the repeat-tap interval
+    driver.typeKeys("\b6\n");
+    ASSERT_NO_FATAL_FAILURE(waitFor("/main/NotesLogin", 2));
+    expectTexts(login, {{"mobileTextFiled", "zhangwei"}, {"passwordTextFiled", "Demo@2026"}});
+    const auto request = server.lastRequest(api("/main/NotesLogin"));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->param("mobile"), "zhangwei");
+    EXPECT_EQ(request->param("password"), "Demo@2026");
+    EXPECT_NE(qobject_cast<ui::TabBarController*>(window->topViewController()), nullptr);
+}
+
+// Return in the last field of the unlock, password-reset and change-password screens presses
+// their main button: the request goes out with what every field holds.
+TEST_F(AccountKeyboardTest, ReturnInTheLastFieldOfAnAccountScreenSends) {
+    User::shared().setMobile(QStringLiteral("13800138001"));
+    User::shared().setUsername(QStringLiteral("zhangwei"));
+    User::shared().setToken(QStringLiteral("token-1"));
+    User::shared().setIslogin(QStringLiteral("true"));
+    reply("/main/appusername", ok({{"username", "zhangwei"}}));
+    reply("/main/NotesAppUnlock", refused(0, "验证码错误"));
+    reply("/main/NotesUnlock", refused(0, "验证码错误"));
+    reply("/main/NotesChangePassword", refused(0, "验证码错误"));
+    struct Case {
+        const char* what;
+        std::function<ui::ViewController*()> make;
+        QList<std::pair<QString, QString>> fields; // the last one is typed with Return
+        QString path;
+    };
+    const Case cases[] = {
+        {"unlock",
+         [] { return new UnlockAppViewController; },
+         {{"mobileTextField", "13700137003"}, {"codeTextField", "123456"}},
+         "/main/NotesUnlock"},
+        {"Notes unlock",
+         [] { return new UnlockNotesViewController; },
+         {{"codeTextField", "123456"}},
+         "/main/NotesUnlock"},
+        {"password reset",
+         [] { return new ForgetPasswordViewController; },
+         {{"mobileTextField", "13600136004"},
+          {"codeTextField", "123456"},
+          {"passwordTextField", "Demo@2027"},
+          {"repasswordTextField", "Demo@2027"}},
+         "/main/NotesChangePassword"},
+        {"password change",
+         [] { return new ModifyPasswordViewController; },
+         {{"codeTextField", "123456"},
+          {"passwordTextField", "Demo@2027"},
+          {"repasswordTextField", "Demo@2027"}},
+         "/main/NotesChangePassword"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::ViewController* screen = show(c.make());
+        const int before = server.requestCount(api(c.path));
+        fill(screen, c.fields);
+        driver.typeKeys("\n");
+        ASSERT_NO_FATAL_FAILURE(waitFor(c.path, before + 1));
+        const auto request = server.lastRequest(api(c.path));
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->param("code"), "123456");
+        expectTexts(screen, c.fields);
+    }
+}
+
+} // namespace

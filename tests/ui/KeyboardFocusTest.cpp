@@ -1,0 +1,296 @@
+#include "support/Driver.h"
+#include "ui/Alert.h"
+#include "ui/BusyIndicator.h"
+#include "ui/Button.h"
+#include "ui/LockOverlay.h"
+#include "ui/MainButton.h"
+#include "ui/NavigationController.h"
+#include "ui/OptionPicker.h"
+#include "ui/RunLoop.h"
+#include "ui/TextField.h"
+#include "ui/Toast.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A screen read from the top: a field, a button, a second field, a button, and last a month field
+// whose sheet opens as soon as it takes the focus.
+class KeyboardFocusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+        window = std::make_unique<ui::Window>();
+        screen = new ui::ViewController;
+        stack = new ui::NavigationController(screen);
+        window->setRootViewController(stack);
+        window->makeKeyAndVisible();
+        name = field(100);
+        send = button(QStringLiteral("查询"), 200);
+        note = field(300);
+        tail = button(QStringLiteral("重置"), 400);
+        month = field(500);
+        month->setFilledByPicker(true);
+        month->setShouldBeginEditing([this] {
+            auto* sheet = new ui::OptionPicker(screen);
+            sheet->setOptions({QStringLiteral("202601"), QStringLiteral("202602")});
+            sheet->showSheet();
+            return false;
+        });
+        test::Driver::settle();
+        test::Driver::activate(window.get());
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ui::TextField* field(int top) {
+        auto* field = new ui::TextField(screen);
+        field->setGeometry(20, top, 200, 40);
+        field->show();
+        return field;
+    }
+    ui::Button* button(const QString& title, int top, QWidget* parent = nullptr) {
+        auto* button = new ui::Button(parent ? parent : screen);
+        button->setTitle(title);
+        button->setGeometry(20, top, 200, 44);
+        button->show();
+        return button;
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    // Where the last key put the focus: the month field hands it on to its sheet at once, which Esc
+    // closes again.
+    QWidget* landed() const {
+        if (ui::PickerSheet::current()) {
+            driver.press(Qt::Key_Escape);
+            test::Driver::settle();
+            return month;
+        }
+        return focused();
+    }
+    // Tabs to `target` without passing the month field at the foot, whose sheet would take the keys:
+    // backwards from below it, or from nothing focused (after the sheet closed).
+    ::testing::AssertionResult reach(QWidget* target) const {
+        const QWidget* from = focused();
+        return driver.tabTo(target, !from || from->y() > target->y());
+    }
+    void tab(bool next) const {
+        driver.press(Qt::Key_Tab, next ? Qt::NoModifier : Qt::ShiftModifier);
+        test::Driver::settle();
+    }
+
+    std::unique_ptr<ui::Window> window;
+    ui::ViewController* screen = nullptr;
+    ui::NavigationController* stack = nullptr;
+    ui::TextField* name = nullptr;
+    ui::Button* send = nullptr;
+    ui::TextField* note = nullptr;
+    ui::Button* tail = nullptr;
+    ui::TextField* month = nullptr;
+    test::Driver driver{nullptr};
+};
+
+// Wherever the focus was cleared, Tab goes on from the control that had it and Shift+Tab back from
+// it, and from where it stood once it is gone or hidden; never over from the first field.
+TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
+    QPointer<ui::Button> gone;
+    struct Case {
+        const char* what;
+        std::function<void()> clear; // brings the focus to a control, then clears it
+        std::function<void()> restore;
+        QWidget* next;
+        QWidget* previous;
+    };
+    const Case cases[] = {
+        {"a button locked while its work runs",
+         [&] {
+             ASSERT_TRUE(reach(send));
+             send->setEnabled(false);
+         },
+         [&] { send->setEnabled(true); }, note, name},
+        {"a control hidden",
+         [&] {
+             ASSERT_TRUE(reach(send));
+             send->hide();
+         },
+         [&] { send->show(); }, note, name},
+        {"a control gone",
+         [&] {
+             gone = button(QStringLiteral("删除"), 250);
+             ASSERT_TRUE(reach(gone));
+             delete gone;
+         },
+         [] {}, note, send},
+        {"an alert closed over a field",
+         [&] {
+             ASSERT_TRUE(reach(note));
+             auto* alert = new ui::Alert(QStringLiteral("提示"), QStringLiteral("请稍候"));
+             alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Cancel);
+             alert->addAction(QStringLiteral("确定"));
+             alert->present(screen);
+             test::Driver::settle();
+             driver.press(Qt::Key_Tab); // into the alert, whose buttons go with it
+             driver.press(Qt::Key_Escape);
+             test::Driver::advance(1);
+         },
+         [] {}, tail, send},
+        {"a sheet closed",
+         [&] {
+             ASSERT_TRUE(reach(tail));
+             tab(true);
+             ASSERT_EQ(landed(), month);
+         },
+         [] {}, name, tail},
+    };
+    ASSERT_TRUE(driver.tabTo(name));
+    for (const Case& c : cases) {
+        for (const bool next : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (next ? ", Tab" : ", Shift+Tab"));
+            c.clear();
+            ASSERT_EQ(focused(), nullptr);
+            tab(next);
+            EXPECT_EQ(landed(), next ? c.next : c.previous);
+            c.restore();
+        }
+    }
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_TRUE(note->text().isEmpty());
+}
+
+// A screen pushed or presented over a field that had the focus starts its own order: Tab at its
+// first control (the presented one's Shift+Tab at its last), whatever stood where on the screen
+// below. Once it closes, Tab goes on from the field, or from the control of the bar it last went to.
+TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
+    ASSERT_TRUE(driver.tabTo(note));
+    for (const bool pushed : {true, false}) {
+        for (const bool next : {true, false}) {
+            SCOPED_TRACE(std::string(pushed ? "pushed" : "presented") + (next ? ", Tab" : ", Shift+Tab"));
+            ASSERT_TRUE(reach(note));
+            auto* cover = new ui::ViewController;
+            if (pushed)
+                stack->push(cover, false);
+            else
+                screen->present(cover, ui::PresentationStyle::FullScreen, false);
+            test::Driver::settle();
+            ui::Button* first = button(QStringLiteral("第一"), 100, cover);
+            ui::Button* last = button(QStringLiteral("最后"), 600, cover);
+            ASSERT_EQ(focused(), nullptr);
+            tab(next);
+            if (next) {
+                EXPECT_EQ(focused(), first);
+            } else if (!pushed) { // a pushed screen's back button comes last
+                EXPECT_EQ(focused(), last);
+            }
+            if (pushed)
+                stack->pop(false);
+            else
+                cover->dismiss(false);
+            test::Driver::settle();
+            ASSERT_EQ(focused(), nullptr);
+            tab(true);
+            // From the back button, gone from the bar that follows the screen, Tab comes round to
+            // the top.
+            EXPECT_EQ(focused(), pushed && !next ? static_cast<QWidget*>(name) : tail);
+        }
+    }
+}
+
+// A field whose editing ended as the work began gets the focus back once the busy indicator, the
+// toast or the lock screen goes, so what is typed next lands there; not when an alert came with
+// the answer, when the person went on to another control, or for a field filled by a wheel.
+TEST_F(KeyboardFocusTest, AFieldGetsTheFocusBackWhenTheBusyIndicatorTheToastOrTheLockGoes) {
+    auto* lock = new ui::LockOverlay(screen);
+    struct Case {
+        const char* what;
+        std::function<void()> cover;
+        std::function<void()> uncover;
+    };
+    const Case cases[] = {
+        {"busy indicator",
+         [&] {
+             ui::BusyIndicator::show(screen, {100, 100});
+         },
+         [&] { ui::BusyIndicator::hide(screen); }},
+        {"toast", [&] { ui::Toast::show(screen, QStringLiteral("账号或密码错误")); },
+         [] { test::Driver::advance(3); }},
+        {"lock screen", [&] { lock->setLocked(true); }, [&] { lock->setLocked(false); }},
+    };
+    ASSERT_TRUE(driver.tabTo(name));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach(note));
+        driver.typeKeys(QStringLiteral("pw"));
+        note->resignFirstResponder(true);
+        c.cover();
+        c.uncover();
+        test::Driver::settle();
+        EXPECT_EQ(focused(), note);
+        driver.typeKeys(QStringLiteral("1"));
+        EXPECT_EQ(note->text(), QStringLiteral("pw1"));
+        EXPECT_TRUE(name->text().isEmpty());
+
+        note->resignFirstResponder(true);
+        c.cover();
+        auto* alert = new ui::Alert(QStringLiteral("提示"), QStringLiteral("绑定成功"));
+        alert->addAction(QStringLiteral("确定"));
+        alert->present(screen);
+        c.uncover();
+        test::Driver::settle();
+        EXPECT_NE(focused(), note) << "the alert has the keys";
+        driver.press(Qt::Key_Return);
+        test::Driver::advance(1);
+
+        ASSERT_TRUE(reach(send));
+        c.cover();
+        send->clearFocus();
+        c.uncover();
+        test::Driver::settle();
+        EXPECT_EQ(focused(), nullptr) << "the last control to have the focus was no field";
+        tab(true);
+        EXPECT_EQ(focused(), note);
+        note->clear();
+    }
+    ASSERT_TRUE(reach(tail));
+    tab(true);
+    ASSERT_EQ(landed(), month);
+    ui::BusyIndicator::show(screen, {100, 100});
+    ui::BusyIndicator::hide(screen);
+    test::Driver::settle();
+    EXPECT_EQ(ui::PickerSheet::current(), nullptr) << "the month's sheet stays closed";
+}
+
+// Return in the given fields presses the main button as a tap does: not while it is locked, not
+// for a held key's repeats, and not from a field it was not given.
+TEST_F(KeyboardFocusTest, ReturnInTheLastFieldPressesTheMainButton) {
+    int presses = 0;
+    send->addAction(screen, QStringLiteral("press"), [&presses] { ++presses; });
+    ui::MainButton::pressOnReturn(send, {note});
+
+    ASSERT_TRUE(reach(note));
+    driver.typeKeys(QStringLiteral("pw\n"));
+    EXPECT_EQ(presses, 1);
+    QTest::keyPress(note, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(note, &repeat);
+    EXPECT_EQ(presses, 2) << "a held key presses once";
+
+    send->setEnabled(false);
+    driver.press(Qt::Key_Enter);
+    EXPECT_EQ(presses, 2) << "locked";
+    send->setEnabled(true);
+
+    ASSERT_TRUE(driver.tabTo(name, true));
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(note->text(), QStringLiteral("pw"));
+}
+
+} // namespace
