@@ -3,13 +3,17 @@
 #include "ui/NavigationBar.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBarController.h"
+#include "ui/TableView.h"
 #include "ui/ViewController.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <algorithm>
+#include <climits>
 #include <compare>
 #include <utility>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -38,33 +42,157 @@ bool isUnderPresentedScreen(const QWidget* control) {
     return false;
 }
 
+// The innermost list whose content holds `w`, or null.
+ScrollView* listHolding(const QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(w))
+            return list;
+    return nullptr;
+}
+
+// Whether `w` sits in a table row (or header, or footer) that its table has put aside out of view.
+bool isPutAside(const QWidget* w) {
+    for (const QWidget* inner = w; ScrollView* list = listHolding(inner); inner = list)
+        if (auto* table = qobject_cast<TableView*>(list); table && !table->isPlaced(inner))
+            return true;
+    return false;
+}
+
+// Where `w` stands in the content of `list`: a table orders its content by its rows, wherever it
+// has put their cells.
+QPointF contentPositionIn(ScrollView* list, const QWidget* w) {
+    if (auto* table = qobject_cast<TableView*>(list))
+        return table->contentPositionOf(w);
+    return QPointF(w->mapTo(list->viewport(), QPoint(0, 0))) + list->contentOffset();
+}
+
 // Where a control stands in the order: its place, then as a person reads the window, line by line
-// from the top and from the left within a line. The order in which the controls were made (Qt's
-// focus chain) would put a form's footer button, made before its rows, first.
+// from the top and from the left within a line; a control in a list as it stands in the list's
+// content (a table's by its rows), where the list stands. The order in which the controls were made
+// (Qt's focus chain) would put a form's footer button, made before its rows, first.
 struct TabKey {
     TabPlace place;
-    int top;
-    int left;
+    // Top and left in the window, then in the content of each list that holds the control.
+    std::vector<std::pair<int, int>> at;
     auto operator<=>(const TabKey&) const = default;
 };
 
 TabKey tabKeyOf(const QWidget* control, const QWidget* window) {
-    const QPoint at = control->mapTo(window, QPoint(0, 0));
-    return {tabPlaceOf(control), at.y(), at.x()};
+    std::vector<std::pair<int, int>> at;
+    const QWidget* inner = control;
+    for (ScrollView* list = listHolding(inner); list; inner = list, list = listHolding(list)) {
+        const QPointF position = contentPositionIn(list, inner);
+        at.emplace_back(qRound(position.y()), qRound(position.x()));
+    }
+    const QPoint position = inner->mapTo(window, QPoint(0, 0));
+    at.emplace_back(position.y(), position.x());
+    std::reverse(at.begin(), at.end());
+    return {tabPlaceOf(control), std::move(at)};
 }
 
-// The window's tab stops in order, with `current` among them where it stands even when it is none.
-QList<QWidget*> orderedStops(QWidget* window, QWidget* current) {
-    QList<std::pair<TabKey, QWidget*>> keyed;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+// Where Tab can go: a control, or rows of a table that keeps a cell per row and has them out of
+// view now, which the table brings into view on the way.
+struct TabEntry {
+    TabKey key;
+    QWidget* control = nullptr;
+    TableView* table = nullptr;
+    TableView::ContentSpan rows;
+};
+
+// The tables Tab has scrolled to look for a control in rows out of view, each with where it was.
+struct ScrolledTables {
+    struct Scrolled {
+        QPointer<TableView> table;
+        QPointF offsetBefore;
+        int times = 0;
+    };
+    std::vector<Scrolled> tables;
+
+    Scrolled* find(const TableView* table) {
+        for (Scrolled& scrolled : tables)
+            if (scrolled.table == table)
+                return &scrolled;
+        return nullptr;
+    }
+    // Twice through all of the table's content is enough to find a control in it either way.
+    bool lookedThrough(TableView* table) {
+        const Scrolled* scrolled = find(table);
+        if (!scrolled)
+            return false;
+        const TableView::ContentSpan rows = table->sectionsSpan();
+        const double page = std::max(1, table->viewport()->height());
+        return scrolled->times > 2 * int((rows.bottom - rows.top) / page + 2);
+    }
+    void bringIntoView(const TabEntry& entry, bool next) {
+        Scrolled* scrolled = find(entry.table);
+        if (!scrolled)
+            scrolled = &tables.emplace_back(Scrolled{entry.table, entry.table->contentOffset()});
+        ++scrolled->times;
+        if (next)
+            entry.table->scrollToContent(entry.rows.top, TableView::ScrollPosition::Top);
+        else
+            entry.table->scrollToContent(entry.rows.bottom, TableView::ScrollPosition::Bottom);
+    }
+    // The tables that were scrolled in vain go back to where they were.
+    void putBackAllBut(const QWidget* focused) {
+        for (const Scrolled& scrolled : tables)
+            if (scrolled.table && !(focused && scrolled.table->isAncestorOf(focused)))
+                scrolled.table->setContentOffset(scrolled.offsetBefore);
+    }
+};
+
+// Whether Tab goes through the table's rows that are out of view.
+bool takesRowsOutOfView(TableView* table, const QWidget* window) {
+    return table->keepsCellPerRow() && table->isEnabled() && table->isVisibleTo(window) &&
+           !isUnderPresentedScreen(table) && !isPutAside(table);
+}
+
+void appendRowsOutOfView(QList<TabEntry>& entries, TableView* table, const QWidget* window) {
+    const TableView::ContentSpan placed = table->placedSpan();
+    const TableView::ContentSpan rows = table->sectionsSpan();
+    const auto entryFor = [&](const TableView::ContentSpan& span) {
+        TabKey key = tabKeyOf(table, window);
+        // After every control placed at the same height.
+        key.at.emplace_back(qRound(span.top), INT_MAX);
+        return TabEntry{std::move(key), nullptr, table, span};
+    };
+    if (rows.top < placed.top)
+        entries.append(entryFor({rows.top, placed.top}));
+    if (placed.bottom < rows.bottom)
+        entries.append(entryFor({placed.bottom, rows.bottom}));
+}
+
+// The window's tab stops in order, with `current` among them where it stands even when it is none,
+// and the rows out of view of the tables not yet looked through.
+QList<TabEntry> orderedEntries(QWidget* window, QWidget* current, ScrolledTables& scrolled) {
+    QList<TabEntry> entries;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w == current || TabOrder::isStop(w))
-            keyed.append({tabKeyOf(w, window), w});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<QWidget*> stops;
-    for (const auto& [key, w] : keyed)
-        stops.append(w);
-    return stops;
+            entries.append({tabKeyOf(w, window), w, nullptr, {}});
+        if (auto* table = qobject_cast<TableView*>(w);
+            table && takesRowsOutOfView(table, window) && !scrolled.lookedThrough(table))
+            appendRowsOutOfView(entries, table, window);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    return entries;
+}
+
+// The entry Tab (or Shift+Tab) goes to from `current`, round the window; null when there is none.
+const TabEntry* entryAfter(const QList<TabEntry>& entries, const QWidget* current, bool next) {
+    const qsizetype count = entries.size();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < count && current; ++i)
+        if (entries[i].control == current)
+            at = i;
+    for (qsizetype step = 1; step <= count; ++step) {
+        // With nothing focused, Tab starts at the first control and Shift+Tab at the last.
+        const qsizetype index =
+            at < 0 ? (next ? step - 1 : count - step) : (at + (next ? step : count - step)) % count;
+        if (current && entries[index].control == current)
+            continue;
+        return &entries[index];
+    }
+    return nullptr;
 }
 
 // Brings the control into view in each list that holds it, the innermost first.
@@ -74,11 +202,43 @@ void scrollIntoView(QWidget* control) {
             list->scrollToShow(control);
 }
 
+// A focused control whose row was scrolled away by a finger comes back into view first, so that
+// Tab goes on from its row.
+void bringBackIntoView(QWidget* control) {
+    for (const QWidget* inner = control; ScrollView* list = listHolding(inner); inner = list)
+        if (auto* table = qobject_cast<TableView*>(list); table && !table->isPlaced(inner))
+            table->scrollToContent(table->contentPositionOf(inner).y(), TableView::ScrollPosition::Top);
+}
+
+// Gives the focus to the control after `current` (before it when not `next`; the first or the last
+// when it is null), bringing rows out of view into view on the way; false when none takes it.
+bool focusAfter(QWidget* window, QWidget* current, bool next, Qt::FocusReason reason) {
+    ScrolledTables scrolled;
+    for (;;) {
+        const QList<TabEntry> entries = orderedEntries(window, current, scrolled);
+        const TabEntry* entry = entryAfter(entries, current, next);
+        if (!entry)
+            break;
+        if (!entry->control) {
+            scrolled.bringIntoView(*entry, next);
+            continue;
+        }
+        QWidget* candidate = entry->control;
+        scrolled.putBackAllBut(candidate);
+        scrollIntoView(candidate);
+        candidate->setFocus(reason);
+        return true;
+    }
+    scrolled.putBackAllBut(nullptr);
+    return false;
+}
+
 } // namespace
 
 bool TabOrder::isStop(const QWidget* w) {
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
-           w->isVisibleTo(w->window()) && !qobject_cast<const ScrollView*>(w) && !isUnderPresentedScreen(w);
+           w->isVisibleTo(w->window()) && !qobject_cast<const ScrollView*>(w) && !isUnderPresentedScreen(w) &&
+           !isPutAside(w);
 }
 
 bool TabOrder::move(QWidget* window, bool next) {
@@ -92,21 +252,13 @@ bool TabOrder::move(QWidget* window, bool next) {
         current->clearFocus();
         return true;
     }
-    const QList<QWidget*> stops = orderedStops(window, current);
-    const qsizetype count = stops.size();
-    const qsizetype at = stops.indexOf(current);
-    for (qsizetype step = 1; step <= count; ++step) {
-        // With nothing focused, Tab starts at the first control and Shift+Tab at the last.
-        const qsizetype index =
-            at < 0 ? (next ? step - 1 : count - step) : (at + (next ? step : count - step)) % count;
-        QWidget* candidate = stops[index];
-        if (candidate == current)
-            continue;
-        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        scrollIntoView(candidate);
-        return true;
-    }
-    return false;
+    if (current)
+        bringBackIntoView(current);
+    return focusAfter(window, current, next, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool TabOrder::focusFirst(QWidget* window, Qt::FocusReason reason) {
+    return focusAfter(window, nullptr, true, reason);
 }
 
 } // namespace ui

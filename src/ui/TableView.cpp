@@ -218,7 +218,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
     cell->reuseIdentifier_ = identifier;
     cell->ownedByTable_ = true;
     addToViewport(cell, viewport());
-    parkOutOfView(cell);
+    putAside(cell);
     cell->show();
     return cell;
 }
@@ -242,7 +242,7 @@ QWidget* TableView::dequeueReusableHeaderFooterView(const QString& identifier) {
     view->setProperty(kTableOwned, true);
     view->setProperty(kReuseIdentifier, identifier);
     addToViewport(view, viewport());
-    parkOutOfView(view);
+    putAside(view);
     view->show();
     return view;
 }
@@ -469,6 +469,7 @@ bool TableView::placeCells(double top, double bottom) {
         if (swipedRow_ == path)
             rect.translate(-shift, 0);
         cell->setGeometry(rect);
+        asideTops_.remove(cell);
     }
     return heightsChanged;
 }
@@ -535,6 +536,7 @@ void TableView::placeSupplementaryViews(double top, double bottom) {
                 y = std::min(std::max(y, visibleTop), rowsBottom - height);
         }
         view->setGeometry(viewportRect(y, height));
+        asideTops_.remove(view);
         if (style_ == Style::Plain)
             view->raise();
     }
@@ -572,7 +574,12 @@ void TableView::endDisplaying(const IndexPath& path, TableViewCell* cell) {
     if (cell->ownedByTable_ && !cell->pinned_)
         recycle(cell);
     else
-        parkOutOfView(cell);
+        putAside(cell);
+}
+
+void TableView::putAside(QWidget* view) {
+    asideTops_[view] = view->y() + offsetY_;
+    parkOutOfView(view);
 }
 
 void TableView::recycle(TableViewCell* cell) {
@@ -586,7 +593,7 @@ void TableView::recycleView(QWidget* view) {
         view->hide();
         viewPool_[view->property(kReuseIdentifier).toString()].push_back(view);
     } else {
-        parkOutOfView(view);
+        putAside(view);
     }
 }
 
@@ -916,6 +923,49 @@ QWidget* TableView::headerView(int section) const {
 QWidget* TableView::footerView(int section) const {
     auto it = shownViews_.find({section, true});
     return it == shownViews_.end() ? nullptr : it->second.data();
+}
+
+// ---- keyboard order ----
+
+TableView::ContentSpan TableView::placedSpan() const {
+    return {offsetY_ - kPreloadMargin, offsetY_ + viewportSize().height() + kPreloadMargin};
+}
+
+TableView::ContentSpan TableView::sectionsSpan() {
+    ensureGeometry();
+    return {geometry_.tableHeaderHeight(), geometry_.tableFooterTop()};
+}
+
+void TableView::scrollToContent(double y, ScrollPosition position) {
+    const double visibleHeight = viewportSize().height() - topInset() - adjustedContentInset().bottom();
+    const double top = position == ScrollPosition::Bottom ? y - visibleHeight : y;
+    setContentOffset({0, clampedOffset(top - topInset())});
+}
+
+const QWidget* TableView::itemHolding(const QWidget* descendant) const {
+    const QWidget* item = descendant;
+    while (item && item->parentWidget() != viewport())
+        item = item->parentWidget();
+    return item;
+}
+
+bool TableView::isPlaced(const QWidget* descendant) const {
+    return !asideTops_.contains(itemHolding(descendant));
+}
+
+QPointF TableView::contentPositionOf(const QWidget* descendant) {
+    const QWidget* item = itemHolding(descendant);
+    if (!item)
+        return {};
+    const QPoint inItem = descendant->mapTo(item, QPoint(0, 0));
+    if (const auto aside = asideTops_.constFind(item); aside != asideTops_.cend())
+        return {double(inItem.x()), *aside + inItem.y()};
+    double top = item->y() + offsetY_;
+    ensureGeometry();
+    for (const auto& [key, view] : shownViews_)
+        if (view == item)
+            top = key.footer ? geometry_.footerTop(key.section) : geometry_.sectionTop(key.section);
+    return {double(item->x() + inItem.x()), top + inItem.y()};
 }
 
 // ---- scrolling ----

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QShowEvent>
 
 namespace ui {
 namespace {
@@ -162,6 +163,8 @@ bool Window::focusNextPrevChild(bool next) {
 
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        activateWindow();
     if (!root_)
         return;
     ViewController* top = root_->topOfPresentedChain();
@@ -169,6 +172,14 @@ void Window::showEvent(QShowEvent* event) {
         top->beginAppearanceTransition(true);
         top->endAppearanceTransition();
     }
+}
+
+bool Window::event(QEvent* event) {
+    // Qt gives the focus right after this event, to the first control in the order they were made,
+    // unless one has it by then. No key brought it, so it shows no mark.
+    if (event->type() == QEvent::WindowActivate && !focusWidget())
+        TabOrder::focusFirst(this, Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
 }
 
 } // namespace ui

@@ -43,7 +43,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window takes the keyboard focus when it shows, where a window manager gives it or not.
     void showEvent(QShowEvent* event) override;
+    // A window activated with nothing focused gives the focus to its first control as a person
+    // reads the screen, not as the controls were made.
+    bool event(QEvent* event) override;
     // Tab and Shift+Tab go round the screen's own controls before its bars (see TabOrder).
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
