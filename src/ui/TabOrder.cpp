@@ -147,19 +147,34 @@ bool takesRowsOutOfView(TableView* table, const QWidget* window) {
            !isUnderPresentedScreen(table) && !isPutAside(table);
 }
 
-void appendRowsOutOfView(QList<TabEntry>& entries, TableView* table, const QWidget* window) {
+// The rows out of view above and below the ones the table shows; a focused control whose row is
+// out of view splits them where it stands, so that Tab goes on from it either way.
+void appendRowsOutOfView(QList<TabEntry>& entries, TableView* table, const QWidget* window,
+                         const QWidget* current) {
     const TableView::ContentSpan placed = table->placedSpan();
     const TableView::ContentSpan rows = table->sectionsSpan();
-    const auto entryFor = [&](const TableView::ContentSpan& span) {
-        TabKey key = tabKeyOf(table, window);
-        // After every control placed at the same height.
-        key.at.emplace_back(qRound(span.top), INT_MAX);
-        return TabEntry{std::move(key), nullptr, table, span};
-    };
+    std::vector<TableView::ContentSpan> spans;
     if (rows.top < placed.top)
-        entries.append(entryFor({rows.top, placed.top}));
+        spans.push_back({rows.top, placed.top});
     if (placed.bottom < rows.bottom)
-        entries.append(entryFor({placed.bottom, rows.bottom}));
+        spans.push_back({placed.bottom, rows.bottom});
+    if (current && table->isAncestorOf(current) && !table->isPlaced(current)) {
+        const TableView::ContentSpan row = table->contentSpanOf(current);
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            if (spans[i].top <= row.top && row.top < spans[i].bottom) {
+                spans.push_back({row.bottom, spans[i].bottom});
+                spans[i].bottom = row.top;
+                break;
+            }
+    }
+    for (const TableView::ContentSpan& span : spans) {
+        if (span.bottom <= span.top)
+            continue;
+        TabKey key = tabKeyOf(table, window);
+        // After every control that stands at the same height.
+        key.at.emplace_back(qRound(span.top), INT_MAX);
+        entries.append({std::move(key), nullptr, table, span});
+    }
 }
 
 // The window's tab stops in order, with `current` among them where it stands even when it is none,
@@ -171,9 +186,10 @@ QList<TabEntry> orderedEntries(QWidget* window, QWidget* current, ScrolledTables
             entries.append({tabKeyOf(w, window), w, nullptr, {}});
         if (auto* table = qobject_cast<TableView*>(w);
             table && takesRowsOutOfView(table, window) && !scrolled.lookedThrough(table))
-            appendRowsOutOfView(entries, table, window);
+            appendRowsOutOfView(entries, table, window, current);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.key < b.key; });
     return entries;
 }
 
@@ -200,14 +216,6 @@ void scrollIntoView(QWidget* control) {
     for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
         if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(control))
             list->scrollToShow(control);
-}
-
-// A focused control whose row was scrolled away by a finger comes back into view first, so that
-// Tab goes on from its row.
-void bringBackIntoView(QWidget* control) {
-    for (const QWidget* inner = control; ScrollView* list = listHolding(inner); inner = list)
-        if (auto* table = qobject_cast<TableView*>(list); table && !table->isPlaced(inner))
-            table->scrollToContent(table->contentPositionOf(inner).y(), TableView::ScrollPosition::Top);
 }
 
 // Gives the focus to the control after `current` (before it when not `next`; the first or the last
@@ -252,8 +260,6 @@ bool TabOrder::move(QWidget* window, bool next) {
         current->clearFocus();
         return true;
     }
-    if (current)
-        bringBackIntoView(current);
     return focusAfter(window, current, next, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 

@@ -385,6 +385,7 @@ void TableView::layoutContent() {
     for (int pass = 0; pass < 4 && placeCells(top, bottom); ++pass) {
     }
     placeSupplementaryViews(top, bottom);
+    placedOffset_ = offsetY_;
     layoutOverlays();
     inLayout_ = false;
     if (clamped)
@@ -578,7 +579,7 @@ void TableView::endDisplaying(const IndexPath& path, TableViewCell* cell) {
 }
 
 void TableView::putAside(QWidget* view) {
-    asideTops_[view] = view->y() + offsetY_;
+    asideTops_[view] = view->y() + placedOffset_;
     parkOutOfView(view);
 }
 
@@ -927,8 +928,18 @@ QWidget* TableView::footerView(int section) const {
 
 // ---- keyboard order ----
 
-TableView::ContentSpan TableView::placedSpan() const {
-    return {offsetY_ - kPreloadMargin, offsetY_ + viewportSize().height() + kPreloadMargin};
+TableView::ContentSpan TableView::placedSpan() {
+    ensureGeometry();
+    std::optional<ContentSpan> placed;
+    for (const auto& [path, cell] : shownCells_) {
+        if (!cell || !geometry_.contains(path))
+            continue;
+        const double top = geometry_.rowTop(path);
+        const double bottom = top + geometry_.rowHeight(path);
+        placed = placed ? ContentSpan{std::min(placed->top, top), std::max(placed->bottom, bottom)}
+                        : ContentSpan{top, bottom};
+    }
+    return placed.value_or(ContentSpan{offsetY_, offsetY_});
 }
 
 TableView::ContentSpan TableView::sectionsSpan() {
@@ -966,6 +977,14 @@ QPointF TableView::contentPositionOf(const QWidget* descendant) {
         if (view == item)
             top = key.footer ? geometry_.footerTop(key.section) : geometry_.sectionTop(key.section);
     return {double(item->x() + inItem.x()), top + inItem.y()};
+}
+
+TableView::ContentSpan TableView::contentSpanOf(const QWidget* descendant) {
+    const QWidget* item = itemHolding(descendant);
+    if (!item)
+        return {};
+    const double top = contentPositionOf(item).y();
+    return {top, top + item->height()};
 }
 
 // ---- scrolling ----

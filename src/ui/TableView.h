@@ -169,8 +169,8 @@ public:
         double top = 0;
         double bottom = 0;
     };
-    // The band of content whose rows, headers and footers are placed in the viewport now.
-    ContentSpan placedSpan() const;
+    // The content from the top of the first row placed in the viewport now to the foot of the last.
+    ContentSpan placedSpan();
     // The content that holds the sections: below the table header, above the table footer.
     ContentSpan sectionsSpan();
     // Whether the caller keeps a cell for each row (no cells are registered for reuse), so every
@@ -185,6 +185,8 @@ public:
     // Where `descendant` stands in the content: a section's header or footer at its section's top
     // or foot even while it is kept in view, a row put aside where it stood last.
     QPointF contentPositionOf(const QWidget* descendant);
+    // The content the row, header or footer that holds `descendant` takes, as it stands there.
+    ContentSpan contentSpanOf(const QWidget* descendant);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -280,6 +282,8 @@ private:
     std::map<SupplementaryKey, QPointer<QWidget>> shownViews_;
     // Views put aside out of view, with the content height where each stood.
     QHash<const QWidget*, double> asideTops_;
+    // The content offset the views were last placed for.
+    double placedOffset_ = 0;
     // Each view shown in the viewport and who held it before: a view made with a parent goes back
     // to that parent with the table, one made without goes back to the caller that keeps it.
     struct Adopted {
