@@ -99,47 +99,50 @@ struct TabEntry {
     TableView::ContentSpan rows;
 };
 
-// The tables Tab has scrolled to look for a control in rows out of view, each with where it was.
-struct ScrolledTables {
-    struct Scrolled {
-        QPointer<TableView> table;
-        QPointF offsetBefore;
-        int times = 0;
-    };
-    std::vector<Scrolled> tables;
-
-    Scrolled* find(const TableView* table) {
-        for (Scrolled& scrolled : tables)
-            if (scrolled.table == table)
-                return &scrolled;
-        return nullptr;
-    }
-    // Twice through all of the table's content is enough to find a control in it either way.
-    bool lookedThrough(TableView* table) {
-        const Scrolled* scrolled = find(table);
-        if (!scrolled)
-            return false;
-        const TableView::ContentSpan rows = table->sectionsSpan();
-        const double page = std::max(1, table->viewport()->height());
-        return scrolled->times > 2 * int((rows.bottom - rows.top) / page + 2);
-    }
-    void bringIntoView(const TabEntry& entry, bool next) {
-        Scrolled* scrolled = find(entry.table);
-        if (!scrolled)
-            scrolled = &tables.emplace_back(Scrolled{entry.table, entry.table->contentOffset()});
-        ++scrolled->times;
-        if (next)
-            entry.table->scrollToContent(entry.rows.top, TableView::ScrollPosition::Top);
-        else
-            entry.table->scrollToContent(entry.rows.bottom, TableView::ScrollPosition::Bottom);
-    }
-    // The tables that were scrolled in vain go back to where they were.
-    void putBackAllBut(const QWidget* focused) {
-        for (const Scrolled& scrolled : tables)
-            if (scrolled.table && !(focused && scrolled.table->isAncestorOf(focused)))
-                scrolled.table->setContentOffset(scrolled.offsetBefore);
-    }
+// A table Tab has scrolled to look for a control in rows out of view, with where it was.
+struct ScrolledTable {
+    QPointer<TableView> table;
+    QPointF offsetBefore;
+    int times = 0;
 };
+using ScrolledTables = std::vector<ScrolledTable>;
+
+ScrolledTable* findScrolled(ScrolledTables& scrolled, const TableView* table) {
+    for (ScrolledTable& each : scrolled)
+        if (each.table == table)
+            return &each;
+    return nullptr;
+}
+
+// Twice through all of a table's content is enough to find a control in it either way.
+bool lookedThrough(ScrolledTables& scrolled, TableView* table) {
+    const ScrolledTable* each = findScrolled(scrolled, table);
+    if (!each)
+        return false;
+    const TableView::ContentSpan rows = table->sectionsSpan();
+    const double page = std::max(1, table->viewport()->height());
+    return each->times > 2 * int((rows.bottom - rows.top) / page + 2);
+}
+
+// Scrolls the rows out of view of `entry` into view: from their top going on, from their foot going
+// back.
+void bringRowsIntoView(ScrolledTables& scrolled, const TabEntry& entry, bool next) {
+    ScrolledTable* each = findScrolled(scrolled, entry.table);
+    if (!each)
+        each = &scrolled.emplace_back(ScrolledTable{entry.table, entry.table->contentOffset()});
+    ++each->times;
+    if (next)
+        entry.table->scrollToContent(entry.rows.top, TableView::ScrollPosition::Top);
+    else
+        entry.table->scrollToContent(entry.rows.bottom, TableView::ScrollPosition::Bottom);
+}
+
+// The tables scrolled in vain go back to where they were.
+void putBackAllBut(const ScrolledTables& scrolled, const QWidget* focused) {
+    for (const ScrolledTable& each : scrolled)
+        if (each.table && !(focused && each.table->isAncestorOf(focused)))
+            each.table->setContentOffset(each.offsetBefore);
+}
 
 // Whether Tab goes through the table's rows that are out of view.
 bool takesRowsOutOfView(TableView* table, const QWidget* window) {
@@ -185,7 +188,7 @@ QList<TabEntry> orderedEntries(QWidget* window, QWidget* current, ScrolledTables
         if (w == current || TabOrder::isStop(w))
             entries.append({tabKeyOf(w, window), w, nullptr, {}});
         if (auto* table = qobject_cast<TableView*>(w);
-            table && takesRowsOutOfView(table, window) && !scrolled.lookedThrough(table))
+            table && takesRowsOutOfView(table, window) && !lookedThrough(scrolled, table))
             appendRowsOutOfView(entries, table, window, current);
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -228,16 +231,16 @@ bool focusAfter(QWidget* window, QWidget* current, bool next, Qt::FocusReason re
         if (!entry)
             break;
         if (!entry->control) {
-            scrolled.bringIntoView(*entry, next);
+            bringRowsIntoView(scrolled, *entry, next);
             continue;
         }
         QWidget* candidate = entry->control;
-        scrolled.putBackAllBut(candidate);
+        putBackAllBut(scrolled, candidate);
         scrollIntoView(candidate);
         candidate->setFocus(reason);
         return true;
     }
-    scrolled.putBackAllBut(nullptr);
+    putBackAllBut(scrolled, nullptr);
     return false;
 }
 
