@@ -156,6 +156,7 @@ void TableView::setTableHeaderView(QWidget* view) {
         tableHeader_->deleteLater();
     tableHeader_ = view;
     if (view) {
+        asideTops_.remove(view);
         addToViewport(view, viewport());
         view->show();
     }
@@ -168,6 +169,7 @@ void TableView::setTableFooterView(QWidget* view) {
         tableFooter_->deleteLater();
     tableFooter_ = view;
     if (view) {
+        asideTops_.remove(view);
         addToViewport(view, viewport());
         view->show();
     }
@@ -395,6 +397,8 @@ void TableView::layoutContent() {
 void TableView::adopt(QWidget* view) {
     if (view->parentWidget() == viewport())
         return;
+    // A view put aside once and deleted may have left its address to this one.
+    asideTops_.remove(view);
     const bool hidden = explicitlyHidden(view);
     QWidget* formerParent = view->parentWidget();
     addToViewport(view, viewport());
