@@ -254,7 +254,8 @@ bool TabOrder::isStop(const QWidget* w) {
 
 bool TabOrder::move(QWidget* window, bool next) {
     QWidget* current = QApplication::focusWidget();
-    if (current && current->window() != window)
+    // The window holding the focus itself counts as nothing focused.
+    if (current && (current->window() != window || current == window))
         current = nullptr;
     // Qt also moves the focus on from a control that is being hidden, its screen being closed or
     // destroyed among them: the next control may belong to what is going. The focus goes nowhere
@@ -264,10 +265,6 @@ bool TabOrder::move(QWidget* window, bool next) {
         return true;
     }
     return focusAfter(window, current, next, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
-bool TabOrder::focusFirst(QWidget* window, Qt::FocusReason reason) {
-    return focusAfter(window, nullptr, true, reason);
 }
 
 } // namespace ui

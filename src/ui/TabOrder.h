@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtCore/qnamespace.h>
-
 class QWidget;
 
 namespace ui {
@@ -18,9 +16,6 @@ class TabOrder {
 public:
     // Moves the focus of `window` on to the next (or previous) control; false when none takes it.
     static bool move(QWidget* window, bool next);
-    // Gives the focus to the first control of `window` in that order, for `reason`; false when none
-    // takes it.
-    static bool focusFirst(QWidget* window, Qt::FocusReason reason);
     // Whether Tab stops at `control` in its window now. A list is no stop: no key moves it, and its
     // rows hold the controls.
     static bool isStop(const QWidget* control);

@@ -175,10 +175,9 @@ void Window::showEvent(QShowEvent* event) {
 }
 
 bool Window::event(QEvent* event) {
-    // Qt gives the focus right after this event, to the first control in the order they were made,
-    // unless one has it by then. No key brought it, so it shows no mark.
+    // Qt gives the focus right after this event, unless something has it by then.
     if (event->type() == QEvent::WindowActivate && !focusWidget())
-        TabOrder::focusFirst(this, Qt::ActiveWindowFocusReason);
+        setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
 }
 

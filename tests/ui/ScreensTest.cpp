@@ -612,38 +612,30 @@ TEST_F(ScreensTest, TabPassesTheControlsOfAScreenCoveredByOnePresentedOverIt) {
     }
 }
 
-// Records the reason of each focus a widget takes.
-class FocusReasons : public QObject {
-public:
-    QList<Qt::FocusReason> reasons;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            reasons << static_cast<QFocusEvent*>(event)->reason();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// A window that shows takes the keyboard focus, with a window manager or without one, and gives it
-// to its first control as a person reads it, though the footer button was made first; no key
-// brought it there, so it shows no mark.
-TEST_F(ScreensTest, AShownWindowTakesTheFocusForItsFirstControlInReadingOrder) {
+// A window that shows takes the keyboard focus, with a window manager or without one. It holds the
+// focus itself, not its first-made control (the footer button, where a Space would act unseen) nor
+// a field that would take it without its editing begun: the first Tab goes to the first control as
+// a person reads the screen.
+TEST_F(ScreensTest, AShownWindowTakesTheFocusAndTabStartsAtItsFirstControlInReadingOrder) {
     ui::Window shown;
     auto* form = screen("F");
     auto* footer = new ui::Button(form);
     footer->setTitle(QStringLiteral("存档送签"));
     footer->setGeometry(20, 700, 200, 44);
+    int filed = 0;
+    footer->addAction(form, QStringLiteral("file"), [&filed] { ++filed; });
     auto* field = new ui::TextField(form);
     field->setGeometry(20, 120, 200, 44);
-    FocusReasons reasons;
-    field->installEventFilter(&reasons);
     shown.setRootViewController(form);
     shown.show();
     ASSERT_TRUE(test::Driver::waitFor([&shown] { return QApplication::activeWindow() == &shown; }))
         << "the window never took the keyboard focus";
+    test::Driver driver(&shown);
+    EXPECT_EQ(QApplication::focusWidget(), &shown);
+    driver.press(Qt::Key_Space);
+    EXPECT_EQ(filed, 0);
+    driver.press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), field);
-    EXPECT_EQ(reasons.reasons, QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason});
 }
 
 } // namespace
