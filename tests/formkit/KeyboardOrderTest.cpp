@@ -4,6 +4,7 @@
 #include "formkit/TextFieldCell.h"
 #include "formkit/TextFieldRow.h"
 #include "support/Driver.h"
+#include "ui/Button.h"
 #include "ui/RunLoop.h"
 #include "ui/TableView.h"
 #include "ui/ViewController.h"
@@ -129,6 +130,56 @@ TEST_F(FormKeyboardOrderTest, TabAndShiftTabReachEveryRowInOrderEachInView) {
     test::Driver::settle();
     ASSERT_FALSE(form->table->isPlaced(form->field(5)));
     EXPECT_EQ(fieldsReached(1, false), range(6, 6));
+}
+
+// A read-only form of thirty lines under a button: no row holds a control.
+class ReadOnlyForm : public ui::ViewController {
+public:
+    ui::TableView* table = nullptr;
+    ui::Button* query = nullptr;
+
+protected:
+    void viewDidLoad() override {
+        query = new ui::Button(this);
+        query->setTitle(QStringLiteral("查询"));
+        query->setGeometry(20, 60, 200, 44);
+        table = new ui::TableView(ui::TableView::Style::Plain, this);
+        table->setGeometry(0, 120, 320, 448);
+        auto* form = new FormMaker(table, this);
+        QList<RowMakerPtr> rows;
+        for (int i = 0; i < 30; ++i) {
+            auto line = std::make_shared<LabelRow>();
+            line->title = QStringLiteral("第%1行").arg(i + 1);
+            rows << line;
+        }
+        form->appendSections({SectionMaker::make(rows)});
+        table->reloadData();
+    }
+};
+
+// Tab looks through the rows out of view for a control and, finding none, leaves the list where the
+// finger left it.
+TEST(FormKeyboardOrderReadOnlyTest, TabPassesAListWithoutControlsAndLeavesItWhereItWas) {
+    ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
+    {
+        ui::Window window(QSize(320, 568));
+        auto* form = new ReadOnlyForm;
+        window.setRootViewController(form);
+        window.makeKeyAndVisible();
+        test::Driver driver(&window);
+        test::Driver::activate(&window);
+        ASSERT_TRUE(driver.drag(form->table, {0, -150}));
+        test::Driver::advance(1);
+        const double offset = form->table->contentOffset().y();
+        ASSERT_GT(offset, 0);
+        for (const bool backwards : {false, true}) {
+            driver.press(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(QApplication::focusWidget(), form->query);
+            EXPECT_EQ(form->table->contentOffset().y(), offset);
+        }
+    }
+    ui::RunLoop::useWallClock();
 }
 
 } // namespace
