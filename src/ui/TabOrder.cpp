@@ -4,14 +4,18 @@
 #include "ui/NavigationBar.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBarController.h"
+#include "ui/TableView.h"
 #include "ui/ViewController.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <algorithm>
+#include <climits>
 #include <compare>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -40,40 +44,158 @@ bool isUnderPresentedScreen(const QWidget* control) {
     return false;
 }
 
+// The innermost list whose content holds `w`, or null.
+ScrollView* listHolding(const QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(w))
+            return list;
+    return nullptr;
+}
+
+// Whether `w` sits in a table row (or header, or footer) that its table has put aside out of view.
+bool isPutAside(const QWidget* w) {
+    for (const QWidget* inner = w; ScrollView* list = listHolding(inner); inner = list)
+        if (auto* table = qobject_cast<TableView*>(list); table && !table->isPlaced(inner))
+            return true;
+    return false;
+}
+
+// Where `w` stands in the content of `list`: a table orders its content by its rows, wherever it
+// has put their cells.
+QPointF contentPositionIn(ScrollView* list, const QWidget* w) {
+    if (auto* table = qobject_cast<TableView*>(list))
+        return table->contentPositionOf(w);
+    return QPointF(w->mapTo(list->viewport(), QPoint(0, 0))) + list->contentOffset();
+}
+
 // Where a control stands in the order: its place, then as a person reads the window, line by line
-// from the top and from the left within a line. The order in which the controls were made (Qt's
-// focus chain) would put a form's footer button, made before its rows, first.
+// from the top and from the left within a line; a control in a list as it stands in the list's
+// content (a table's by its rows), where the list stands. The order in which the controls were made
+// (Qt's focus chain) would put a form's footer button, made before its rows, first.
 struct TabKey {
     TabPlace place;
-    int top;
-    int left;
+    // Top and left in the window, then in the content of each list that holds the control.
+    std::vector<std::pair<int, int>> at;
     auto operator<=>(const TabKey&) const = default;
 };
 
 TabKey tabKeyOf(const QWidget* control, const QWidget* window) {
-    const QPoint at = control->mapTo(window, QPoint(0, 0));
-    return {tabPlaceOf(control), at.y(), at.x()};
+    std::vector<std::pair<int, int>> at;
+    const QWidget* inner = control;
+    for (ScrollView* list = listHolding(inner); list; inner = list, list = listHolding(list)) {
+        const QPointF position = contentPositionIn(list, inner);
+        at.emplace_back(qRound(position.y()), qRound(position.x()));
+    }
+    const QPoint position = inner->mapTo(window, QPoint(0, 0));
+    at.emplace_back(position.y(), position.x());
+    std::reverse(at.begin(), at.end());
+    return {tabPlaceOf(control), std::move(at)};
 }
 
-// The window's tab stops in order, with `current` among them where it stands even when it is none.
-QList<QWidget*> orderedStops(QWidget* window, QWidget* current) {
-    QList<std::pair<TabKey, QWidget*>> keyed;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+// Where Tab can go: a control, or rows of a table that keeps a cell per row and has them out of
+// view now, which the table brings into view on the way.
+struct TabEntry {
+    TabKey key;
+    QWidget* control = nullptr;
+    TableView* table = nullptr;
+    TableView::ContentSpan rows;
+};
+
+// A table Tab has scrolled to look for a control in rows out of view, with where it was.
+struct ScrolledTable {
+    QPointer<TableView> table;
+    QPointF offsetBefore;
+    int times = 0;
+};
+using ScrolledTables = std::vector<ScrolledTable>;
+
+ScrolledTable* findScrolled(ScrolledTables& scrolled, const TableView* table) {
+    for (ScrolledTable& each : scrolled)
+        if (each.table == table)
+            return &each;
+    return nullptr;
+}
+
+// Twice through all of a table's content is enough to find a control in it either way.
+bool lookedThrough(ScrolledTables& scrolled, TableView* table) {
+    const ScrolledTable* each = findScrolled(scrolled, table);
+    if (!each)
+        return false;
+    const TableView::ContentSpan rows = table->sectionsSpan();
+    const double page = std::max(1, table->viewport()->height());
+    return each->times > 2 * int((rows.bottom - rows.top) / page + 2);
+}
+
+// Scrolls the rows out of view of `entry` into view: from their top going on, from their foot going
+// back.
+void bringRowsIntoView(ScrolledTables& scrolled, const TabEntry& entry, bool next) {
+    ScrolledTable* each = findScrolled(scrolled, entry.table);
+    if (!each)
+        each = &scrolled.emplace_back(ScrolledTable{entry.table, entry.table->contentOffset()});
+    ++each->times;
+    if (next)
+        entry.table->scrollToContent(entry.rows.top, TableView::ScrollPosition::Top);
+    else
+        entry.table->scrollToContent(entry.rows.bottom, TableView::ScrollPosition::Bottom);
+}
+
+// The tables scrolled in vain go back to where they were.
+void putBackAllBut(const ScrolledTables& scrolled, const QWidget* focused) {
+    for (const ScrolledTable& each : scrolled)
+        if (each.table && !(focused && each.table->isAncestorOf(focused)))
+            each.table->setContentOffset(each.offsetBefore);
+}
+
+// Whether Tab goes through the table's rows that are out of view.
+bool takesRowsOutOfView(TableView* table, const QWidget* window) {
+    return table->keepsCellPerRow() && table->isEnabled() && table->isVisibleTo(window) &&
+           !isUnderPresentedScreen(table) && !isPutAside(table);
+}
+
+// The rows out of view above and below the ones the table shows; a focused control whose row is
+// out of view splits them where it stands, so that Tab goes on from it either way.
+void appendRowsOutOfView(QList<TabEntry>& entries, TableView* table, const QWidget* window,
+                         const QWidget* current) {
+    const TableView::ContentSpan placed = table->placedSpan();
+    const TableView::ContentSpan rows = table->sectionsSpan();
+    std::vector<TableView::ContentSpan> spans;
+    if (rows.top < placed.top)
+        spans.push_back({rows.top, placed.top});
+    if (placed.bottom < rows.bottom)
+        spans.push_back({placed.bottom, rows.bottom});
+    if (current && table->isAncestorOf(current) && !table->isPlaced(current)) {
+        const TableView::ContentSpan row = table->contentSpanOf(current);
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            if (spans[i].top <= row.top && row.top < spans[i].bottom) {
+                spans.push_back({row.bottom, spans[i].bottom});
+                spans[i].bottom = row.top;
+                break;
+            }
+    }
+    for (const TableView::ContentSpan& span : spans) {
+        if (span.bottom <= span.top)
+            continue;
+        TabKey key = tabKeyOf(table, window);
+        // After every control that stands at the same height.
+        key.at.emplace_back(qRound(span.top), INT_MAX);
+        entries.append({std::move(key), nullptr, table, span});
+    }
+}
+
+// The window's tab stops in order, with `current` among them where it stands even when it is none,
+// and the rows out of view of the tables not yet looked through.
+QList<TabEntry> orderedEntries(QWidget* window, QWidget* current, ScrolledTables& scrolled) {
+    QList<TabEntry> entries;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w == current || TabOrder::isStop(w))
-            keyed.append({tabKeyOf(w, window), w});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<QWidget*> stops;
-    for (const auto& [key, w] : keyed)
-        stops.append(w);
-    return stops;
-}
-
-// Brings the control into view in each list that holds it, the innermost first.
-void scrollIntoView(QWidget* control) {
-    for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
-        if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(control))
-            list->scrollToShow(control);
+            entries.append({tabKeyOf(w, window), w, nullptr, {}});
+        if (auto* table = qobject_cast<TableView*>(w);
+            table && takesRowsOutOfView(table, window) && !lookedThrough(scrolled, table))
+            appendRowsOutOfView(entries, table, window, current);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.key < b.key; });
+    return entries;
 }
 
 // Where Tab goes on from while nothing has the focus: the control that had it last, on a screen
@@ -92,29 +214,87 @@ StartPoint startPointOf(QWidget* window) {
             if (spot.control->window() == window && !isUnderPresentedScreen(spot.control))
                 return {spot.control, {}};
         } else if (spot.parent->window() == window && !isUnderPresentedScreen(spot.parent)) {
-            const QPoint at = spot.parent->mapTo(window, spot.at);
-            return {nullptr, TabKey{tabPlaceOf(spot.parent), at.y(), at.x()}};
+            // Where its parent stands, moved by where it stood in its parent.
+            TabKey stood = tabKeyOf(spot.parent, window);
+            stood.at.back().first += spot.at.y();
+            stood.at.back().second += spot.at.x();
+            return {nullptr, std::move(stood)};
         }
     }
     return {};
 }
 
-// How many of the stops come before `key` in the order.
-qsizetype countBefore(const QList<QWidget*>& stops, const TabKey& key, const QWidget* window) {
-    return std::count_if(stops.begin(), stops.end(),
-                         [&](const QWidget* w) { return tabKeyOf(w, window) < key; });
+// How many of the entries come before `key` in the order.
+qsizetype countBefore(const QList<TabEntry>& entries, const TabKey& key) {
+    return std::count_if(entries.begin(), entries.end(), [&](const TabEntry& e) { return e.key < key; });
+}
+
+// The entry Tab (or Shift+Tab) goes to from `start`, round the window, passing over `current`; null
+// when there is none.
+const TabEntry* entryAfter(const QList<TabEntry>& entries, const StartPoint& start, const QWidget* current,
+                           bool next) {
+    const qsizetype count = entries.size();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < count && start.control; ++i)
+        if (entries[i].control == start.control)
+            at = i;
+    // The steps count from `at`; with no control to start from, from just before where it stood,
+    // or before the first entry (Shift+Tab then starts at the last).
+    if (at < 0)
+        at = (start.stood ? countBefore(entries, *start.stood) : 0) - (next ? 1 : 0);
+    for (qsizetype step = 1; step <= count; ++step) {
+        const qsizetype index = ((at + (next ? step : -step)) % count + count) % count;
+        if (current && entries[index].control == current)
+            continue;
+        return &entries[index];
+    }
+    return nullptr;
+}
+
+// Brings the control into view in each list that holds it, the innermost first.
+void scrollIntoView(QWidget* control) {
+    for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
+        if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(control))
+            list->scrollToShow(control);
+}
+
+// Gives the focus to the entry after `start` (before it when not `next`), bringing rows out of
+// view into view on the way; false when none takes it. `current`, the control that has the focus,
+// is never the one given it.
+bool focusAfter(QWidget* window, const StartPoint& start, const QWidget* current, bool next,
+                Qt::FocusReason reason) {
+    ScrolledTables scrolled;
+    for (;;) {
+        const QList<TabEntry> entries = orderedEntries(window, start.control, scrolled);
+        const TabEntry* entry = entryAfter(entries, start, current, next);
+        if (!entry)
+            break;
+        if (!entry->control) {
+            bringRowsIntoView(scrolled, *entry, next);
+            continue;
+        }
+        QWidget* candidate = entry->control;
+        putBackAllBut(scrolled, candidate);
+        scrollIntoView(candidate);
+        candidate->setFocus(reason);
+        return true;
+    }
+    putBackAllBut(scrolled, nullptr);
+    return false;
 }
 
 } // namespace
 
 bool TabOrder::isStop(const QWidget* w) {
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
-           w->isVisibleTo(w->window()) && !qobject_cast<const ScrollView*>(w) && !isUnderPresentedScreen(w);
+           w->isVisibleTo(w->window()) && !qobject_cast<const ScrollView*>(w) && !isUnderPresentedScreen(w) &&
+           !isPutAside(w);
 }
 
 bool TabOrder::move(QWidget* window, bool next) {
     QWidget* current = QApplication::focusWidget();
-    if (current && current->window() != window)
+    // The window holding the focus itself counts as nothing focused.
+    if (current && (current->window() != window || current == window))
         current = nullptr;
     // Qt also moves the focus on from a control that is being hidden, its screen being closed or
     // destroyed among them: the next control may belong to what is going. The focus goes nowhere
@@ -124,25 +304,7 @@ bool TabOrder::move(QWidget* window, bool next) {
         return true;
     }
     const StartPoint start = current ? StartPoint{current, {}} : startPointOf(window);
-    const QList<QWidget*> stops = orderedStops(window, start.control);
-    const qsizetype count = stops.size();
-    // The steps count from `at`; with no control to start from, from just before where it stood,
-    // or before the first control (Shift+Tab then starts at the last).
-    qsizetype at = stops.indexOf(start.control);
-    if (at < 0)
-        at = (start.stood ? countBefore(stops, *start.stood, window) : 0) - (next ? 1 : 0);
-    for (qsizetype step = 1; step <= count; ++step) {
-        const qsizetype index = ((at + (next ? step : -step)) % count + count) % count;
-        QWidget* candidate = stops[index];
-        if (candidate == current)
-            continue;
-        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        scrollIntoView(candidate);
-        if (FocusStart* focusStart = FocusStart::of(window))
-            focusStart->note(candidate);
-        return true;
-    }
-    return false;
+    return focusAfter(window, start, current, next, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 } // namespace ui

@@ -6,8 +6,12 @@ namespace ui {
 
 // The order in which Tab and Shift+Tab go through a window's controls: a screen's own fields and
 // buttons as a person reads them (from the top, and from the left within a line), then the buttons
-// of its navigation bar, then the tab bar; controls under a presented screen are left out. The control Tab lands on is scrolled
-// into view in the lists that hold it.
+// of its navigation bar, then the tab bar; controls under a presented screen are left out. In a
+// list, the controls go by their rows' order; a table whose caller keeps a cell per row brings the
+// rows out of view into view on the way, so Tab reaches every row, while a table of reused cells
+// offers the rows it holds around what it shows. Rows a table has put aside out of view are no
+// stops. The control Tab lands on is scrolled into view in the lists that hold it before it takes
+// the focus.
 class TabOrder {
 public:
     // Moves the focus of `window` on to the next (or previous) control; false when none takes it.

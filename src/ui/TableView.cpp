@@ -156,6 +156,7 @@ void TableView::setTableHeaderView(QWidget* view) {
         tableHeader_->deleteLater();
     tableHeader_ = view;
     if (view) {
+        asideTops_.remove(view);
         addToViewport(view, viewport());
         view->show();
     }
@@ -168,6 +169,7 @@ void TableView::setTableFooterView(QWidget* view) {
         tableFooter_->deleteLater();
     tableFooter_ = view;
     if (view) {
+        asideTops_.remove(view);
         addToViewport(view, viewport());
         view->show();
     }
@@ -218,7 +220,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
     cell->reuseIdentifier_ = identifier;
     cell->ownedByTable_ = true;
     addToViewport(cell, viewport());
-    parkOutOfView(cell);
+    putAside(cell);
     cell->show();
     return cell;
 }
@@ -242,7 +244,7 @@ QWidget* TableView::dequeueReusableHeaderFooterView(const QString& identifier) {
     view->setProperty(kTableOwned, true);
     view->setProperty(kReuseIdentifier, identifier);
     addToViewport(view, viewport());
-    parkOutOfView(view);
+    putAside(view);
     view->show();
     return view;
 }
@@ -385,6 +387,7 @@ void TableView::layoutContent() {
     for (int pass = 0; pass < 4 && placeCells(top, bottom); ++pass) {
     }
     placeSupplementaryViews(top, bottom);
+    placedOffset_ = offsetY_;
     layoutOverlays();
     inLayout_ = false;
     if (clamped)
@@ -394,6 +397,8 @@ void TableView::layoutContent() {
 void TableView::adopt(QWidget* view) {
     if (view->parentWidget() == viewport())
         return;
+    // A view put aside once and deleted may have left its address to this one.
+    asideTops_.remove(view);
     const bool hidden = explicitlyHidden(view);
     QWidget* formerParent = view->parentWidget();
     addToViewport(view, viewport());
@@ -469,6 +474,7 @@ bool TableView::placeCells(double top, double bottom) {
         if (swipedRow_ == path)
             rect.translate(-shift, 0);
         cell->setGeometry(rect);
+        asideTops_.remove(cell);
     }
     return heightsChanged;
 }
@@ -535,6 +541,7 @@ void TableView::placeSupplementaryViews(double top, double bottom) {
                 y = std::min(std::max(y, visibleTop), rowsBottom - height);
         }
         view->setGeometry(viewportRect(y, height));
+        asideTops_.remove(view);
         if (style_ == Style::Plain)
             view->raise();
     }
@@ -572,7 +579,12 @@ void TableView::endDisplaying(const IndexPath& path, TableViewCell* cell) {
     if (cell->ownedByTable_ && !cell->pinned_)
         recycle(cell);
     else
-        parkOutOfView(cell);
+        putAside(cell);
+}
+
+void TableView::putAside(QWidget* view) {
+    asideTops_[view] = view->y() + placedOffset_;
+    parkOutOfView(view);
 }
 
 void TableView::recycle(TableViewCell* cell) {
@@ -586,7 +598,7 @@ void TableView::recycleView(QWidget* view) {
         view->hide();
         viewPool_[view->property(kReuseIdentifier).toString()].push_back(view);
     } else {
-        parkOutOfView(view);
+        putAside(view);
     }
 }
 
@@ -916,6 +928,67 @@ QWidget* TableView::headerView(int section) const {
 QWidget* TableView::footerView(int section) const {
     auto it = shownViews_.find({section, true});
     return it == shownViews_.end() ? nullptr : it->second.data();
+}
+
+// ---- keyboard order ----
+
+TableView::ContentSpan TableView::placedSpan() {
+    ensureGeometry();
+    std::optional<ContentSpan> placed;
+    for (const auto& [path, cell] : shownCells_) {
+        if (!cell || !geometry_.contains(path))
+            continue;
+        const double top = geometry_.rowTop(path);
+        const double bottom = top + geometry_.rowHeight(path);
+        placed = placed ? ContentSpan{std::min(placed->top, top), std::max(placed->bottom, bottom)}
+                        : ContentSpan{top, bottom};
+    }
+    return placed.value_or(ContentSpan{offsetY_, offsetY_});
+}
+
+TableView::ContentSpan TableView::sectionsSpan() {
+    ensureGeometry();
+    return {geometry_.tableHeaderHeight(), geometry_.tableFooterTop()};
+}
+
+void TableView::scrollToContent(double y, ScrollPosition position) {
+    const double visibleHeight = viewportSize().height() - topInset() - adjustedContentInset().bottom();
+    const double top = position == ScrollPosition::Bottom ? y - visibleHeight : y;
+    setContentOffset({0, clampedOffset(top - topInset())});
+}
+
+const QWidget* TableView::itemHolding(const QWidget* descendant) const {
+    const QWidget* item = descendant;
+    while (item && item->parentWidget() != viewport())
+        item = item->parentWidget();
+    return item;
+}
+
+bool TableView::isPlaced(const QWidget* descendant) const {
+    return !asideTops_.contains(itemHolding(descendant));
+}
+
+QPointF TableView::contentPositionOf(const QWidget* descendant) {
+    const QWidget* item = itemHolding(descendant);
+    if (!item)
+        return {};
+    const QPoint inItem = descendant->mapTo(item, QPoint(0, 0));
+    if (const auto aside = asideTops_.constFind(item); aside != asideTops_.cend())
+        return {double(inItem.x()), *aside + inItem.y()};
+    double top = item->y() + offsetY_;
+    ensureGeometry();
+    for (const auto& [key, view] : shownViews_)
+        if (view == item)
+            top = key.footer ? geometry_.footerTop(key.section) : geometry_.sectionTop(key.section);
+    return {double(item->x() + inItem.x()), top + inItem.y()};
+}
+
+TableView::ContentSpan TableView::contentSpanOf(const QWidget* descendant) {
+    const QWidget* item = itemHolding(descendant);
+    if (!item)
+        return {};
+    const double top = contentPositionOf(item).y();
+    return {top, top + item->height()};
 }
 
 // ---- scrolling ----

@@ -164,6 +164,30 @@ public:
     // Lays out now instead of on the next turn.
     void layoutIfNeeded();
 
+    // For the keyboard, which goes through the rows in their order.
+    struct ContentSpan {
+        double top = 0;
+        double bottom = 0;
+    };
+    // The content from the top of the first row placed in the viewport now to the foot of the last.
+    ContentSpan placedSpan();
+    // The content that holds the sections: below the table header, above the table footer.
+    ContentSpan sectionsSpan();
+    // Whether the caller keeps a cell for each row (no cells are registered for reuse), so every
+    // row holds its controls even while it is out of view.
+    bool keepsCellPerRow() const { return cellFactories_.isEmpty(); }
+    // Scrolls, as far as the content goes, so that content height `y` shows at the top of the
+    // visible area (`Bottom`: at its bottom).
+    void scrollToContent(double y, ScrollPosition position);
+    // Whether the row, header or footer that holds `descendant` is placed in the viewport, not put
+    // aside out of view.
+    bool isPlaced(const QWidget* descendant) const;
+    // Where `descendant` stands in the content: a section's header or footer at its section's top
+    // or foot even while it is kept in view, a row put aside where it stood last.
+    QPointF contentPositionOf(const QWidget* descendant);
+    // The content the row, header or footer that holds `descendant` takes, as it stands there.
+    ContentSpan contentSpanOf(const QWidget* descendant);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void layoutForOffset() override { layoutContent(); }
@@ -203,6 +227,10 @@ private:
     QRect viewportRect(double contentTop, double height) const;
     void adopt(QWidget* view);
     TableViewCell* requestCell(const IndexPath& path);
+    // Keeps a view the table is not showing out of the visible area, with where it stood.
+    void putAside(QWidget* view);
+    // The view of the viewport that holds `descendant`: a cell, a header or footer, or another view.
+    const QWidget* itemHolding(const QWidget* descendant) const;
     void endDisplaying(const IndexPath& path, TableViewCell* cell);
     void recycle(TableViewCell* cell);
     void recycleView(QWidget* view);
@@ -252,6 +280,10 @@ private:
     QHash<QString, std::vector<QPointer<QWidget>>> viewPool_;
     std::map<IndexPath, QPointer<TableViewCell>> shownCells_;
     std::map<SupplementaryKey, QPointer<QWidget>> shownViews_;
+    // Views put aside out of view, with the content height where each stood.
+    QHash<const QWidget*, double> asideTops_;
+    // The content offset the views were last placed for.
+    double placedOffset_ = 0;
     // Each view shown in the viewport and who held it before: a view made with a parent goes back
     // to that parent with the table, one made without goes back to the caller that keeps it.
     struct Adopted {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QShowEvent>
 
 namespace ui {
 namespace {
@@ -164,6 +165,8 @@ bool Window::focusNextPrevChild(bool next) {
 
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!event->spontaneous())
+        activateWindow();
     if (!root_)
         return;
     ViewController* top = root_->topOfPresentedChain();
@@ -171,6 +174,13 @@ void Window::showEvent(QShowEvent* event) {
         top->beginAppearanceTransition(true);
         top->endAppearanceTransition();
     }
+}
+
+bool Window::event(QEvent* event) {
+    // Qt gives the focus right after this event, unless something has it by then.
+    if (event->type() == QEvent::WindowActivate && !focusWidget())
+        setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
 }
 
 } // namespace ui

@@ -43,7 +43,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window takes the keyboard focus when it shows, where a window manager gives it or not.
     void showEvent(QShowEvent* event) override;
+    // A window activated with nothing in it focused takes the focus itself: Qt would give it to the
+    // first control in the order the controls were made, where a Space acts unseen, and a text field
+    // would take it without its editing begun. Tab then starts at the first control as a person reads
+    // the screen.
+    bool event(QEvent* event) override;
     // Tab and Shift+Tab go round the screen's own controls before its bars (see TabOrder).
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -484,6 +484,44 @@ TEST_F(PowerFormTest, AfterThePadlockOpensTheKeyboardGoesOnFromOpenToClose) {
     EXPECT_EQ(note->text(), "已断电");
 }
 
+// In the smallest window, a finger scrolls the form to its end and back: Tab then goes down the
+// form from its first control, each in view, and Shift+Tab comes back the same way.
+TEST_F(PowerFormTest, AfterAFingerScrolledTheFormTabGoesDownItFromTheTopInView) {
+    window->resize(320, 568);
+    auto* form = openForm("1", "2", true);
+    auto* table = form->findChild<ui::TableView*>();
+    ASSERT_NE(table, nullptr);
+    for (int i = 0; i < 20 && table->contentOffset().y() < table->maxOffset(); ++i) {
+        ASSERT_TRUE(driver.drag(table, {0, -200}));
+        Driver::advance(1);
+    }
+    for (int i = 0; i < 20 && table->contentOffset().y() > table->minOffset(); ++i) {
+        ASSERT_TRUE(driver.drag(table, {0, 200}));
+        Driver::advance(1);
+    }
+    ASSERT_EQ(table->contentOffset().y(), table->minOffset());
+    // As in a window that did not have the keyboard focus while the finger scrolled it.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+
+    QList<QWidget*> down;
+    for (QWidget* focused = nullptr; down.size() < 30; down << focused) {
+        driver.press(Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        ASSERT_TRUE(Driver::shownWhole(focused)) << "Tab " << down.size();
+        if (!table->isAncestorOf(focused))
+            break;
+    }
+    ASSERT_GE(down.size(), 3);
+    EXPECT_LT(down[0]->mapTo(table, QPoint(0, 0)).y(), table->height() / 2)
+        << "the first Tab stays at the top";
+    for (qsizetype i = down.size() - 1; i >= 0; --i) {
+        driver.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), down[i]);
+        EXPECT_TRUE(Driver::shownWhole(QApplication::focusWidget())) << "Shift+Tab back to " << i;
+    }
+}
+
 TEST_F(PowerFormTest, OnlyThePadlockScannerTheFormPushedShowsOrHidesItsButtons) {
     auto* form = openForm("1", "2", true);
     ui::Button* open = form->lockgsButtonRow->cell()->midnoeButton;

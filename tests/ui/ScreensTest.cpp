@@ -11,6 +11,7 @@
 #include "ui/TableViewCell.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
+#include "ui/TextField.h"
 #include "ui/Window.h"
 
 #include <QApplication>
@@ -372,6 +373,7 @@ class ListScreen : public ui::ViewController, ui::TableViewDataSource, ui::Table
 public:
     explicit ListScreen(int rows) : rows_(rows) {}
     ui::TableView* table = nullptr;
+    bool rowsTakeTheKeyboard = false;
 
 protected:
     void viewDidLoad() override {
@@ -383,7 +385,9 @@ protected:
     }
     int numberOfRows(ui::TableView&, int) override { return rows_; }
     ui::TableViewCell* cellForRow(ui::TableView& view, const ui::IndexPath&) override {
-        return view.dequeueReusableCell("Row");
+        ui::TableViewCell* cell = view.dequeueReusableCell("Row");
+        cell->setSelectableByKeyboard(rowsTakeTheKeyboard);
+        return cell;
     }
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath& path) override {
         return path.row == rows_ - 1 ? 60 : 40;
@@ -555,6 +559,84 @@ TEST_F(ScreensTest, TabReadsTheScreenFromTheTopThenTheBarAndAHiddenControlDropsT
     time->hide();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(tab(), file);
+}
+
+// Tab brings each row it lands on into view clear of what lies over the list's foot (here a
+// keyboard's lift of 300 points on top of the home indicator).
+TEST_F(ScreensTest, TabBringsEachRowClearOfTheListsBottomInset) {
+    auto* list = new ListScreen(30);
+    list->rowsTakeTheKeyboard = true;
+    window->setRootViewController(list);
+    settle();
+    list->table->setContentInset({0, 0, 0, 300});
+    test::Driver driver(window.get());
+    test::Driver::activate(window.get());
+    const int clearBottom =
+        list->table->viewport()->height() - int(list->table->adjustedContentInset().bottom());
+    for (int i = 0; i < 25; ++i) {
+        driver.press(Qt::Key_Tab);
+        QWidget* row = QApplication::focusWidget();
+        ASSERT_TRUE(row && list->table->isAncestorOf(row));
+        const QRect shown(row->mapTo(list->table->viewport(), QPoint(0, 0)), row->size());
+        EXPECT_GE(shown.top(), 0) << "row " << i;
+        EXPECT_LE(shown.bottom() + 1, clearBottom) << "row " << i;
+    }
+}
+
+// A screen presented over its context leaves the one below in sight, but not its controls: Tab
+// goes round the presented screen's own.
+TEST_F(ScreensTest, TabPassesTheControlsOfAScreenCoveredByOnePresentedOverIt) {
+    auto* below = screen("A");
+    stackWithRoot(below);
+    auto* under = new ui::Button(below);
+    under->setTitle(QStringLiteral("查询"));
+    under->setGeometry(20, 200, 200, 44);
+    under->show();
+    auto* sheet = screen("S");
+    const auto sheetButton = [sheet](const QString& title, int top) {
+        auto* b = new ui::Button(sheet);
+        b->setTitle(title);
+        b->setGeometry(20, top, 200, 44);
+    };
+    sheetButton(QStringLiteral("确定"), 600);
+    sheetButton(QStringLiteral("取消"), 660);
+    below->present(sheet, PresentationStyle::OverContext, false);
+    settle();
+    ASSERT_TRUE(under->isVisible());
+    test::Driver driver(window.get());
+    test::Driver::activate(window.get());
+    for (int i = 0; i < 5; ++i) {
+        driver.press(Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && sheet->isAncestorOf(focused))
+            << "Tab " << i << " lands on " << test::Driver::textOf(focused).toStdString();
+    }
+}
+
+// A window that shows takes the keyboard focus, with a window manager or without one. It holds the
+// focus itself, not its first-made control (the footer button, where a Space would act unseen) nor
+// a field that would take it without its editing begun: the first Tab goes to the first control as
+// a person reads the screen.
+TEST_F(ScreensTest, AShownWindowTakesTheFocusAndTabStartsAtItsFirstControlInReadingOrder) {
+    ui::Window shown;
+    auto* form = screen("F");
+    auto* footer = new ui::Button(form);
+    footer->setTitle(QStringLiteral("存档送签"));
+    footer->setGeometry(20, 700, 200, 44);
+    int filed = 0;
+    footer->addAction(form, QStringLiteral("file"), [&filed] { ++filed; });
+    auto* field = new ui::TextField(form);
+    field->setGeometry(20, 120, 200, 44);
+    shown.setRootViewController(form);
+    shown.show();
+    ASSERT_TRUE(test::Driver::waitFor([&shown] { return QApplication::activeWindow() == &shown; }))
+        << "the window never took the keyboard focus";
+    test::Driver driver(&shown);
+    EXPECT_EQ(QApplication::focusWidget(), &shown);
+    driver.press(Qt::Key_Space);
+    EXPECT_EQ(filed, 0);
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 } // namespace
