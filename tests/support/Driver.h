@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+
+class QPlainTextEdit;
 
 namespace ui {
 class Alert;
@@ -78,8 +81,17 @@ public:
     // scrolls by no finger (a desktop scroll area) counts as one that does not scroll. The failure lists
     // each one out of reach.
     ::testing::AssertionResult everyPartScrollsIntoView(QWidget* window = nullptr) const;
-    // What a person meets on a screen: every control reachable and large enough, every text whole,
-    // nothing out of reach below, the keyboard focus seen wherever Tab brings it.
+    // Every shown text box shows each line of its text whole: none is cut at the box's top or bottom
+    // edge, whether the box is too short for it or scrolled part of the way. The failure names each
+    // box and the line it cuts.
+    ::testing::AssertionResult everyTextBoxLineWhole(QWidget* window = nullptr) const;
+    // The lines a text box shows, whole or in part, in the box's own coordinates: each as wide as its
+    // text and as tall as its line, not cut to the box's edges. A point of a line's top shown below
+    // the last line is not a line shown.
+    static QList<QRectF> shownLines(const QPlainTextEdit* box);
+    // What a person meets on a screen: every control reachable and large enough, every text and
+    // every line of a text box whole, nothing out of reach below, the keyboard focus seen wherever
+    // Tab brings it.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
     // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
     // keyboard focus: at least a line along half its outline (width + height pixels) changes when it
