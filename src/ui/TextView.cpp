@@ -200,7 +200,8 @@ void TextView::placeChildren() {
 // The editor takes its lines as fitting only with a point to spare below them, and the rest of the
 // room goes below the text. With scrolling off the view is as tall as its text.
 int TextView::shownTextHeight() const {
-    const int room = height() - int(std::round(insets_.top())) - int(std::round(insets_.bottom()));
+    const int room =
+        contentsRect().height() - int(std::round(insets_.top())) - int(std::round(insets_.bottom()));
     if (!scrollEnabled_)
         return room;
     const int line = fontMetrics().height();
@@ -213,16 +214,18 @@ int TextView::rightMargin() const {
     const int inset = int(std::round(insets_.right()));
     if (!counter_ || counter_->isHidden() || counter_->text().isEmpty())
         return inset;
-    const int textBottom = int(std::round(insets_.top())) + shownTextHeight();
+    const QRect box = contentsRect();
+    const int textBottom = box.top() + int(std::round(insets_.top())) + shownTextHeight();
     if (counter_->geometry().top() >= textBottom)
         return inset;
-    return std::max(inset, width() - counter_->geometry().left() + kCounterTextGap);
+    return std::max(inset, box.right() + 1 - counter_->geometry().left() + kCounterTextGap);
 }
 
+// The margins are kept inside the frame.
 void TextView::applyMargins() {
     const int top = int(std::round(insets_.top()));
     const QMargins margins(int(std::round(insets_.left())), top, rightMargin(),
-                           std::max(0, height() - top - shownTextHeight()));
+                           std::max(0, contentsRect().height() - top - shownTextHeight()));
     if (viewportMargins() != margins)
         setViewportMargins(margins);
 }

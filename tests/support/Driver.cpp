@@ -13,12 +13,14 @@
 #include "ui/ProgressBar.h"
 #include "ui/RefreshControl.h"
 #include "ui/RunLoop.h"
+#include "ui/ScrollIndicator.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBarController.h"
 #include "ui/TabOrder.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
@@ -679,6 +681,30 @@ QList<QRectF> Driver::shownLines(const QPlainTextEdit* box) {
     for (const ShownLine& line : linesShownIn(box))
         rects.append(line.rect);
     return rects;
+}
+
+::testing::AssertionResult Driver::textBoxReads(ui::TextView* box, int lines) {
+    QStringList faults;
+    if (const QString cut = cutLineOf(box); !cut.isEmpty())
+        faults << cut;
+    const QList<ShownLine> shown = linesShownIn(box);
+    if (shown.size() != lines)
+        faults << QString("shows %1 lines, not %2").arg(shown.size()).arg(lines);
+    const ui::Label* counter = box->counterLabel();
+    for (const ShownLine& line : shown)
+        if (isShown(counter) && !counter->text().isEmpty() && line.rect.intersects(counter->geometry()))
+            faults << QString("runs its line %1 under its counter").arg(quoted(line.text));
+    int all = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        all += block.layout()->lineCount();
+    const bool runsOn = all > shown.size();
+    if (box->scrollIndicator()->isVisible() != runsOn)
+        faults << (runsOn ? QStringLiteral("shows no scroll indicator, though its text runs on")
+                          : QStringLiteral("shows a scroll indicator, though its text fits"));
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << describe(box).toStdString() << " " << faults.join("; ").toStdString();
 }
 
 ::testing::AssertionResult Driver::everyTextBoxLineWhole(QWidget* window) const {

@@ -14,7 +14,8 @@ class QPlainTextEdit;
 
 namespace ui {
 class Alert;
-}
+class TextView;
+} // namespace ui
 
 namespace test {
 
@@ -89,6 +90,9 @@ public:
     // text and as tall as its line, not cut to the box's edges. A point of a line's top shown below
     // the last line is not a line shown.
     static QList<QRectF> shownLines(const QPlainTextEdit* box);
+    // A text box as a person reads it: `lines` lines of its text show, each whole, none of them under
+    // the box's counter, and its scroll indicator shows exactly when the text runs on past them.
+    static ::testing::AssertionResult textBoxReads(ui::TextView* box, int lines);
     // What a person meets on a screen: every control reachable and large enough, every text and
     // every line of a text box whole, nothing out of reach below, the keyboard focus seen wherever
     // Tab brings it.

@@ -522,20 +522,7 @@ TEST(TextViewTest, ABoxShowsItsLinesWholeAndClearOfItsCounter) {
     window.resize(375, 200);
     auto* view = new TextView(&window);
     window.show();
-    test::Driver driver(&window);
-    const auto lines = [](int count, const QString& line) {
-        QStringList all;
-        for (int i = 0; i < count; ++i)
-            all << line;
-        return all.join(QLatin1Char('\n'));
-    };
-    const auto counterClear = [view] {
-        for (const QRectF& line : test::Driver::shownLines(view))
-            if (line.intersects(view->counterLabel()->geometry()))
-                return false;
-        return true;
-    };
-
+    const auto lines = [](int count) { return QStringList(count, QStringLiteral("上海Tag")).join('\n'); };
     struct Case {
         const char* what;
         int height;
@@ -553,17 +540,15 @@ TEST(TextViewTest, ABoxShowsItsLinesWholeAndClearOfItsCounter) {
         const int textRight = view->viewport()->geometry().right();
         EXPECT_EQ(textRight < view->counterLabel()->x(), c.counterBeside);
         const std::pair<QString, bool> texts[] = {
-            {lines(c.lines, QStringLiteral("上海Tag")), true},
-            {lines(c.lines + 1, QStringLiteral("上海Tag")), false},
+            {lines(c.lines), true},
+            {lines(c.lines + 1), false},
             {QStringLiteral("加班处理设备故障并完成调试验收").repeated(5), false}};
         for (const auto& [text, fits] : texts) {
             SCOPED_TRACE(text.toStdString());
             view->setText(text);
             for (const auto key : {Qt::Key_Home, Qt::Key_End}) {
                 QTest::keyClick(view, key, Qt::ControlModifier);
-                EXPECT_TRUE(driver.everyTextBoxLineWhole());
-                EXPECT_EQ(test::Driver::shownLines(view).size(), c.lines);
-                EXPECT_TRUE(counterClear());
+                EXPECT_TRUE(test::Driver::textBoxReads(view, c.lines));
                 EXPECT_EQ(view->scrollIndicator()->isVisible(), !fits);
             }
         }
