@@ -274,11 +274,14 @@ void TextView::resizeEvent(QResizeEvent* event) {
     followContentHeight();
 }
 
-// The lines shown whole follow the font's line height.
+// The lines shown whole follow the font's line height, and the text's room the frame a border
+// draws.
 void TextView::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         applyMargins();
+        followContentHeight();
+    }
 }
 
 void TextView::setTextColor(const QColor& color) {
@@ -319,7 +322,9 @@ void TextView::setScrollEnabled(bool enabled) {
 }
 
 double TextView::contentHeight() const {
-    return std::ceil(textHeight() + insets_.top() + insets_.bottom() + 2 * document()->documentMargin());
+    const int frame = height() - contentsRect().height();
+    return std::ceil(textHeight() + insets_.top() + insets_.bottom() + 2 * document()->documentMargin()) +
+           frame;
 }
 
 QSize TextView::sizeHint() const {

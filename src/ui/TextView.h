@@ -61,7 +61,7 @@ public:
     // With scrolling off the view grows and shrinks with its text.
     void setScrollEnabled(bool enabled);
     bool isScrollEnabled() const { return scrollEnabled_; }
-    // Height the text needs at the current width, insets included.
+    // Height the text needs at the current width, insets and frame included.
     double contentHeight() const;
     void setUserInteractionEnabled(bool enabled);
     bool isUserInteractionEnabled() const;

@@ -555,6 +555,24 @@ TEST(TextViewTest, ABoxShowsItsLinesWholeAndClearOfItsCounter) {
     }
 }
 
+// A view that grows with its text (the record's contact rows) shows every line whole, and still
+// does once a border is drawn round it, as in the record's edit mode.
+TEST(TextViewTest, AViewThatGrowsWithItsTextShowsEveryLineWholeInsideItsBorder) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* view = new TextView(&window);
+    view->setGeometry(10, 10, 200, 40);
+    view->setScrollEnabled(false);
+    view->setText(QStringLiteral("江苏省南京市玄武区中山路100号\n上海")); // three lines at this width
+    window.show();
+    for (const double border : {0.0, 1.0, 0.0}) {
+        SCOPED_TRACE(border);
+        view->setBorder(border, Qt::black);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::Driver::textBoxReads(view, 3));
+    }
+}
+
 TEST(TextViewTest, PlaceholderFollowsTheTextAndViewGrowsWhenNotScrolling) {
     TextView view;
     view.resize(200, 40);
