@@ -196,9 +196,10 @@ void TextView::placeChildren() {
     placeIndicator();
 }
 
-// The text shows whole lines only: as many as fit between the top and bottom insets, one at least.
-// The editor takes its lines as fitting only with a point to spare below them, and the rest of the
-// room goes below the text. With scrolling off the view is as tall as its text.
+// The text shows whole lines only: as many as fit between the top and bottom insets (a view too
+// short for one gives it the room there is). The editor takes its lines as fitting only with a
+// point to spare below them; the rest of the room goes below the text. With scrolling off the view
+// is as tall as its text.
 int TextView::shownTextHeight() const {
     const int room =
         contentsRect().height() - int(std::round(insets_.top())) - int(std::round(insets_.bottom()));
