@@ -19,6 +19,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cmath>
 #include <functional>
@@ -175,8 +177,8 @@ TEST(DriverChecks, TheFirstTapOnAScreenFailsTheTestWhereATextIsCut) {
 }
 
 // A text box showing its lines whole passes; a box whose edge cuts a line fails with the box and the
-// line named: one too short for its line, and one scrolled down a text it shows two and a half
-// lines of.
+// line named: one too short for its line, and one scrolled two lines down a paragraph it shows two
+// and a half lines of.
 TEST(DriverChecks, ATextBoxThatCutsALineFailsWithTheBoxNamed) {
     SoundScreen sound;
     auto* reason = new ui::TextView(sound.screen);
@@ -197,14 +199,18 @@ TEST(DriverChecks, ATextBoxThatCutsALineFailsWithTheBoxNamed) {
     reason->resize(250, 70);
     auto* notes = new QPlainTextEdit(sound.screen);
     notes->setObjectName("notesBox");
-    notes->setPlainText("一\n二\n三\n四\n五\n六");
+    notes->setPlainText(QStringLiteral("一二三四五六七八九十").repeated(12)); // one paragraph, many lines
     notes->setGeometry(20, 460, 250, 62);
     notes->show();
     notes->verticalScrollBar()->setValue(2);
+    const QTextLine third = notes->document()->begin().layout()->lineAt(4); // the third line shown
     result = driver.everyTextBoxLineWhole();
     EXPECT_FALSE(result);
     EXPECT_THAT(result.message(), HasSubstr("notesBox"));
-    EXPECT_THAT(result.message(), HasSubstr("cuts its line \"五\" at its bottom edge"));
+    EXPECT_THAT(result.message(),
+                HasSubstr("cuts its line \"" +
+                          notes->toPlainText().mid(third.textStart(), third.textLength()).toStdString() +
+                          "\" at its bottom edge"));
     EXPECT_THAT(result.message(), Not(HasSubstr("reasonBox")));
 }
 
