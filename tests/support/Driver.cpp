@@ -676,13 +676,6 @@ QString cutLineOf(const QPlainTextEdit* box) {
 
 } // namespace
 
-QList<QRectF> Driver::shownLines(const QPlainTextEdit* box) {
-    QList<QRectF> rects;
-    for (const ShownLine& line : linesShownIn(box))
-        rects.append(line.rect);
-    return rects;
-}
-
 ::testing::AssertionResult Driver::textBoxReads(ui::TextView* box, int lines) {
     QStringList faults;
     if (const QString cut = cutLineOf(box); !cut.isEmpty())

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QList>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-
-class QPlainTextEdit;
 
 namespace ui {
 class Alert;
@@ -86,10 +83,6 @@ public:
     // edge, whether the box is too short for it or scrolled part of the way. The failure names each
     // box and the line it cuts.
     ::testing::AssertionResult everyTextBoxLineWhole(QWidget* window = nullptr) const;
-    // The lines a text box shows, whole or in part, in the box's own coordinates: each as wide as its
-    // text and as tall as its line, not cut to the box's edges. A point of a line's top shown below
-    // the last line is not a line shown.
-    static QList<QRectF> shownLines(const QPlainTextEdit* box);
     // A text box as a person reads it: `lines` lines of its text show, each whole, none of them under
     // the box's counter, and its scroll indicator shows exactly when the text runs on past them.
     static ::testing::AssertionResult textBoxReads(ui::TextView* box, int lines);

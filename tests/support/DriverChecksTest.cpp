@@ -188,7 +188,7 @@ TEST(DriverChecks, ATextBoxThatCutsALineFailsWithTheBoxNamed) {
     reason->show();
     Driver driver;
     EXPECT_TRUE(driver.everyTextBoxLineWhole());
-    EXPECT_EQ(Driver::shownLines(reason).size(), 2);
+    EXPECT_TRUE(Driver::textBoxReads(reason, 2));
 
     reason->resize(250, 30);
     AssertionResult result = driver.everyTextBoxLineWhole();
