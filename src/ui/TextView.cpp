@@ -21,6 +21,8 @@ namespace {
 // The counter's distance from the view's right and bottom edges.
 constexpr int kCounterRightInset = 5;
 constexpr int kCounterBottomInset = 2;
+// The room kept between the text and a counter beside it.
+constexpr int kCounterTextGap = 4;
 
 } // namespace
 
@@ -194,18 +196,37 @@ void TextView::placeChildren() {
     placeIndicator();
 }
 
-// The text keeps its insets, and stops above a counter that shows a text: the last line scrolls
-// clear of it.
-int TextView::bottomMargin() const {
-    const int inset = int(std::round(insets_.bottom()));
-    if (!counter_ || counter_->isHidden() || counter_->text().isEmpty())
-        return inset;
-    return std::max(inset, counter_->sizeHint().height() + kCounterBottomInset);
+// The text shows whole lines only: as many as fit between the top and bottom insets (a view too
+// short for one gives it the room there is). The editor takes its lines as fitting only with a
+// point to spare below them; the rest of the room goes below the text. With scrolling off the view
+// is as tall as its text.
+int TextView::shownTextHeight() const {
+    const int room =
+        contentsRect().height() - int(std::round(insets_.top())) - int(std::round(insets_.bottom()));
+    if (!scrollEnabled_)
+        return room;
+    const int line = fontMetrics().height();
+    const int lines = std::max(1, (room - 1) / line);
+    return std::min(room, lines * line + 1);
 }
 
+// A counter that shows a text beside the lines keeps them to its left: the text never runs under it.
+int TextView::rightMargin() const {
+    const int inset = int(std::round(insets_.right()));
+    if (!counter_ || counter_->isHidden() || counter_->text().isEmpty())
+        return inset;
+    const QRect box = contentsRect();
+    const int textBottom = box.top() + int(std::round(insets_.top())) + shownTextHeight();
+    if (counter_->geometry().top() >= textBottom)
+        return inset;
+    return std::max(inset, box.right() + 1 - counter_->geometry().left() + kCounterTextGap);
+}
+
+// The margins are kept inside the frame.
 void TextView::applyMargins() {
-    const QMargins margins(int(std::round(insets_.left())), int(std::round(insets_.top())),
-                           int(std::round(insets_.right())), bottomMargin());
+    const int top = int(std::round(insets_.top()));
+    const QMargins margins(int(std::round(insets_.left())), top, rightMargin(),
+                           std::max(0, contentsRect().height() - top - shownTextHeight()));
     if (viewportMargins() != margins)
         setViewportMargins(margins);
 }
@@ -254,6 +275,16 @@ void TextView::resizeEvent(QResizeEvent* event) {
     followContentHeight();
 }
 
+// The lines shown whole follow the font's line height, and the text's room the frame a border
+// draws.
+void TextView::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        applyMargins();
+        followContentHeight();
+    }
+}
+
 void TextView::setTextColor(const QColor& color) {
     look_.textColor = color;
     applyLook();
@@ -287,12 +318,14 @@ void TextView::setTextInsets(const QMarginsF& insets) {
 
 void TextView::setScrollEnabled(bool enabled) {
     scrollEnabled_ = enabled;
-    placeIndicator();
+    placeChildren();
     followContentHeight();
 }
 
 double TextView::contentHeight() const {
-    return std::ceil(textHeight() + insets_.top() + bottomMargin() + 2 * document()->documentMargin());
+    const int frame = height() - contentsRect().height();
+    return std::ceil(textHeight() + insets_.top() + insets_.bottom() + 2 * document()->documentMargin()) +
+           frame;
 }
 
 QSize TextView::sizeHint() const {

@@ -38,7 +38,7 @@ public:
     void setPlaceholderColor(const QColor& color);
     Label* placeholderLabel() const { return placeholder_; }
     // A small label in the bottom right corner (a "12/45" counter, say), made on first use. While it
-    // shows a text, the text of the view stops above it.
+    // shows a text beside the lines, the lines stop to its left.
     Label* counterLabel();
     // The thin bar at the right edge while the text is longer than the view, kept above the
     // counter; its place and length follow the scrolling. The view shows no scroll bars of its own,
@@ -61,7 +61,7 @@ public:
     // With scrolling off the view grows and shrinks with its text.
     void setScrollEnabled(bool enabled);
     bool isScrollEnabled() const { return scrollEnabled_; }
-    // Height the text needs at the current width, insets included.
+    // Height the text needs at the current width, insets and frame included.
     double contentHeight() const;
     void setUserInteractionEnabled(bool enabled);
     bool isUserInteractionEnabled() const;
@@ -99,6 +99,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,7 +108,8 @@ private:
     void applyLimit();
     void applyLook();
     void placeChildren();
-    int bottomMargin() const;
+    int shownTextHeight() const;
+    int rightMargin() const;
     void applyMargins();
     double scrolledHeight() const;
     double textHeight() const;

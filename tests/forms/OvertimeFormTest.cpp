@@ -131,40 +131,47 @@ TEST_F(OvertimeFormTest, AfterTheReviewerListTheKeyboardGoesOnInTheForm) {
     EXPECT_EQ(reason->textView->text(), typed);
 }
 
-// The reason at its limit in Chinese runs past its box: a thin indicator at the box's edge shows
-// that there is more, clear of the "45/45" counter, and no desktop scroll bar shows; so too once
-// the window has changed size.
-TEST_F(OvertimeFormTest, AReasonAtItsLimitShowsAThinIndicatorClearOfItsCounter) {
+// The reason box shows two lines whole at either window size, clear of its counter: a reason of two
+// lines shows no scroll indicator; the reason at its limit in Chinese runs past the box, shows a thin
+// indicator at the box's edge clear of the "45/45" counter, and no desktop scroll bar, scrolled to
+// its top and to its end, and so too once the window has changed size.
+TEST_F(OvertimeFormTest, TheReasonBoxShowsTwoLinesWholeClearOfItsCounter) {
     JiabanSendViewController* form = open(QStringLiteral("1"));
     formkit::TextViewCell* cell = form->reasontextviewRow->cell();
-    ASSERT_TRUE(driver.tap(cell));
-    ASSERT_TRUE(driver.type(cell->textView, QStringLiteral("加班处理设备故障并完成调试验收").repeated(3)));
-    EXPECT_EQ(cell->subTitleLabel->text(), QStringLiteral("45/45"));
+    ui::TextView* box = cell->textView;
     const auto onScreen = [](const QWidget* widget) {
         return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     };
-    const ui::ScrollIndicator* indicator = cell->textView->scrollIndicator();
+    const ui::ScrollIndicator* indicator = box->scrollIndicator();
     const QSize size = window->size();
     for (const QSize& windowSize : {size, QSize(320, 568), size}) {
         SCOPED_TRACE(windowSize.width());
         window->resize(windowSize);
         test::Driver::advance(0.5);
-        // Scrolled to its top and to its end, the text stops above the counter, and so does the
-        // indicator, which stands at the top of its way and then at its end.
-        QTest::keyClick(cell->textView, Qt::Key_Home, Qt::ControlModifier);
-        EXPECT_TRUE(indicator->isVisible());
+        ASSERT_TRUE(driver.tap(cell));
+        driver.press(Qt::Key_A, Qt::ControlModifier);
+        driver.typeKeys(QStringLiteral("设备调试\nTag 加班"));
+        EXPECT_TRUE(test::Driver::textBoxReads(box, 2));
+        EXPECT_FALSE(indicator->isVisible());
+        driver.screenshot(QStringLiteral("overtime-reason-two-lines-%1").arg(windowSize.width()));
+
+        driver.press(Qt::Key_A, Qt::ControlModifier);
+        driver.typeKeys(QStringLiteral("加班处理设备故障并完成调试验收").repeated(3));
+        EXPECT_EQ(cell->subTitleLabel->text(), QStringLiteral("45/45"));
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_TRUE(test::Driver::textBoxReads(box, 2));
         const QRect atTop = onScreen(indicator);
-        EXPECT_LT(onScreen(cell->textView->viewport()).bottom(), onScreen(cell->subTitleLabel).top());
         driver.screenshot(QStringLiteral("overtime-reason-at-its-limit-%1").arg(windowSize.width()));
-        QTest::keyClick(cell->textView, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_TRUE(test::Driver::textBoxReads(box, 2));
         const QRect atEnd = onScreen(indicator);
-        EXPECT_LT(onScreen(cell->textView->viewport()).bottom(), onScreen(cell->subTitleLabel).top());
         EXPECT_LT(atEnd.bottom(), onScreen(cell->subTitleLabel).top());
         EXPECT_GT(atEnd.top(), atTop.top());
         EXPECT_EQ(atEnd.height(), atTop.height());
         for (const QScrollBar* bar : window->findChildren<QScrollBar*>())
             EXPECT_FALSE(bar->isVisible());
         EXPECT_TRUE(driver.everyTextFits());
+        form->endEditing();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "formkit/LabelRow.h"
 #include "formkit/TextFieldButtonCell.h"
 #include "formkit/TextFieldButtonRow.h"
+#include "formkit/TextViewCell.h"
 #include "formkit/TextViewRow.h"
 #include "forms/trip/ChuchaiCell.h"
 #include "forms/trip/ChuchaiCellBH.h"
@@ -13,6 +14,9 @@
 #include "ui/Label.h"
 #include "ui/OptionPicker.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
+
+#include <QTest>
 
 namespace triptest {
 
@@ -161,6 +165,34 @@ TEST_F(TripFormTest, PersonRowsTakeNoTyping) {
         EXPECT_FALSE(field->isEditing());
         EXPECT_EQ(field->text(), QString());
         EXPECT_EQ(row->text.value_or(QString()), QString());
+    }
+}
+
+// The place's one-line box, typed into at either window size, shows "上海" and "Tag" whole, clear
+// of its counter and with no scroll indicator; a place longer than the line scrolls, shows the
+// indicator, and shows whole lines at its end and at its start.
+TEST_F(TripFormTest, ThePlaceBoxShowsItsLineWholeClearOfItsCounter) {
+    ChuchaiSendViewController* form = open();
+    formkit::TextViewCell* cell = form->addresstextviewRow->cell();
+    ui::TextView* box = cell->textView;
+    for (const QSize& windowSize : {QSize(375, 812), QSize(320, 568)}) {
+        SCOPED_TRACE(windowSize.width());
+        window->resize(windowSize);
+        settle();
+        for (const QString& place : {QStringLiteral("上海"), QStringLiteral("Tag"),
+                                     QStringLiteral("江苏省苏州市工业园区星湖街三百二十八号创意产业园")}) {
+            SCOPED_TRACE(place.toStdString());
+            ASSERT_TRUE(driver.tap(cell));
+            driver.press(Qt::Key_A, Qt::ControlModifier);
+            driver.typeKeys(place);
+            EXPECT_EQ(form->addresstextviewRow->text, place);
+            EXPECT_TRUE(test::Driver::textBoxReads(box, 1));
+            EXPECT_TRUE(driver.everyTextBoxLineWhole());
+            driver.screenshot(QStringLiteral("trip-place-%1-%2").arg(windowSize.width()).arg(place.size()));
+            QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_TRUE(test::Driver::textBoxReads(box, 1));
+            form->endEditing();
+        }
     }
 }
 

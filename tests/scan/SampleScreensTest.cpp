@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QJsonArray>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimeZone>
 
 using test::Driver;
@@ -437,8 +438,7 @@ TEST_F(SampleScreensTest, TheSealCounterFollowsTheTextTypedOrScanned) {
             EXPECT_EQ(shownScrollBars(), 0);
             EXPECT_TRUE(view->scrollIndicator()->isVisible());
             EXPECT_LT(onScreen(view->scrollIndicator()).bottom(), onScreen(row.cell()->subTitleLabel).top());
-            EXPECT_LT(onScreen(view->viewport()).bottom(), onScreen(row.cell()->subTitleLabel).top())
-                << "the seal stops above its counter";
+            EXPECT_TRUE(Driver::textBoxReads(view, 2)) << "the seal keeps clear of its counter";
             EXPECT_TRUE(driver.screenUsable());
             driver.screenshot(
                 QStringLiteral("sample-%1-long-seal-%2").arg(QLatin1String(c.what)).arg(windowSize.width()));
@@ -453,6 +453,35 @@ TEST_F(SampleScreensTest, TheSealCounterFollowsTheTextTypedOrScanned) {
         EXPECT_EQ(counter(), QStringLiteral("44/45"));
         EXPECT_EQ(shownScrollBars(), 0);
         form->endEditing();
+    }
+}
+
+// The seal box shows two lines whole at either window size, clear of its counter: two seals typed on
+// two lines show no scroll indicator; a seal longer than the two lines scrolls, shows the indicator
+// and whole lines at its start and at its end.
+TEST_F(SampleScreensTest, TheSealBoxShowsTwoLinesWholeClearOfItsCounter) {
+    auto* form = new quyangViewController;
+    form->quyangdetailmodel = QList<SampleData>{sample(QStringLiteral("QY1"))};
+    push(form);
+    formkit::TextViewScanRow& row = *form->plasticBinderIDviewRow;
+    ui::TextView* box = row.cell()->textView;
+    for (const QSize& windowSize : {QSize(375, 812), QSize(320, 568)}) {
+        SCOPED_TRACE(windowSize.width());
+        window->resize(windowSize);
+        Driver::advance(0.5);
+        for (const QString& seal :
+             {QStringLiteral("FQ20261214\nFQ20261215"), QStringLiteral("FQ2026121").repeated(5)}) {
+            SCOPED_TRACE(seal.toStdString());
+            ASSERT_TRUE(driver.tap(row.cell()));
+            driver.press(Qt::Key_A, Qt::ControlModifier);
+            driver.typeKeys(seal);
+            EXPECT_EQ(row.text, seal);
+            EXPECT_TRUE(Driver::textBoxReads(box, 2));
+            driver.screenshot(QStringLiteral("sample-seal-%1-%2").arg(windowSize.width()).arg(seal.size()));
+            QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_TRUE(Driver::textBoxReads(box, 2));
+            form->endEditing();
+        }
     }
 }
 

@@ -13,12 +13,14 @@
 #include "ui/ProgressBar.h"
 #include "ui/RefreshControl.h"
 #include "ui/RunLoop.h"
+#include "ui/ScrollIndicator.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBarController.h"
 #include "ui/TabOrder.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
@@ -39,7 +41,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 
 namespace test {
@@ -607,6 +611,106 @@ QString overhangOf(const QWidget* w) {
     });
 }
 
+// ---- the lines of a text box ----
+
+namespace {
+
+// A plain text box tells where its blocks stand, scrolled, only to itself and its subclasses; a
+// pointer to the member taken here reads it from any box.
+struct PlainTextLayout : QPlainTextEdit {
+    static QRectF blockRect(const QPlainTextEdit* box, const QTextBlock& block) {
+        const auto geometry = &PlainTextLayout::blockBoundingGeometry;
+        const auto offset = &PlainTextLayout::contentOffset;
+        return (box->*geometry)(block).translated((box->*offset)());
+    }
+};
+
+// What part of a line, in points, the viewport shows.
+double shownHeight(const QRectF& line, const QWidget* viewport) {
+    const QRectF shown = QRectF(viewport->geometry()) & line;
+    return shown.isEmpty() ? 0 : shown.height();
+}
+
+struct ShownLine {
+    QRectF rect; // in the box's coordinates
+    QString text;
+};
+
+// The lines of which the viewport shows more than the blank point the editor keeps below its last
+// whole line, where the next line's top may show.
+QList<ShownLine> linesShownIn(const QPlainTextEdit* box) {
+    constexpr double blankTop = 1;
+    QList<ShownLine> lines;
+    const QWidget* viewport = box->viewport();
+    const QPointF origin = viewport->geometry().topLeft();
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.isVisible())
+            continue;
+        const QRectF blockRect = PlainTextLayout::blockRect(box, block).translated(origin);
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QRectF rect(blockRect.left() + line.x(), blockRect.top() + line.y(),
+                              std::max(1.0, line.naturalTextWidth()), line.height());
+            if (shownHeight(rect, viewport) > blankTop)
+                lines.append({rect, block.text().mid(line.textStart(), line.textLength())});
+        }
+    }
+    return lines;
+}
+
+// Where the box cuts a line: empty when it shows all of its lines whole.
+QString cutLineOf(const QPlainTextEdit* box) {
+    const QWidget* viewport = box->viewport();
+    for (const ShownLine& line : linesShownIn(box)) {
+        const double shown = shownHeight(line.rect, viewport);
+        if (shown < line.rect.height())
+            return QString("cuts its line %1 at its %2 edge: %3 of the line's %4 points show")
+                .arg(quoted(line.text),
+                     line.rect.top() < viewport->y() ? QStringLiteral("top") : QStringLiteral("bottom"))
+                .arg(shown)
+                .arg(line.rect.height());
+    }
+    return {};
+}
+
+} // namespace
+
+::testing::AssertionResult Driver::textBoxReads(ui::TextView* box, int lines) {
+    QStringList faults;
+    if (const QString cut = cutLineOf(box); !cut.isEmpty())
+        faults << cut;
+    const QList<ShownLine> shown = linesShownIn(box);
+    if (shown.size() != lines)
+        faults << QString("shows %1 lines, not %2").arg(shown.size()).arg(lines);
+    const ui::Label* counter = box->counterLabel();
+    for (const ShownLine& line : shown)
+        if (isShown(counter) && !counter->text().isEmpty() && line.rect.intersects(counter->geometry()))
+            faults << QString("runs its line %1 under its counter").arg(quoted(line.text));
+    int all = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        all += block.layout()->lineCount();
+    const bool runsOn = all > shown.size();
+    if (box->scrollIndicator()->isVisible() != runsOn)
+        faults << (runsOn ? QStringLiteral("shows no scroll indicator, though its text runs on")
+                          : QStringLiteral("shows a scroll indicator, though its text fits"));
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << describe(box).toStdString() << " " << faults.join("; ").toStdString();
+}
+
+::testing::AssertionResult Driver::everyTextBoxLineWhole(QWidget* window) const {
+    return faultsAmong(window, false, "text boxes that cut a line:\n", [](QWidget*, QWidget* w) {
+        auto* box = qobject_cast<const QPlainTextEdit*>(w);
+        if (!box || !isSeen(box))
+            return QString();
+        if (const QString cut = cutLineOf(box); !cut.isEmpty())
+            return describe(box) + " " + cut;
+        return QString();
+    });
+}
+
 // ---- what lies below ----
 
 namespace {
@@ -697,7 +801,8 @@ QString lastRowOutOfReach(const QWidget* top, ui::TableView* table) {
     QStringList faults;
     for (const auto& result :
          {everyControlReachable(window), everyTextFits(window), everyTapTargetLargeEnough(window),
-          everyControlWhole(window), everyPartScrollsIntoView(window), everyFocusMarkShown(window)})
+          everyControlWhole(window), everyPartScrollsIntoView(window), everyFocusMarkShown(window),
+          everyTextBoxLineWhole(window)})
         if (!result)
             faults << QString::fromUtf8(result.message());
     if (faults.isEmpty())

@@ -11,7 +11,8 @@
 
 namespace ui {
 class Alert;
-}
+class TextView;
+} // namespace ui
 
 namespace test {
 
@@ -78,8 +79,16 @@ public:
     // scrolls by no finger (a desktop scroll area) counts as one that does not scroll. The failure lists
     // each one out of reach.
     ::testing::AssertionResult everyPartScrollsIntoView(QWidget* window = nullptr) const;
-    // What a person meets on a screen: every control reachable and large enough, every text whole,
-    // nothing out of reach below, the keyboard focus seen wherever Tab brings it.
+    // Every shown text box shows each line of its text whole: none is cut at the box's top or bottom
+    // edge, whether the box is too short for it or scrolled part of the way. The failure names each
+    // box and the line it cuts.
+    ::testing::AssertionResult everyTextBoxLineWhole(QWidget* window = nullptr) const;
+    // A text box as a person reads it: `lines` lines of its text show, each whole, none of them under
+    // the box's counter, and its scroll indicator shows exactly when the text runs on past them.
+    static ::testing::AssertionResult textBoxReads(ui::TextView* box, int lines);
+    // What a person meets on a screen: every control reachable and large enough, every text and
+    // every line of a text box whole, nothing out of reach below, the keyboard focus seen wherever
+    // Tab brings it.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
     // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
     // keyboard focus: at least a line along half its outline (width + height pixels) changes when it

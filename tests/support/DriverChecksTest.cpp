@@ -6,6 +6,7 @@
 #include "ui/RunLoop.h"
 #include "ui/TableView.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
@@ -16,6 +17,10 @@
 #include <QAbstractButton>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cmath>
 #include <functional>
@@ -23,6 +28,7 @@
 using test::Driver;
 using ::testing::AssertionResult;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -168,6 +174,44 @@ TEST(DriverChecks, TheFirstTapOnAScreenFailsTheTestWhereATextIsCut) {
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
     EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr("titleLabel"));
+}
+
+// A text box showing its lines whole passes; a box whose edge cuts a line fails with the box and the
+// line named: one too short for its line, and one scrolled two lines down a paragraph it shows two
+// and a half lines of.
+TEST(DriverChecks, ATextBoxThatCutsALineFailsWithTheBoxNamed) {
+    SoundScreen sound;
+    auto* reason = new ui::TextView(sound.screen);
+    reason->setObjectName("reasonBox");
+    reason->setText("加班原因\nTag");
+    reason->setGeometry(20, 380, 250, 70);
+    reason->show();
+    Driver driver;
+    EXPECT_TRUE(driver.everyTextBoxLineWhole());
+    EXPECT_TRUE(Driver::textBoxReads(reason, 2));
+
+    reason->resize(250, 30);
+    AssertionResult result = driver.everyTextBoxLineWhole();
+    EXPECT_FALSE(result);
+    EXPECT_THAT(result.message(), HasSubstr("reasonBox"));
+    EXPECT_THAT(result.message(), HasSubstr("cuts its line \"加班原因\" at its bottom edge"));
+
+    reason->resize(250, 70);
+    auto* notes = new QPlainTextEdit(sound.screen);
+    notes->setObjectName("notesBox");
+    notes->setPlainText(QStringLiteral("一二三四五六七八九十").repeated(12)); // one paragraph, many lines
+    notes->setGeometry(20, 460, 250, 62);
+    notes->show();
+    notes->verticalScrollBar()->setValue(2);
+    const QTextLine third = notes->document()->begin().layout()->lineAt(4); // the third line shown
+    result = driver.everyTextBoxLineWhole();
+    EXPECT_FALSE(result);
+    EXPECT_THAT(result.message(), HasSubstr("notesBox"));
+    EXPECT_THAT(result.message(),
+                HasSubstr("cuts its line \"" +
+                          notes->toPlainText().mid(third.textStart(), third.textLength()).toStdString() +
+                          "\" at its bottom edge"));
+    EXPECT_THAT(result.message(), Not(HasSubstr("reasonBox")));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/ScrollIndicator.h"
+#include "ui/Style.h"
 #include "ui/TextField.h"
 #include "ui/TextLimit.h"
 #include "ui/TextView.h"
@@ -419,9 +420,9 @@ TEST(TextViewTest, TheCounterGrowsWithItsTextInTheCorner) {
 }
 
 // A text longer than the view shows a thin indicator at the view's right edge, never a desktop
-// scroll bar; the text and the indicator stop above the counter, which keeps its corner whatever the
-// text. The indicator runs from the top of its track to its end as the text scrolls, as long as the
-// part of the text shown. The widths are the text row's at 375 and at 320 points.
+// scroll bar; the indicator stops above the counter and the text keeps left of it, which keeps its
+// corner whatever the text. The indicator runs from the top of its track to its end as the text scrolls, as
+// long as the part of the text shown. The widths are the text row's at 375 and at 320 points.
 TEST(TextViewTest, ALongTextShowsAThinIndicatorThatNeverCoversTheCounter) {
     QWidget window;
     window.resize(375, 200);
@@ -467,8 +468,8 @@ TEST(TextViewTest, ALongTextShowsAThinIndicatorThatNeverCoversTheCounter) {
             EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "a long word breaks at the edge";
             EXPECT_EQ(indicator->isVisible(), c.overflows);
             EXPECT_EQ(view->counterLabel()->geometry(), corner);
-            EXPECT_LT(view->viewport()->geometry().bottom(), corner.top())
-                << "the text stops above the counter";
+            EXPECT_LT(view->viewport()->geometry().right(), corner.left())
+                << "the text keeps left of the counter";
             EXPECT_TRUE(driver.everyTextFits());
             if (!c.overflows)
                 continue;
@@ -498,7 +499,7 @@ TEST(TextViewTest, ALongTextShowsAThinIndicatorThatNeverCoversTheCounter) {
     }
     view->counterLabel()->setText(QString());
     QApplication::processEvents();
-    EXPECT_EQ(view->viewport()->geometry().bottom(), view->height() - 1 - 8)
+    EXPECT_EQ(view->viewport()->geometry().right(), view->width() - 1 - 5)
         << "without a count the text takes the corner too";
 
     view->setText(QStringLiteral("加班原因\n").repeated(8));
@@ -509,6 +510,67 @@ TEST(TextViewTest, ALongTextShowsAThinIndicatorThatNeverCoversTheCounter) {
     EXPECT_GT(bar->value(), 0) << "the wheel still scrolls the text";
     view->counterLabel()->setText("32/45");
     driver.screenshot(QStringLiteral("textview-thin-indicator"));
+}
+
+// A box shows as many whole lines as fit between its insets, never a part of one, whether its text
+// fits, runs on and scrolls, or sits at the end; a counter beside the lines keeps them to its left,
+// one below them leaves them the box's width. Text that fits shows no indicator; a line more shows
+// it. The boxes are the trip place's (55 points), the overtime reason's (70) and a taller one, with a
+// counter at the form rows' 17 points and at 12.
+TEST(TextViewTest, ABoxShowsItsLinesWholeAndClearOfItsCounter) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* view = new TextView(&window);
+    window.show();
+    const auto lines = [](int count) { return QStringList(count, QStringLiteral("上海Tag")).join('\n'); };
+    struct Case {
+        const char* what;
+        int height;
+        int counterSize;
+        int lines;          // shown whole
+        bool counterBeside; // the counter stands beside the lines shown
+    };
+    for (const Case& c : {Case{"place", 55, 17, 1, true}, Case{"reason", 70, 17, 2, true},
+                          Case{"reason, small counter", 80, 12, 2, false}, Case{"tall", 120, 12, 4, true}}) {
+        SCOPED_TRACE(c.what);
+        view->setGeometry(10, 10, 259, c.height);
+        view->counterLabel()->setFont(ui::Style::systemFont(c.counterSize));
+        view->counterLabel()->setText(QStringLiteral("30/30"));
+        QApplication::processEvents();
+        const int textRight = view->viewport()->geometry().right();
+        EXPECT_EQ(textRight < view->counterLabel()->x(), c.counterBeside);
+        const std::pair<QString, bool> texts[] = {
+            {lines(c.lines), true},
+            {lines(c.lines + 1), false},
+            {QStringLiteral("加班处理设备故障并完成调试验收").repeated(5), false}};
+        for (const auto& [text, fits] : texts) {
+            SCOPED_TRACE(text.toStdString());
+            view->setText(text);
+            for (const auto key : {Qt::Key_Home, Qt::Key_End}) {
+                QTest::keyClick(view, key, Qt::ControlModifier);
+                EXPECT_TRUE(test::Driver::textBoxReads(view, c.lines));
+                EXPECT_EQ(view->scrollIndicator()->isVisible(), !fits);
+            }
+        }
+    }
+}
+
+// A view that grows with its text (the record's contact rows) shows every line whole, and still
+// does once a border is drawn round it, as in the record's edit mode.
+TEST(TextViewTest, AViewThatGrowsWithItsTextShowsEveryLineWholeInsideItsBorder) {
+    QWidget window;
+    window.resize(375, 200);
+    auto* view = new TextView(&window);
+    view->setGeometry(10, 10, 200, 40);
+    view->setScrollEnabled(false);
+    view->setText(QStringLiteral("江苏省南京市玄武区中山路100号\n上海")); // three lines at this width
+    window.show();
+    for (const double border : {0.0, 1.0, 0.0}) {
+        SCOPED_TRACE(border);
+        view->setBorder(border, Qt::black);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::Driver::textBoxReads(view, 3));
+    }
 }
 
 TEST(TextViewTest, PlaceholderFollowsTheTextAndViewGrowsWhenNotScrolling) {
