@@ -2,6 +2,7 @@
 
 #include "core/ApiRequest.h"
 #include "core/JsonModel.h"
+#include "core/ToastHelpers.h"
 #include "ui/Alert.h"
 #include "ui/Device.h"
 #include "ui/UrlOpener.h"
@@ -77,10 +78,15 @@ void applyVersionRule(const Version& version, ui::ViewController* screen) {
     auto* alert =
         new ui::Alert(QStringLiteral("更新提示"), version.v_memo.value_or(QStringLiteral("请更新到新版本")));
     const QString address = version.v_address.value_or(QString());
-    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [address] {
+    QPointer<ui::ViewController> guard(screen);
+    alert->addAction(QStringLiteral("确认"), ui::Alert::ActionStyle::Default, [address, guard] {
         const QUrl url(address, QUrl::StrictMode);
-        if (url.isValid() && !url.scheme().isEmpty())
-            ui::UrlOpener::open(url);
+        if (!url.isValid() || url.scheme().isEmpty())
+            return;
+        ui::ViewController* shown = guard.data();
+        ui::UrlOpener::open(url, shown, [shown, url] {
+            showToast(shown, QStringLiteral("无法打开浏览器，请访问 ") + url.toDisplayString());
+        });
     });
     alert->present(screen);
 }

@@ -2,8 +2,11 @@
 
 #include "ui/Label.h"
 #include "ui/Style.h"
+#include "ui/TextChange.h"
 #include "ui/TextLimit.h"
 #include "ui/TextView.h"
+
+#include <QTextCursor>
 
 namespace formkit {
 
@@ -102,9 +105,23 @@ void TextViewRowMaker::rowSelected(const ui::IndexPath&) {
 }
 
 void TextViewRowMaker::applyLimit(ui::TextView* textView) {
-    if (!ui::TextLimit::exceeds(textView->text(), textLimit))
+    const QString now = textView->text();
+    if (!ui::TextLimit::exceeds(now, textLimit))
         return;
-    textView->updateText(ui::TextLimit::truncated(textView->text(), textLimit));
+    // A text already past the limit came from code (a scanned number) and must stay whole: a change
+    // that lengthens it is refused rather than cut, while one that shortens it is taken.
+    const QString before = text.value_or(QString());
+    if (ui::TextLimit::exceeds(before, textLimit)) {
+        if (ui::TextLimit::count(now) <= ui::TextLimit::count(before))
+            return;
+        const ui::TextChange change = ui::TextChange::between(before, now);
+        textView->updateText(before);
+        QTextCursor caret = textView->textCursor();
+        caret.setPosition(change.start + change.length);
+        textView->setTextCursor(caret);
+    } else {
+        textView->updateText(ui::TextLimit::truncated(now, textLimit));
+    }
     if (onLimitAlert)
         onLimitAlert(textLimit);
 }

@@ -62,7 +62,8 @@ public:
 protected:
     TextViewFormableRow* textViewCell();
     void refreshPlaceholder(const QString& text);
-    // Cuts the text to the limit and reports it; answers whether it cut.
+    // Keeps a change within the limit (cut to it, or refused where the text was already past it)
+    // and reports it.
     void applyLimit(ui::TextView* textView);
 };
 

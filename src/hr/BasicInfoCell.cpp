@@ -17,8 +17,12 @@ BasicInfoCell::BasicInfoCell(QWidget* parent) : EmployeeInfoCell(QStringLiteral(
 
     maritalStatusPicker = new ui::PickerWheel;
     maritalStatusPicker->setItems(maritalStatusOptions);
-    maritalStatusPicker->setOnSelect(
-        [this](int row) { maritalStatusTextField->setText(maritalStatusOptions.value(row)); });
+    // A turned wheel changes the status shown at once, so it is reported as an edit too.
+    maritalStatusPicker->setOnSelect([this](int row) {
+        maritalStatusTextField->setText(maritalStatusOptions.value(row));
+        if (onMaritalStatusChange)
+            onMaritalStatusChange(maritalStatusTextField->text());
+    });
     toolbar = new PickerToolbar([this] { cancelPicker(); }, [this] { donePicker(); });
     maritalStatusTextField->setFilledByPicker(true);
     maritalStatusTextField->setInputView(maritalStatusPicker);

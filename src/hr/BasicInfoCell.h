@@ -13,7 +13,7 @@ class PickerToolbar;
 
 // "个人基本信息": name, gender, birth date, ethnic group, marital status, native place and highest
 // education. In edit mode the marital status is chosen on a wheel, which opens at the status shown
-// (at the first option for a text that is none of them); Done reports it.
+// (at the first option for a text that is none of them); each turn and Done report it.
 class BasicInfoCell : public EmployeeInfoCell {
     Q_OBJECT
 public:

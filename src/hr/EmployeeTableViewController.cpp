@@ -14,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/DateWheel.h"
 #include "ui/Keyboard.h"
+#include "ui/KeyboardInset.h"
 #include "ui/Label.h"
 #include "ui/LockOverlay.h"
 #include "ui/PickerWheel.h"
@@ -62,6 +63,8 @@ void EmployeeTableViewController::viewDidLoad() {
     tableView_->setDelegate(this);
     fillSafeArea(tableView_);
     tableView_->show();
+    // The marital wheel leaves its field in view above it.
+    new ui::KeyboardInset(tableView_, lifeline());
     new DismissKeyboardTap(this, [this] { dismissKeyboard(); });
     loadEmployeeData();
     editButton_ = ui::BarButtonItem::text(QStringLiteral("编辑"), [this] { toggleEdit(); });
@@ -73,9 +76,8 @@ void EmployeeTableViewController::loadEmployeeData() {
     load_ = fetchEmployeeData(
         jobnumber(),
         [this](qint64, const QList<EmployeeDetail>& details, const QString&) {
+            // Edits not yet saved stay over the new record; only a successful save clears them.
             employeeData_ = details;
-            // The server's values replace what was edited, so a saved row shows what was stored.
-            editedData_.clear();
             tableView_->reloadData();
         },
         [this](qint64 code, const QString& message) { showReplyFailure(this, code, message); }, this);
@@ -297,6 +299,8 @@ void EmployeeTableViewController::saveEdits() {
         values.zecontact,
         [this](std::optional<qint64>, const std::optional<QString>& msg) {
             setScreenLocked(false);
+            // Saved: the reload that follows shows what the server stored.
+            editedData_.clear();
             showResultAlert(QString(), msg, QStringLiteral("确定"), [this] {
                 loadEmployeeData();
                 leaveEditMode(true);

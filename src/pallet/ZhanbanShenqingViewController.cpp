@@ -41,6 +41,15 @@ bool isDigits(const QString& text) {
     return true;
 }
 
+// A quantity is filed as a whole number, which holds at most 9223372036854775807; a longer number
+// could never be filed.
+bool isFileableQuantity(const QString& text) {
+    bool fits = true;
+    if (!text.isEmpty())
+        text.toLongLong(&fits);
+    return isDigits(text) && fits;
+}
+
 } // namespace
 
 ZhanbanShenqingViewController::ZhanbanShenqingViewController(QWidget* parent) : ui::ViewController(parent) {
@@ -131,10 +140,12 @@ void ZhanbanShenqingViewController::setupRows() {
         row->titleColor = ui::Style::systemBlue();
         row->configureCell([](formkit::TextFieldCell* cell) {
             cell->titleLabel->setTextColor(ui::Style::systemBlue());
-            cell->textField->setKeyboardType(ui::TextField::KeyboardType::Number);
-            // Quantities are whole numbers: pasted text that is not all digits is refused.
-            cell->textField->setShouldChangeText(
-                [](int, int, const QString& replacement) { return isDigits(replacement); });
+            ui::TextField* field = cell->textField;
+            field->setKeyboardType(ui::TextField::KeyboardType::Number);
+            // Quantities are whole numbers: a typed or pasted change that leaves anything else is
+            // refused. The field already shows the change when it is asked.
+            field->setShouldChangeText(
+                [field](int, int, const QString&) { return isFileableQuantity(field->text()); });
         });
     }
     imageRow->title = QStringLiteral("拍照图片");

@@ -117,8 +117,9 @@ bool PowerOrderForm::callNumberIn(const QString& remark) {
     if (!address.isValid() || !ui::UrlOpener::canOpen(address))
         return false;
     // Where nothing here places calls, the operator dials by hand; the call counts as started.
-    if (!ui::UrlOpener::open(address))
-        showToast(this, QStringLiteral("无法拨打电话，请拨打 ") + parts.at(2));
+    const QString number = parts.at(2);
+    ui::UrlOpener::open(
+        address, this, [this, number] { showToast(this, QStringLiteral("无法拨打电话，请拨打 ") + number); });
     return true;
 }
 

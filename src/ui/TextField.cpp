@@ -54,9 +54,11 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     placeholder_->hide();
     applyLook();
     connect(this, &QLineEdit::textEdited, this, &TextField::userEdited);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+    // The signal of a refused edit comes after the edit was put back and carries the refused text:
+    // what the field shows is what it accepted.
+    connect(this, &QLineEdit::textChanged, this, [this] {
         if (!handlingEdit_)
-            accepted_ = now;
+            accepted_ = text();
         refreshPlaceholder();
     });
 }

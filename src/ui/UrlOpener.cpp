@@ -1,7 +1,9 @@
 #include "ui/UrlOpener.h"
 
 #include "ui/ProgramEnvironment.h"
+#include "ui/RunLoop.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -39,14 +41,42 @@ bool isSettings(const QUrl& url) {
     return url == UrlOpener::settingsUrl();
 }
 
+// Openers still running. They are never ended by the app: an opener may wait for the browser it
+// started, which must outlive the app. Kept reachable here so that none counts as leaked at exit.
+QObject& runningOpeners() {
+    static QObject* const openers = new QObject;
+    return *openers;
+}
+
+void reportNotOpened(QObject* context, std::function<void()> notOpened) {
+    if (context && notOpened)
+        RunLoop::post(std::move(notOpened), context);
+}
+
 // The desktop's opener, in the environment meant for the programs the app starts: the browser or
-// phone program it hands the address to gets nothing the app set for itself alone.
-bool openOnDesktop(const QUrl& url) {
-    QProcess opener;
-    opener.setProgram(QStringLiteral("xdg-open"));
-    opener.setArguments({url.toString(QUrl::FullyEncoded)});
-    opener.setProcessEnvironment(ProgramEnvironment::forPrograms());
-    return opener.startDetached();
+// phone program it hands the address to gets nothing the app set for itself alone. Its output
+// goes where the app's goes, so a program it leaves running never writes into a closed pipe.
+void openOnDesktop(const QUrl& url, QObject* context, std::function<void()> notOpened) {
+    auto* opener = new QProcess(&runningOpeners());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({url.toString(QUrl::FullyEncoded)});
+    opener->setProcessEnvironment(ProgramEnvironment::forPrograms());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    QPointer<QObject> caller(context);
+    const auto ended = [opener, caller, notOpened](bool opened) {
+        if (!opened)
+            reportNotOpened(caller, notOpened);
+        opener->deleteLater();
+    };
+    QObject::connect(opener, &QProcess::finished, opener, [ended](int exitCode, QProcess::ExitStatus status) {
+        ended(status == QProcess::NormalExit && exitCode == 0);
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [ended](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            ended(false);
+    });
+    opener->start();
 }
 
 } // namespace
@@ -66,22 +96,20 @@ bool UrlOpener::canOpen(const QUrl& url) {
     return urlOpenerState().testBackend || !isSettings(url);
 }
 
-bool UrlOpener::open(const QUrl& url) {
+bool UrlOpener::open(const QUrl& url, QObject* context, std::function<void()> notOpened) {
     auto& s = urlOpenerState();
-    if (!canOpen(url)) {
+    if (!canOpen(url) || (s.testBackend && s.failing)) {
         if (s.testBackend)
             s.refused.append(url);
-        return false;
-    }
-    if (s.testBackend && s.failing) {
-        s.refused.append(url);
+        reportNotOpened(context, std::move(notOpened));
         return false;
     }
     if (s.testBackend) {
         s.opened.append(url);
         return true;
     }
-    return openOnDesktop(url);
+    openOnDesktop(url, context, std::move(notOpened));
+    return true;
 }
 
 void UrlOpener::useTestBackend() {

@@ -6,6 +6,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TableView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SectionIndexBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefreshControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardInset.cpp
 )
 list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ExpandableCell.cpp

@@ -5,6 +5,7 @@
 #include "app/account/LoginViewController.h"
 #include "app/account/UnlockAppViewController.h"
 #include "support/Driver.h"
+#include "support/StandInOpener.h"
 #include "ui/Config.h"
 #include "ui/Device.h"
 #include "ui/ImageView.h"
@@ -257,16 +258,20 @@ TEST_F(LoginScreenTest, WebButtonOpensTheCompanySite) {
     EXPECT_EQ(ui::UrlOpener::opened().first().scheme(), "http");
 }
 
+// The desktop's opener ends with an error: the site is named once it has.
 TEST_F(LoginScreenTest, WebButtonNamesTheSiteWhereNoBrowserOpens) {
     const ui::Config settings = ui::Config::shared();
     ui::Config::shared().setValue(QStringLiteral("links/company_website"),
                                   QStringLiteral("http://www.example.cn/about/"));
     auto* login = showLogin();
-    ui::UrlOpener::setTestBackendFailing(true);
-    tap(login, "webButton");
+    ui::UrlOpener::useSystemBackend();
+    {
+        test::StandInOpener failing(3);
+        tap(login, "webButton");
+    }
     ui::Config::shared() = settings;
-    ASSERT_EQ(ui::UrlOpener::refused().size(), 1);
-    EXPECT_EQ(lastToast(), QStringLiteral("无法打开浏览器，请访问 http://www.example.cn/about/"));
+    ASSERT_TRUE(test::spinUntil([] { return !ui::Toast::history().isEmpty(); }, 60000));
+    EXPECT_EQ(ui::Toast::history(), QStringList{"无法打开浏览器，请访问 http://www.example.cn/about/"});
     test::Driver(window.get()).screenshot(QStringLiteral("login-no-browser"));
 }
 

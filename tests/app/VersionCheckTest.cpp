@@ -2,7 +2,9 @@
 
 #include "app/Version.h"
 #include "app/account/LoginViewController.h"
+#include "support/StandInOpener.h"
 #include "ui/Device.h"
+#include "ui/Toast.h"
 
 namespace {
 
@@ -77,6 +79,18 @@ TEST_F(VersionCheckTest, ConfirmOpensTheUpdateAddressAndLeavesSignInUsable) {
     tap(login, "submitButton");
     waitFor("/main/NotesLogin");
     EXPECT_EQ(lastToast(), "账号或密码错误");
+}
+
+TEST_F(VersionCheckTest, AnUpdateAddressNothingOpensIsNamed) {
+    loadWith(published({{"v_number", 13}, {"v_address", "https://example.com/app"}}));
+    ASSERT_NE(alert(), nullptr);
+    ui::UrlOpener::useSystemBackend();
+    {
+        test::StandInOpener failing(3);
+        alert()->trigger("确认");
+    }
+    ASSERT_TRUE(test::spinUntil([] { return !ui::Toast::history().isEmpty(); }, 60000));
+    EXPECT_EQ(ui::Toast::history(), QStringList{"无法打开浏览器，请访问 https://example.com/app"});
 }
 
 TEST_F(VersionCheckTest, WithoutAddressConfirmOnlyCloses) {

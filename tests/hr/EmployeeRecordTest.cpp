@@ -170,6 +170,62 @@ TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReload
     EXPECT_FALSE(contact->emailTextView->isEditable());
 }
 
+// Edits not yet saved outlive a reload of the record for a family member added: the fields still
+// show them, edit mode stays on and 保存 sends them. A turned wheel left by 取消 is such an edit too.
+// Only a successful save clears them, so the rows then show what the server holds.
+TEST_F(EmployeeRecordTest, AMemberAddedKeepsTheUnsavedEditsThatSaveThenSends) {
+    toggle();
+    auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    ASSERT_NE(contact, nullptr);
+    ASSERT_TRUE(driver.type(contact->addressTextView, QStringLiteral("路")));
+    auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
+    driver.press(Qt::Key_Down);
+    ASSERT_TRUE(driver.tap(basic->toolbar->cancelButton()));
+    ASSERT_EQ(basic->maritalStatusTextField->text(), QStringLiteral("再婚"));
+
+    cell(3, 0);
+    ASSERT_TRUE(driver.tap(
+        screen->tableView()->headerView(3)->findChild<ui::Button*>(QStringLiteral("addFamilyMember"))));
+    ASSERT_NE(dialog(), nullptr);
+    driver.press(Qt::Key_Return); // the relationship wheel's first option
+    driver.press(Qt::Key_Tab);
+    driver.typeKeys(QStringLiteral("王"));
+    driver.press(Qt::Key_Tab);
+    driver.typeKeys(QStringLiteral("芳"));
+    driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_Return); // the gender wheel's first option
+    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("家庭成员新增成功")}});
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    waitForReplies(2);
+    ASSERT_EQ(alertMessage(), QStringLiteral("家庭成员新增成功"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    waitForReplies(3);
+    EXPECT_EQ(server.requestCount(api("/noteszzygzl/GET_PERSONAL_BASIC")), 2);
+
+    EXPECT_TRUE(screen->isEditable());
+    contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
+    EXPECT_EQ(contact->addressTextView->text(), QStringLiteral("上海路"));
+    basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
+    EXPECT_EQ(basic->maritalStatusTextField->text(), QStringLiteral("再婚"));
+
+    reply("/noteszzygzl/FAMST_COMMUNICATION_OPERATION", {{"code", 1}, {"msg", QStringLiteral("保存成功")}});
+    toggle();
+    waitForReplies(4);
+    const QJsonObject body =
+        server.lastRequest(api("/noteszzygzl/FAMST_COMMUNICATION_OPERATION"))->jsonObject();
+    EXPECT_EQ(body.value("locat").toString(), QStringLiteral("上海路"));
+    EXPECT_EQ(body.value("zfamst").toString(), QStringLiteral("再婚"));
+    EXPECT_EQ(body.value("city").toString(), QStringLiteral("南京"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    waitForReplies(5);
+    EXPECT_FALSE(screen->isEditable());
+    EXPECT_EQ(qobject_cast<ContactInfoCell*>(cell(2, 0))->addressTextView->text(), QStringLiteral("上海"));
+    EXPECT_EQ(qobject_cast<BasicInfoCell*>(cell(0, 0))->maritalStatusTextField->text(),
+              QStringLiteral("初婚"));
+}
+
 // The marital wheel opens at the status shown, so Done without a turn keeps it and saves it; a status
 // that is none of the options opens it at 未婚. Keys and a paste never reach the field.
 TEST_F(EmployeeRecordTest, DoneOnAnUnturnedMaritalWheelKeepsTheStatusShown) {
@@ -237,6 +293,42 @@ TEST_F(EmployeeRecordTest, TheMaritalWheelAndTheMembersAreReachedByKeyboard) {
         Driver::advance(0.5);
     }
     EXPECT_FALSE(driver.tabTo(cell(3, 1)));
+}
+
+// At the smallest window the marital wheel leaves its field in view above it, whether a tap or Tab
+// opened it; once the wheel is gone the record takes back its room.
+TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow) {
+    window->resize(320, 568);
+    ASSERT_EQ(window->size(), QSize(320, 568));
+    Driver::activate(window.get());
+    toggle();
+    ui::TableView* table = screen->tableView();
+    const double inset = table->contentInset().bottom();
+    auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
+    ASSERT_NE(basic, nullptr);
+    ui::TextField* field = basic->maritalStatusTextField;
+    const auto aboveTheWheel = [&]() -> ::testing::AssertionResult {
+        if (!basic->maritalStatusPicker->isVisible())
+            return ::testing::AssertionFailure() << "no wheel";
+        const int bottom = field->mapTo(window.get(), QPoint(0, field->height())).y();
+        if (bottom > ui::Keyboard::instance()->frame().top())
+            return ::testing::AssertionFailure()
+                   << "the field ends at " << bottom << ", below the wheel's top "
+                   << ui::Keyboard::instance()->frame().top();
+        return Driver::reachable(field);
+    };
+    ASSERT_TRUE(driver.tap(field));
+    EXPECT_TRUE(aboveTheWheel()) << "tapped";
+    driver.screenshot(QStringLiteral("hr-marital-wheel-smallest-window"));
+    ASSERT_TRUE(driver.tap(basic->toolbar->doneButton()));
+    EXPECT_EQ(table->contentInset().bottom(), inset);
+
+    table->setContentOffset({0, table->minOffset()});
+    ASSERT_TRUE(driver.tabTo(field));
+    EXPECT_TRUE(aboveTheWheel()) << "reached by Tab";
+    driver.press(Qt::Key_Escape);
+    EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
+    EXPECT_EQ(table->contentInset().bottom(), inset);
 }
 
 TEST_F(EmployeeRecordTest, ATapBesideTheFieldsClosesTheWheelAndTheKeyboard) {

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <limits>
+
 using test::Driver;
 
 namespace {
@@ -142,16 +144,70 @@ TEST_F(PalletScreensTest, ChecksRunInOrder) {
     EXPECT_EQ(form->checkFailure(), QStringLiteral("破损数量大于0，请先拍照并上传照片"));
 }
 
-TEST_F(PalletScreensTest, QuantitiesTakeDigitsOnly) {
+// Each quantity takes only what can be filed: digits, no more of them than a whole number holds
+// (9223372036854775807). A key or a paste that would leave anything else is refused, the field
+// keeping what it had; the quantities filed are the ones shown.
+TEST_F(PalletScreensTest, QuantitiesTakeOnlyWholeNumbersThatCanBeFiled) {
     auto* form = openForm();
-    ui::TextField* field = form->damagedCountRow->cell()->textField;
-    ASSERT_TRUE(driver.tap(form->damagedCountRow->cell()));
-    ASSERT_TRUE(driver.type(field, QStringLiteral("1a2-3.")));
-    EXPECT_EQ(field->text(), QStringLiteral("123"));
-    EXPECT_EQ(form->damagedCountRow->text, QStringLiteral("123"));
-    field->selectAll();
-    field->insert(QStringLiteral("4 5")); // pasted
-    EXPECT_EQ(field->text(), QStringLiteral("123"));
+    const QString largest = QString::number(std::numeric_limits<qint64>::max());
+    const auto selectAll = [&] { driver.press(Qt::Key_A, Qt::ControlModifier); };
+    const std::pair<formkit::TextFieldRow*, QString> rows[] = {{form->useCountRow.get(), largest},
+                                                               {form->qualifiedCountRow.get(), largest},
+                                                               {form->damagedCountRow.get(), "0"},
+                                                               {form->rejectedCountRow.get(), "12"}};
+    for (const auto& [row, filed] : rows) {
+        SCOPED_TRACE(row->title->toStdString());
+        ui::TextField* field = row->cell()->textField;
+        ASSERT_TRUE(driver.type(field, QStringLiteral("1a2-3.")));
+        EXPECT_EQ(field->text(), QStringLiteral("123"));
+        const struct {
+            const char* what;
+            std::function<void()> act;
+            QString shown;
+        } steps[] = {
+            {"a mixed paste", [&] { driver.paste(QStringLiteral("4 5")); }, "123"},
+            {"200 digits pasted", [&] { driver.paste(QString(200, QLatin1Char('7'))); }, "123"},
+            {"one past the largest pasted over all",
+             [&] {
+                 selectAll();
+                 driver.paste(QStringLiteral("9223372036854775808"));
+             },
+             "123"},
+            {"the largest pasted over all",
+             [&] {
+                 selectAll();
+                 driver.paste(largest);
+             },
+             largest},
+            {"a digit typed after it", [&] { driver.typeKeys(QStringLiteral("0")); }, largest},
+            {"the filed value typed over all",
+             [&] {
+                 selectAll();
+                 driver.typeKeys(filed);
+             },
+             filed},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            EXPECT_EQ(field->text(), step.shown) << step.what;
+            EXPECT_EQ(row->text, step.shown) << step.what;
+        }
+    }
+    EXPECT_TRUE(driver.everyTextFits());
+
+    form->customerCodeRow->subTitle = QStringLiteral("C1001");
+    form->customerNameRow->subTitle = QStringLiteral("宏达物流");
+    form->plateNumberRow->subTitle = QStringLiteral("沪A12345");
+    reply(QStringLiteral("/notesPallet/notescreatePallet"),
+          {{"code", 1}, {"msg", ""}, {"frmname", QStringLiteral("栈板管理单")}, {"frmno", "ZB20261214001"}});
+    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount(api("/notesPallet/notescreatePallet")) == 1; }));
+    const auto filing = server.lastRequest(api(QStringLiteral("/notesPallet/notescreatePallet")));
+    const std::pair<const char*, QString> filedValues[] = {
+        {"customerusageqty", largest}, {"qualifiedqty", largest}, {"damagedqty", "0"}, {"rejectedqty", "12"}};
+    for (const auto& [key, value] : filedValues)
+        EXPECT_EQ(filing->param(key), value) << key;
 }
 
 TEST_F(PalletScreensTest, TheCustomerIsLookedUpByTheTypedCode) {

@@ -15,6 +15,7 @@
 #include "power/ScanlockViewController.h"
 #include "scan/PhotoUploader.h"
 #include "support/ImageBackButtonCheck.h"
+#include "support/StandInOpener.h"
 #include "ui/Button.h"
 #include "ui/ImagePicker.h"
 #include "ui/Label.h"
@@ -176,13 +177,18 @@ TEST_F(PowerFormTest, TheFormShowsItsDeviceAndARestoreOrderWaitsForTheCall) {
     }
 }
 
-// Where nothing here places calls, the number to dial is shown and the work goes on.
+// Where the desktop's opener cannot place the call (it ends with an error), the number to dial is
+// shown once it has ended, and the work goes on.
 TEST_F(PowerFormTest, ACallThatCannotBePlacedShowsTheNumberAndStillCounts) {
     auto* form = openForm("2", "2", true);
-    ui::UrlOpener::setTestBackendFailing(true);
+    ui::UrlOpener::useSystemBackend();
     Driver::advance(3.1);
-    ASSERT_TRUE(driver.tap(form->beizhuRow->cell()->rightButton));
-    EXPECT_EQ(Driver::lastToast(), "无法拨打电话，请拨打 13812345678");
+    {
+        test::StandInOpener failing(3);
+        ASSERT_TRUE(driver.tap(form->beizhuRow->cell()->rightButton));
+    }
+    ASSERT_TRUE(waitUntil([] { return !Driver::toasts().isEmpty(); }, 60000));
+    EXPECT_EQ(Driver::toasts(), QStringList{"无法拨打电话，请拨打 13812345678"});
     EXPECT_FALSE(form->strNowTime.isEmpty());
     driver.screenshot("power-call-not-placed");
     Driver::clearToasts();

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimeZone>
 
 using test::Driver;
@@ -320,7 +321,7 @@ TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
     ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("封签号不可为空"));
 
-    // A scanned seal number is taken whole; typing then keeps it to 45 characters.
+    // A scanned seal number is taken whole, also past 45 characters; a key typed into it is refused.
     ASSERT_TRUE(tapLater(form->plasticBinderIDviewRow->cell()->rightButton));
     Driver::advance(1);
     auto* seal = qobject_cast<ScanQuYangViewController*>(top());
@@ -334,7 +335,8 @@ TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
     ui::TextView* view = form->plasticBinderIDviewRow->cell()->textView;
     ASSERT_TRUE(driver.tap(form->plasticBinderIDviewRow->cell()));
     ASSERT_TRUE(driver.type(view, QStringLiteral("X")));
-    EXPECT_EQ(form->plasticBinderIDviewRow->text->size(), 45);
+    EXPECT_EQ(form->plasticBinderIDviewRow->text, longSeal);
+    EXPECT_EQ(view->text(), longSeal);
     EXPECT_EQ(Driver::lastToast(), QStringLiteral("最多可输入45个字"));
     EXPECT_EQ(form->plasticBinderIDviewRow->cell()->subTitleLabel->text(), QStringLiteral("45/45"));
     form->plasticBinderIDviewRow->text = QStringLiteral("FQ20261214");
@@ -378,8 +380,9 @@ TEST_F(SampleScreensTest, SamplingSavesTheSealNumberWithTheTime) {
 
 // The seal number's counter follows its text however it changes: opened with a record's number,
 // typed, or scanned. A scanned number longer than the limit is kept whole, shows "45/45" and
-// scrolls in its box behind the thin indicator, clear of the counter, with no desktop scroll bars;
-// typing into it then cuts it to the limit.
+// scrolls in its box behind the thin indicator, clear of the counter, with no desktop scroll bars.
+// Typed or pasted characters never cut it: they are refused with the limit's toast, wherever the
+// caret stands, while deleting shortens it.
 TEST_F(SampleScreensTest, TheSealCounterFollowsTheTextTypedOrScanned) {
     struct Case {
         const char* what;
@@ -445,12 +448,23 @@ TEST_F(SampleScreensTest, TheSealCounterFollowsTheTextTypedOrScanned) {
         }
 
         ASSERT_TRUE(driver.tap(row.cell()));
+        Driver::clearToasts();
         ASSERT_TRUE(driver.type(view, QStringLiteral("X")));
-        EXPECT_EQ(row.text.value_or(QString()).size(), 45);
+        EXPECT_EQ(row.text, longSeal);
+        EXPECT_EQ(view->text(), longSeal);
         EXPECT_EQ(counter(), QStringLiteral("45/45"));
-        EXPECT_EQ(Driver::lastToast(), QStringLiteral("最多可输入45个字"));
-        ASSERT_TRUE(driver.type(view, QStringLiteral("\b")));
-        EXPECT_EQ(counter(), QStringLiteral("44/45"));
+        EXPECT_EQ(Driver::toasts(), QStringList{"最多可输入45个字"});
+        QTextCursor caret = view->textCursor();
+        caret.setPosition(2);
+        view->setTextCursor(caret);
+        driver.paste(QStringLiteral("YZ"));
+        EXPECT_EQ(row.text, longSeal);
+        EXPECT_EQ(view->textCursor().position(), 2) << "the caret stays where the paste was refused";
+        EXPECT_EQ(Driver::toasts().size(), 2);
+        driver.typeKeys(QStringLiteral("\b"));
+        EXPECT_EQ(row.text, QString(longSeal).remove(1, 1));
+        EXPECT_EQ(counter(), QStringLiteral("45/45"));
+        EXPECT_EQ(Driver::toasts().size(), 2) << "shortening is no limit case";
         EXPECT_EQ(shownScrollBars(), 0);
         form->endEditing();
     }

@@ -1,5 +1,6 @@
 #include "FakeSecretService.h"
 #include "support/FakeServer.h"
+#include "support/StandInOpener.h"
 #include "support/TestHome.h"
 #include "ui/Device.h"
 #include "ui/Files.h"
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <utility>
 
 using ui::Files;
@@ -440,6 +442,48 @@ TEST(UrlOpenerTest, TheProgramThatOpensAnAddressGetsNothingTheAppSetForItself) {
     EXPECT_TRUE(environment.startsWith("address=https://example.com/a%20b?x=1\n"));
     EXPECT_TRUE(environment.contains("\nPATH=")) << "the rest of the app's environment";
     EXPECT_FALSE(environment.contains("BRISVANE_TEST_OWN_SETTING"));
+}
+
+// The desktop's opener runs in the background: `open` returns while it still runs, and whether it
+// managed is told later, to a caller that is still there. A failing opener, or none, is told.
+TEST(UrlOpenerTest, AnAddressNothingOpensIsToldLaterToACallerStillThere) {
+    UrlOpener::useSystemBackend();
+    const struct {
+        const char* what;
+        int status;
+        bool installed;
+        bool callerStays;
+        bool told;
+    } cases[] = {
+        {"opened", 0, true, true, false},
+        {"the opener fails", 3, true, true, true},
+        {"no opener", 0, false, true, true},
+        {"the caller went first", 3, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::StandInOpener opener(c.status, true, c.installed);
+        auto caller = std::make_unique<QObject>();
+        bool told = false;
+        EXPECT_TRUE(UrlOpener::open(QUrl("tel:13800000000"), caller.get(), [&] { told = true; }));
+        EXPECT_FALSE(told) << "never before the opener has ended";
+        if (!c.callerStays)
+            caller.reset();
+        opener.release();
+        if (c.told) {
+            EXPECT_TRUE(test::spinUntil([&] { return told; }, 60000));
+            continue;
+        }
+        ASSERT_TRUE(test::spinUntil([&] { return opener.ended(); }, 60000));
+        test::spinUntil([] { return false; }, 1000);
+        EXPECT_FALSE(told);
+    }
+    // A refused address is told too, after the call.
+    QObject caller;
+    bool told = false;
+    EXPECT_FALSE(UrlOpener::open(QUrl("file:///etc/passwd"), &caller, [&] { told = true; }));
+    EXPECT_FALSE(told);
+    EXPECT_TRUE(test::spinUntil([&] { return told; }));
 }
 
 TEST(NotificationCenterTest, DeliversSynchronouslyBySenderAndForgetsDestroyedObservers) {

@@ -202,8 +202,12 @@ TEST(TextFieldTest, ShouldChangeSeesTheEditAndCanRefuseIt) {
     field.insert("x");
     EXPECT_EQ(field.text(), "aZb");
     EXPECT_EQ(field.cursorPosition(), 3);
+    // The next edit starts from the text shown, never from the one refused.
+    field.insert("yx");
+    EXPECT_EQ(field.text(), "aZb");
 
-    EXPECT_EQ(asked, (QList<std::tuple<int, int, QString>>{{1, 0, "Z"}, {3, 1, ""}, {3, 0, "x"}}));
+    EXPECT_EQ(asked,
+              (QList<std::tuple<int, int, QString>>{{1, 0, "Z"}, {3, 1, ""}, {3, 0, "x"}, {3, 0, "yx"}}));
     EXPECT_EQ(changed.count(), 2);
 }
 

@@ -237,8 +237,9 @@ void LoginViewController::onWeb() {
     const QUrl address(companyWebsite(), QUrl::StrictMode);
     if (!address.isValid() || address.scheme().isEmpty())
         return;
-    if (!ui::UrlOpener::open(address))
+    ui::UrlOpener::open(address, this, [this, address] {
         showToast(this, QStringLiteral("无法打开浏览器，请访问 ") + address.toDisplayString());
+    });
 }
 
 void LoginViewController::startLoginWait() {
