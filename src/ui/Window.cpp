@@ -1,6 +1,7 @@
 #include "ui/Window.h"
 
 #include "ui/Alert.h"
+#include "ui/FocusMark.h"
 #include "ui/TabOrder.h"
 #include "ui/ViewController.h"
 
@@ -49,6 +50,7 @@ Window::Window(QSize size) {
     setPalette(pal);
     if (!keyWindowRef())
         keyWindowRef() = this;
+    FocusMark::followKeyboardUse();
 }
 
 Window::~Window() {
