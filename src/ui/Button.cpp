@@ -4,6 +4,8 @@
 #include "ui/Style.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -330,6 +332,37 @@ double Button::contentLeft() const {
     return area.left() + (area.width() - total) / 2;
 }
 
+namespace {
+
+// The part of an image that shows: the box of its pixels that are not wholly transparent, in the
+// image's own pixels. Icons often keep a transparent margin, where a focus ring can go. Kept per
+// image, since a button asks at every paint.
+QRect shownPartOf(const QPixmap& pixmap) {
+    static QHash<qint64, QRect> known;
+    if (const auto it = known.constFind(pixmap.cacheKey()); it != known.constEnd())
+        return *it;
+    const QImage image = pixmap.toImage();
+    QRect part;
+    if (!image.hasAlphaChannel()) {
+        part = image.rect();
+    } else {
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        part = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    known.insert(pixmap.cacheKey(), part);
+    return part;
+}
+
+} // namespace
+
 QRectF Button::imageBox() const {
     const QPixmap image = currentImage();
     if (image.isNull())
@@ -352,7 +385,15 @@ QRectF Button::titleBox() const {
 }
 
 QRectF Button::contentBox() const {
-    QRectF box = imageBox();
+    QRectF box;
+    if (const QRectF image = imageBox(); !image.isNull()) {
+        const QPixmap pixmap = currentImage();
+        const QRectF part = shownPartOf(pixmap);
+        const double scaleX = image.width() / pixmap.width();
+        const double scaleY = image.height() / pixmap.height();
+        box = QRectF(image.left() + part.left() * scaleX, image.top() + part.top() * scaleY,
+                     part.width() * scaleX, part.height() * scaleY);
+    }
     if (const QRectF title = titleBox(); !title.isNull()) {
         // The title's line, centred in its box as it is drawn.
         const double lineHeight = QFontMetricsF(font()).height();

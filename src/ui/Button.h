@@ -100,7 +100,8 @@ public:
     bool isEventUnavailable() const { return unavailable_; }
 
     QSize sizeHint() const override;
-    // The box the image and the title are drawn in; the focus mark leaves it clear.
+    // The box that the image (its part that is not transparent) and the title take; the focus mark
+    // leaves it clear.
     QRectF contentBox() const;
 
 protected:

@@ -9,6 +9,7 @@
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
@@ -25,7 +26,7 @@ using test::Driver;
 namespace {
 
 // A tab of a tab bar holding one of each kind of control that shows the keyboard focus: a blue
-// button, an icon button, a switch, a text field, a list row that opens
+// button, an icon button, a switch, a text field and a text view, a list row that opens
 // something, and a plain label beside them.
 struct ControlsScreen : ui::TableViewDataSource {
     ControlsScreen() {
@@ -53,6 +54,9 @@ struct ControlsScreen : ui::TableViewDataSource {
         field->setGeometry(20, 120, 335, 40);
         note = new ui::Label("备注", screen);
         note->setGeometry(20, 170, 100, 30);
+        reason = new ui::TextView(screen);
+        reason->setObjectName("reason");
+        reason->setGeometry(20, 260, 335, 60);
         list = new ui::TableView(ui::TableView::Style::Plain, screen);
         list->registerCell("Row", [] {
             auto* cell = new ui::TableViewCell;
@@ -90,6 +94,7 @@ struct ControlsScreen : ui::TableViewDataSource {
     ui::Switch* toggle = nullptr;
     ui::TextField* field = nullptr;
     ui::Label* note = nullptr;
+    ui::TextView* reason = nullptr;
     ui::TableView* list = nullptr;
     ui::TableViewCell* row = nullptr;
     QToolButton* tabItem = nullptr;
@@ -109,6 +114,7 @@ TEST(FocusMarkTest, TabShowsTheMarkAndATapTakesItAway) {
         {"an icon button", [](ControlsScreen& s) { return s.camera; }, false},
         {"a switch", [](ControlsScreen& s) { return s.toggle; }, false},
         {"a text field", [](ControlsScreen& s) { return s.field; }, false},
+        {"a text view", [](ControlsScreen& s) { return s.reason; }, false},
         {"a tab bar item", [](ControlsScreen& s) { return s.tabItem; }, false},
         {"a button, tapped beside it", [](ControlsScreen& s) { return s.query; }, true},
         {"a list row, tapped beside it", [](ControlsScreen& s) { return s.row; }, true},
