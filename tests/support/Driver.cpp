@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
@@ -746,6 +747,15 @@ private:
     bool keyboardInUse_;
 };
 
+// A desktop dialog (the file chooser of the photo library) keeps the desktop's own look, the frame
+// of the field being edited among it.
+bool insideDesktopDialog(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QDialog*>(w))
+            return true;
+    return false;
+}
+
 // The pixels of `area` (in points) in a widget's image.
 QImage partOf(const QImage& image, const QRectF& area) {
     const double ratio = image.devicePixelRatio();
@@ -811,7 +821,7 @@ qsizetype changedPixels(const QImage& a, const QImage& b) {
 ::testing::AssertionResult Driver::noFocusMarkShown(QWidget* window) const {
     QWidget* top = window ? window : targetWindow();
     QWidget* focused = QApplication::focusWidget();
-    if (!top || !focused || focused->window() != top || !isShown(focused))
+    if (!top || !focused || focused->window() != top || !isShown(focused) || insideDesktopDialog(focused))
         return ::testing::AssertionSuccess();
     const QImage as = focused->grab().toImage();
     top->setFocus(Qt::PopupFocusReason);

@@ -92,7 +92,8 @@ public:
     // them. The focus is put back as it was.
     ::testing::AssertionResult everyFocusMarkClearOfContent(QWidget* window = nullptr) const;
     // The control with the focus, if any, looks as it does without it, a text box's caret aside: no
-    // focus mark shows. Every tap() checks it afterwards and fails the running test where one shows.
+    // focus mark shows (a desktop dialog, the file chooser, keeps the desktop's look). Every tap()
+    // checks it afterwards and fails the running test where one shows.
     ::testing::AssertionResult noFocusMarkShown(QWidget* window = nullptr) const;
 
     // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
