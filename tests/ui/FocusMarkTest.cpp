@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -188,14 +189,19 @@ TEST(FocusMarkTest, AfterAnAlertTheMarkComesBackOnlyToAControlTabbedTo) {
     }
 }
 
-// The ring leaves a bar button's title, which fills its width, whole, and still shows along the edge.
-TEST(FocusMarkTest, TheRingLeavesATitleThatFillsItsButtonWhole) {
+// The ring leaves a bar button's title, which fills its width, whole, and an icon drawn inside a
+// transparent margin that fills its button; it still shows along their edges.
+TEST(FocusMarkTest, TheRingLeavesATitleOrIconThatFillsItsButtonWhole) {
     ControlsScreen s;
     Driver driver(&s.window);
     auto* save = ui::Button::systemButton("保存", s.screen);
     save->setObjectName("saveBarButton");
     save->setGeometry(280, 170, save->sizeHint().width(), 44);
     save->show();
+    QPixmap icon(44, 44);
+    icon.fill(Qt::transparent);
+    QPainter(&icon).fillRect(10, 10, 24, 24, Qt::darkGray);
+    s.camera->setImage(icon);
     EXPECT_TRUE(driver.everyFocusMarkClearOfContent());
     EXPECT_TRUE(driver.everyFocusMarkShown());
 }
