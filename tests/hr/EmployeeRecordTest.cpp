@@ -113,6 +113,7 @@ TEST_F(EmployeeRecordTest, TheSaveButtonReadsWholeWithItsFocusMark) {
     toggle();
     auto* save = driver.find<ui::Button>(QStringLiteral("保存"));
     ASSERT_NE(save, nullptr);
+    Driver::activate(save->window());
     save->setFocus(Qt::BacktabFocusReason);
     Driver::settle();
     EXPECT_TRUE(ui::FocusMark::isShown(save));
