@@ -832,9 +832,8 @@ qsizetype changedPixels(const QImage& a, const QImage& b) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(focused))
         caret.translate(area->viewport()->pos());
     const auto hideCaret = [&](QImage image) {
-        if (!caret.isNull()) {
+        if (!caret.isNull())
             QPainter(&image).fillRect(caret.adjusted(-3, -1, 3, 1), Qt::black);
-        }
         return image;
     };
     const qsizetype changed = changedPixels(hideCaret(as), hideCaret(without));
