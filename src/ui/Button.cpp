@@ -4,6 +4,8 @@
 #include "ui/Style.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -317,6 +319,89 @@ QRectF Button::contentRect() const {
     return QRectF(rect()).marginsRemoved(contentInsets_);
 }
 
+// Image and title lie side by side, placed in the content area as a whole.
+double Button::contentLeft() const {
+    const QRectF area = contentRect();
+    const QString title = shownTitle();
+    const double titleWidth = title.isEmpty() ? 0 : QFontMetricsF(font()).horizontalAdvance(title);
+    const double total = logicalSize(currentImage()).width() + titleWidth;
+    if (contentAlignment_ & Qt::AlignLeft)
+        return area.left();
+    if (contentAlignment_ & Qt::AlignRight)
+        return area.right() - total;
+    return area.left() + (area.width() - total) / 2;
+}
+
+namespace {
+
+// The part of an image that shows: the box of its pixels that are not wholly transparent, in the
+// image's own pixels. Icons often keep a transparent margin, where a focus ring can go. Kept per
+// image, since a button asks at every paint.
+QRect shownPartOf(const QPixmap& pixmap) {
+    static QHash<qint64, QRect> known;
+    if (const auto it = known.constFind(pixmap.cacheKey()); it != known.constEnd())
+        return *it;
+    const QImage image = pixmap.toImage();
+    QRect part;
+    if (!image.hasAlphaChannel()) {
+        part = image.rect();
+    } else {
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        part = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    known.insert(pixmap.cacheKey(), part);
+    return part;
+}
+
+} // namespace
+
+QRectF Button::imageBox() const {
+    const QPixmap image = currentImage();
+    if (image.isNull())
+        return {};
+    const QSizeF size = logicalSize(image);
+    return QRectF(QPointF(contentLeft(), contentRect().center().y() - size.height() / 2) +
+                      halfOffset(imageInsets_),
+                  size);
+}
+
+QRectF Button::titleBox() const {
+    const QString title = shownTitle();
+    if (title.isEmpty())
+        return {};
+    const QRectF area = contentRect();
+    const double width = QFontMetricsF(font()).horizontalAdvance(title);
+    return QRectF(QPointF(contentLeft() + logicalSize(currentImage()).width(), area.top()) +
+                      halfOffset(titleInsets_),
+                  QSizeF(width + 1, area.height()));
+}
+
+QRectF Button::contentBox() const {
+    QRectF box;
+    if (const QRectF image = imageBox(); !image.isNull()) {
+        const QPixmap pixmap = currentImage();
+        const QRectF part = shownPartOf(pixmap);
+        const double scaleX = image.width() / pixmap.width();
+        const double scaleY = image.height() / pixmap.height();
+        box = QRectF(image.left() + part.left() * scaleX, image.top() + part.top() * scaleY,
+                     part.width() * scaleX, part.height() * scaleY);
+    }
+    if (const QRectF title = titleBox(); !title.isNull()) {
+        // The title's line, centred in its box as it is drawn.
+        const double lineHeight = QFontMetricsF(font()).height();
+        box |= QRectF(title.left(), title.center().y() - lineHeight / 2, title.width(), lineHeight);
+    }
+    return box;
+}
+
 QSize Button::sizeHint() const {
     const QSizeF image = logicalSize(currentImage());
     const QString title = currentTitle();
@@ -385,30 +470,12 @@ void Button::paintEvent(QPaintEvent*) {
     if (const QPixmap background = currentBackgroundImage(); !background.isNull())
         p.drawPixmap(rect(), background);
 
-    const QPixmap image = currentImage();
-    const QSizeF imageSize = logicalSize(image);
-    const QFontMetricsF fm(font());
-    const QRectF area = contentRect();
-    const QString shownTitle = this->shownTitle();
-    const double titleWidth = shownTitle.isEmpty() ? 0 : fm.horizontalAdvance(shownTitle);
-    const double total = imageSize.width() + titleWidth;
-    double x = area.left() + (area.width() - total) / 2;
-    if (contentAlignment_ & Qt::AlignLeft)
-        x = area.left();
-    else if (contentAlignment_ & Qt::AlignRight)
-        x = area.right() - total;
-
-    if (!image.isNull()) {
-        const QRectF target(QPointF(x, area.center().y() - imageSize.height() / 2) + halfOffset(imageInsets_),
-                            imageSize);
-        p.drawPixmap(target, image, QRectF(image.rect()));
-    }
-    if (!shownTitle.isEmpty()) {
-        const QRectF target(QPointF(x + imageSize.width(), area.top()) + halfOffset(titleInsets_),
-                            QSizeF(titleWidth + 1, area.height()));
+    if (const QPixmap image = currentImage(); !image.isNull())
+        p.drawPixmap(imageBox(), image, QRectF(image.rect()));
+    if (const QString title = shownTitle(); !title.isEmpty()) {
         p.setPen(currentTitleColor());
         p.setFont(font());
-        p.drawText(target, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownTitle);
+        p.drawText(titleBox(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
     }
     if (borderWidth_ > 0) {
         p.setClipping(false);
@@ -416,7 +483,7 @@ void Button::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(outline);
     }
-    FocusMark::paint(p, this, std::max(cornerRadius_, 6.0));
+    FocusMark::paint(p, this, std::max(cornerRadius_, 6.0), contentBox());
 }
 
 } // namespace ui

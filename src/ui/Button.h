@@ -100,6 +100,9 @@ public:
     bool isEventUnavailable() const { return unavailable_; }
 
     QSize sizeHint() const override;
+    // The box that the image (its part that is not transparent) and the title take; the focus mark
+    // leaves it clear.
+    QRectF contentBox() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -135,6 +138,9 @@ private:
     bool deliver(Event event, const QPointer<Button>& alive);
     void markDelivered();
     QRectF contentRect() const;
+    double contentLeft() const;
+    QRectF imageBox() const;
+    QRectF titleBox() const;
 
     std::map<Event, std::vector<ActionEntry>> actions_;
     Looks looks_;

@@ -2,7 +2,12 @@
 
 #include "ui/Style.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,19 +18,114 @@ namespace {
 // How strongly the focus tint covers a background.
 constexpr double tintStrength = 0.2;
 
+// The property that style sheets read: true while the widget shows the mark.
+constexpr char shownProperty[] = "focusMarkShown";
+
+// Brings what `control` shows in line with whether it shows the mark now.
+void refresh(QWidget* control) {
+    const bool shown = FocusMark::isShown(control);
+    if (control->property(shownProperty).toBool() == shown)
+        return;
+    control->setProperty(shownProperty, shown);
+    // A style sheet reads a property only when it is applied.
+    if (control->style()->inherits("QStyleSheetStyle")) {
+        control->style()->unpolish(control);
+        control->style()->polish(control);
+    }
+    control->update();
+}
+
+// Follows the keyboard's use in each window: a press of a mouse or finger ends it, the focus moving
+// by Tab, Shift+Tab or a shortcut begins it. Qt begins it too (on Tab), but never ends it.
+class KeyboardUseWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            if (watched->isWidgetType())
+                FocusMark::setKeyboardInUse(static_cast<QWidget*>(watched), false);
+            break;
+        case QEvent::FocusIn:
+            if (watched->isWidgetType()) {
+                auto* widget = static_cast<QWidget*>(watched);
+                switch (static_cast<QFocusEvent*>(event)->reason()) {
+                case Qt::TabFocusReason:
+                case Qt::BacktabFocusReason:
+                case Qt::ShortcutFocusReason:
+                    FocusMark::setKeyboardInUse(widget, true);
+                    break;
+                case Qt::MouseFocusReason:
+                    FocusMark::setKeyboardInUse(widget, false);
+                    break;
+                default:
+                    break;
+                }
+                refresh(widget);
+            }
+            break;
+        case QEvent::FocusOut:
+            if (watched->isWidgetType())
+                refresh(static_cast<QWidget*>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void FocusMark::followKeyboardUse() {
+    static QPointer<QObject> watcher;
+    if (watcher || !qApp)
+        return;
+    watcher = new KeyboardUseWatcher(qApp);
+    qApp->installEventFilter(watcher);
+}
+
+bool FocusMark::keyboardInUse(const QWidget* inWindow) {
+    return inWindow->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void FocusMark::setKeyboardInUse(QWidget* inWindow, bool inUse) {
+    QWidget* window = inWindow->window();
+    if (window->testAttribute(Qt::WA_KeyboardFocusChange) == inUse)
+        return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange, inUse);
+    if (QWidget* focused = window->focusWidget())
+        refresh(focused);
+}
+
+bool FocusMark::isShown(const QWidget* control) {
+    return control->hasFocus() && keyboardInUse(control);
+}
 
 QColor FocusMark::color() {
     return Style::buttonBlueColor();
 }
 
-void FocusMark::paint(QPainter& painter, const QWidget* control, double cornerRadius) {
-    if (!control->hasFocus())
+void FocusMark::paint(QPainter& painter, const QWidget* control, double cornerRadius, const QRectF& content) {
+    if (!isShown(control))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipping(false);
     painter.setBrush(Qt::NoBrush);
+    // The ring runs along the edge and breaks off where the text or icon reaches it (a bar button's
+    // title fills its width).
+    QPainterPath clear;
+    clear.addRect(QRectF(control->rect()));
+    if (!content.isEmpty()) {
+        QPainterPath kept;
+        kept.addRect(content.adjusted(-1, -1, 1, 1));
+        clear = clear.subtracted(kept);
+    }
+    painter.setClipPath(clear);
     // A blue ring with a white one inside it: one of them shows on any background, a blue button's
     // too.
     const auto ring = [&](const QColor& colour, double inset) {
@@ -51,8 +151,8 @@ QColor FocusMark::tinted(const QColor& background) {
 
 QString FocusMark::styleSheet(const QString& selector, const QColor& background) {
     const QColor fill = tinted(background);
-    return QStringLiteral("%1:focus{background:rgba(%2,%3,%4,%5);}")
-        .arg(selector)
+    return QStringLiteral("%1[%2=\"true\"]{background:rgba(%3,%4,%5,%6);}")
+        .arg(selector, QLatin1String(shownProperty))
         .arg(fill.red())
         .arg(fill.green())
         .arg(fill.blue())

@@ -1,5 +1,7 @@
 #include "ui/FocusReturn.h"
 
+#include "ui/FocusMark.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
@@ -25,6 +27,7 @@ bool editsText(const QWidget* w) {
 void FocusReturn::remember(const QWidget* area) {
     QWidget* focused = QApplication::focusWidget();
     control_ = focused && (!area || isInside(focused, area)) && !editsText(focused) ? focused : nullptr;
+    byKeyboard_ = control_ && FocusMark::keyboardInUse(control_);
 }
 
 void FocusReturn::restore() {
@@ -34,6 +37,10 @@ void FocusReturn::restore() {
     const QWidget* focused = QApplication::focusWidget();
     if (focused && focused->window() == control->window() && focused->isVisible())
         return;
+    // The mark comes back with the focus only to a control that had it by keyboard, and only while
+    // the keyboard is still in use (the cover was not closed by a tap).
+    if (!byKeyboard_)
+        FocusMark::setKeyboardInUse(control, false);
     control->setFocus(Qt::OtherFocusReason);
 }
 

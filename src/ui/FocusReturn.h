@@ -18,7 +18,8 @@ public:
     // no text input.
     void remember(const QWidget* area = nullptr);
     // Gives the focus back to that control, while it can still take it and nothing else in its
-    // window has taken the focus meanwhile.
+    // window has taken the focus meanwhile; its focus mark shows again only when it had the focus
+    // by keyboard.
     void restore();
 
     // Takes the focus out of `area` before it hides: hiding a view that holds the focus would hand
@@ -27,6 +28,8 @@ public:
 
 private:
     QPointer<QWidget> control_;
+    // Whether the keyboard was in use when that control was noted.
+    bool byKeyboard_ = false;
 };
 
 } // namespace ui

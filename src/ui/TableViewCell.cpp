@@ -1,5 +1,6 @@
 #include "ui/TableViewCell.h"
 
+#include "ui/FocusMark.h"
 #include "ui/TableView.h"
 
 #include <QFocusEvent>
@@ -247,7 +248,7 @@ void TableViewCell::resizeEvent(QResizeEvent*) {
 void TableViewCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The keyboard focus shows as a tap's highlight does, whatever the selection style.
-    const bool focused = hasFocus() && isSelectableByKeyboard();
+    const bool focused = FocusMark::isShown(this) && isSelectableByKeyboard();
     const bool marked = focused || ((selected_ || highlighted_) && selectionStyle_ != SelectionStyle::None);
     painter.fillRect(rect(), marked
                                  ? (selectionStyle_ == SelectionStyle::Blue ? kSelectedBlue : kSelectedGray)

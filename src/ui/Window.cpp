@@ -2,6 +2,7 @@
 
 #include "ui/Alert.h"
 #include "ui/FocusStart.h"
+#include "ui/FocusMark.h"
 #include "ui/TabOrder.h"
 #include "ui/ViewController.h"
 
@@ -52,6 +53,7 @@ Window::Window(QSize size) {
     if (!keyWindowRef())
         keyWindowRef() = this;
     new FocusStart(this);
+    FocusMark::followKeyboardUse();
 }
 
 Window::~Window() {

@@ -7,6 +7,7 @@
 #include "hr/PickerToolbar.h"
 #include "ui/BarButtonItem.h"
 #include "ui/Button.h"
+#include "ui/FocusMark.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/LockOverlay.h"
@@ -104,6 +105,22 @@ TEST_F(EmployeeRecordTest, SectionsShowTheirCellsWithAlternatingBackgrounds) {
     screen->didSelectRow(*screen->tableView(), {3, 1});
     Driver::settle();
     EXPECT_EQ(dialog(), nullptr);
+}
+
+// In edit mode the bar's "保存", whose title fills its width, shows the keyboard focus along its
+// edge and keeps every pixel of its title.
+TEST_F(EmployeeRecordTest, TheSaveButtonReadsWholeWithItsFocusMark) {
+    toggle();
+    auto* save = driver.find<ui::Button>(QStringLiteral("保存"));
+    ASSERT_NE(save, nullptr);
+    Driver::activate(save->window());
+    save->setFocus(Qt::BacktabFocusReason);
+    Driver::settle();
+    EXPECT_TRUE(ui::FocusMark::isShown(save));
+    EXPECT_FALSE(driver.noFocusMarkShown());
+    driver.screenshot(QStringLiteral("hr-employee-record-save-focused"));
+    EXPECT_TRUE(driver.everyFocusMarkClearOfContent());
+    EXPECT_TRUE(driver.everyFocusMarkShown());
 }
 
 TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReloads) {

@@ -5,6 +5,7 @@
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/CollectionViewCell.h"
+#include "ui/FocusMark.h"
 #include "ui/Http.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
@@ -32,12 +33,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -802,7 +805,7 @@ QString lastRowOutOfReach(const QWidget* top, ui::TableView* table) {
     for (const auto& result :
          {everyControlReachable(window), everyTextFits(window), everyTapTargetLargeEnough(window),
           everyControlWhole(window), everyPartScrollsIntoView(window), everyFocusMarkShown(window),
-          everyTextBoxLineWhole(window)})
+          everyTextBoxLineWhole(window), everyFocusMarkClearOfContent(window)})
         if (!result)
             faults << QString::fromUtf8(result.message());
     if (faults.isEmpty())
@@ -817,11 +820,50 @@ bool takesTabFocus(const QWidget* w) {
     return ui::TabOrder::isStop(w) && isShown(w) && w->width() > 0 && w->height() > 0 && !isUnderModal(w);
 }
 
-// The control as it paints itself with the focus (`focused`) or with the focus on its window. The
-// popup reason moves the focus without beginning or ending any editing.
+// The control as it paints itself with the keyboard focus (`focused`) or with the focus on its
+// window, the keyboard in use both times. The popup reason moves the focus without beginning or
+// ending any editing (Tab would begin it, a date field's wheel coming up).
 QImage lookOf(QWidget* w, bool focused) {
+    ui::FocusMark::setKeyboardInUse(w, true);
     (focused ? w : w->window())->setFocus(Qt::PopupFocusReason);
     return w->grab().toImage();
+}
+
+// The focus of a window and whether its keyboard was in use, put back as they were when this goes,
+// no editing begun or ended and no mark left.
+class KeptFocus {
+public:
+    explicit KeptFocus(QWidget* window)
+        : window_(window), focused_(QApplication::focusWidget()),
+          keyboardInUse_(ui::FocusMark::keyboardInUse(window)) {}
+    ~KeptFocus() {
+        if (focused_)
+            focused_->setFocus(Qt::PopupFocusReason);
+        else
+            window_->clearFocus();
+        ui::FocusMark::setKeyboardInUse(window_, keyboardInUse_);
+        Driver::settle();
+    }
+
+private:
+    QWidget* window_;
+    QPointer<QWidget> focused_;
+    bool keyboardInUse_;
+};
+
+// A desktop dialog (the file chooser of the photo library) keeps the desktop's own look, the frame
+// of the field being edited among it.
+bool insideDesktopDialog(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QDialog*>(w))
+            return true;
+    return false;
+}
+
+// The pixels of `area` (in points) in a widget's image.
+QImage partOf(const QImage& image, const QRectF& area) {
+    const double ratio = image.devicePixelRatio();
+    return image.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
 }
 
 // How many pixels differ between two looks of a widget (all of them when its size changed).
@@ -842,8 +884,8 @@ qsizetype changedPixels(const QImage& a, const QImage& b) {
     if (!top)
         return ::testing::AssertionFailure() << "no window";
     activate(top);
-    QPointer<QWidget> focused = QApplication::focusWidget();
-    const auto result = faultsAmong(top, false, "controls that show no focus:\n", [](QWidget*, QWidget* w) {
+    const KeptFocus kept(top);
+    return faultsAmong(top, false, "controls that show no focus:\n", [](QWidget*, QWidget* w) {
         if (!takesTabFocus(w))
             return QString();
         const QImage without = lookOf(w, false);
@@ -855,12 +897,54 @@ qsizetype changedPixels(const QImage& a, const QImage& b) {
                                      "along half its outline")
                                  .arg(changed);
     });
-    if (focused)
-        focused->setFocus(Qt::PopupFocusReason);
-    else
-        top->clearFocus();
-    settle();
-    return result;
+}
+
+::testing::AssertionResult Driver::everyFocusMarkClearOfContent(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    if (!top)
+        return ::testing::AssertionFailure() << "no window";
+    activate(top);
+    const KeptFocus kept(top);
+    return faultsAmong(top, false, "focus marks over a title or icon:\n", [](QWidget*, QWidget* w) {
+        auto* button = qobject_cast<ui::Button*>(w);
+        if (!button || !takesTabFocus(w))
+            return QString();
+        const QRectF content = button->contentBox() & QRectF(w->rect());
+        if (content.isEmpty())
+            return QString();
+        const qsizetype changed =
+            changedPixels(partOf(lookOf(w, false), content), partOf(lookOf(w, true), content));
+        if (changed == 0)
+            return QString();
+        return describe(w) + QString(" changes %1 pixels of its title or icon when it shows the keyboard "
+                                     "focus")
+                                 .arg(changed);
+    });
+}
+
+::testing::AssertionResult Driver::noFocusMarkShown(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    QWidget* focused = QApplication::focusWidget();
+    if (!top || !focused || focused->window() != top || !isShown(focused) || insideDesktopDialog(focused))
+        return ::testing::AssertionSuccess();
+    const QImage as = focused->grab().toImage();
+    top->setFocus(Qt::PopupFocusReason);
+    const QImage without = focused->grab().toImage();
+    focused->setFocus(Qt::PopupFocusReason);
+    // A text box's caret shows with the focus, and blinks.
+    QRectF caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(focused))
+        caret.translate(area->viewport()->pos());
+    const auto hideCaret = [&](QImage image) {
+        if (!caret.isNull())
+            QPainter(&image).fillRect(caret.adjusted(-3, -1, 3, 1), Qt::black);
+        return image;
+    };
+    const qsizetype changed = changedPixels(hideCaret(as), hideCaret(without));
+    if (changed == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << describe(focused).toStdString() << " shows a focus mark ("
+                                         << changed << " pixels differ from its look without the focus)";
 }
 
 ::testing::AssertionResult Driver::showsProgress(QWidget* window) const {
@@ -1015,8 +1099,11 @@ void Driver::readScreenOnce(QWidget* top) const {
         return result;
     const QPoint point = widget->mapTo(top, widget->rect().center());
     QWidget* hit = top->childAt(point);
+    const QString tapped = describe(widget);
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, point));
     settle();
+    if (auto unmarked = noFocusMarkShown(top); !unmarked)
+        ADD_FAILURE() << "after a tap on " << tapped.toStdString() << ": " << unmarked.message();
     return ::testing::AssertionSuccess();
 }
 

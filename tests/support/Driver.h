@@ -88,17 +88,26 @@ public:
     static ::testing::AssertionResult textBoxReads(ui::TextView* box, int lines);
     // What a person meets on a screen: every control reachable and large enough, every text and
     // every line of a text box whole, nothing out of reach below, the keyboard focus seen wherever
-    // Tab brings it.
+    // Tab brings it and clear of every title and icon.
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
     // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
-    // keyboard focus: at least a line along half its outline (width + height pixels) changes when it
-    // takes the focus. The failure lists each one that does not. The focus is put back as it was, no
-    // editing begun.
+    // keyboard focus (the keyboard in use): at least a line along half its outline (width + height
+    // pixels) changes when it takes the focus. The failure lists each one that does not. The focus is put
+    // back as it was, no editing begun.
     ::testing::AssertionResult everyFocusMarkShown(QWidget* window = nullptr) const;
+    // Every button that Tab can reach shows its keyboard focus without changing a pixel of its title
+    // or icon (grabbed with and without the focus). The failure lists each one whose mark covers
+    // them. The focus is put back as it was.
+    ::testing::AssertionResult everyFocusMarkClearOfContent(QWidget* window = nullptr) const;
+    // The control with the focus, if any, looks as it does without it, a text box's caret aside: no
+    // focus mark shows (a desktop dialog, the file chooser, keeps the desktop's look). Every tap()
+    // checks it afterwards and fails the running test where one shows.
+    ::testing::AssertionResult noFocusMarkShown(QWidget* window = nullptr) const;
 
     // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
     // their real press/click path, so the repeat-tap guard applies. The first tap on a screen also
-    // reads that screen (texts whole, tap targets large enough) and fails the test where it is not.
+    // reads that screen (texts whole, tap targets large enough) and fails the test where it is not;
+    // every tap fails it where a focus mark shows afterwards.
     ::testing::AssertionResult tap(QWidget* widget);
     ::testing::AssertionResult tap(const QString& text);
     // A finger as the window system reports it: put down at the centre of `widget` (a label or a

@@ -2,6 +2,7 @@
 
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
+#include "ui/FocusMark.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
 #include "ui/TableView.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -104,6 +106,9 @@ const Check partsScrollIntoView = [](Driver& driver, SoundScreen&) {
     return driver.everyPartScrollsIntoView();
 };
 const Check focusMarksShown = [](Driver& driver, SoundScreen&) { return driver.everyFocusMarkShown(); };
+const Check focusMarksClearOfContent = [](Driver& driver, SoundScreen&) {
+    return driver.everyFocusMarkClearOfContent();
+};
 
 // A button that paints the same whether or not it has the keyboard focus.
 class MarklessButton : public QAbstractButton {
@@ -112,6 +117,33 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::darkGray); }
+};
+
+// A bar button whose title fills its width and whose ring runs along its edge, over the title.
+class RingOverTitleButton : public ui::Button {
+public:
+    using ui::Button::Button;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ui::Button::paintEvent(event);
+        QPainter painter(this);
+        ui::FocusMark::paint(painter, this);
+    }
+};
+
+// A button that shows a ring whenever it has the focus, a tap's too.
+class AlwaysMarkedButton : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::darkGray);
+        if (hasFocus())
+            painter.fillRect(rect().adjusted(0, 0, 0, -40), ui::FocusMark::color());
+    }
 };
 
 } // namespace
@@ -143,6 +175,15 @@ TEST(DriverChecks, EachCheckPassesOnASoundScreenAndNamesTheViewOneFaultBreaks) {
              markless->show();
          },
          focusMarksShown, "marklessButton"},
+        {"a focus ring over a bar button's title",
+         [](SoundScreen& s) {
+             auto* covered = new RingOverTitleButton(s.bar);
+             covered->setObjectName("coveredButton");
+             covered->setTitle("保存");
+             covered->setGeometry(140, 3, covered->sizeHint().width(), 44);
+             covered->show();
+         },
+         focusMarksClearOfContent, "coveredButton"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -212,6 +253,49 @@ TEST(DriverChecks, ATextBoxThatCutsALineFailsWithTheBoxNamed) {
                           notes->toPlainText().mid(third.textStart(), third.textLength()).toStdString() +
                           "\" at its bottom edge"));
     EXPECT_THAT(result.message(), Not(HasSubstr("reasonBox")));
+}
+
+// A tap leaves no focus mark: a button or a field tapped shows none (a field its caret only); a
+// control that shows one whenever it has the focus fails the test, named.
+TEST(DriverChecks, ATapAfterWhichAFocusMarkShowsFailsTheTest) {
+    const struct {
+        const char* tapped;
+        std::function<QWidget*(SoundScreen&)> target;
+        const char* named; // null where the tap leaves no mark
+    } cases[] = {
+        {"an icon button", [](SoundScreen& s) { return s.closeButton; }, nullptr},
+        {"a field", [](SoundScreen& s) { return s.field; }, nullptr},
+        {"a button that always shows its focus",
+         [](SoundScreen& s) {
+             auto* marked = new AlwaysMarkedButton(s.screen);
+             marked->setObjectName("markedButton");
+             marked->setGeometry(80, 250, 44, 44);
+             marked->show();
+             return marked;
+         },
+         "markedButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        SoundScreen screen;
+        QWidget* target = c.target(screen);
+        // The keyboard was in use before the tap.
+        Driver driver;
+        ASSERT_TRUE(driver.tabTo(screen.closeButton));
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            EXPECT_TRUE(driver.tap(target));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), target);
+        if (!c.named) {
+            EXPECT_EQ(failures.size(), 0);
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr(c.named));
+    }
 }
 
 namespace {
