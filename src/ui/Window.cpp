@@ -1,8 +1,8 @@
 #include "ui/Window.h"
 
 #include "ui/Alert.h"
-#include "ui/FocusStart.h"
 #include "ui/FocusMark.h"
+#include "ui/FocusStart.h"
 #include "ui/TabOrder.h"
 #include "ui/ViewController.h"
 
