@@ -148,7 +148,7 @@ void putBackAllBut(const ScrolledTables& scrolled, const QWidget* focused) {
 
 // Whether Tab goes through the table's rows that are out of view.
 bool takesRowsOutOfView(TableView* table, const QWidget* window) {
-    return table->isEnabled() && table->isVisibleTo(window) &&
+    return table->keepsCellPerRow() && table->isEnabled() && table->isVisibleTo(window) &&
            !isUnderPresentedScreen(table) && !isPutAside(table);
 }
 
