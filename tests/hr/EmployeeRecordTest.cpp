@@ -312,7 +312,7 @@ TEST_F(EmployeeRecordTest, TheMaritalWheelAndTheMembersAreReachedByKeyboard) {
     EXPECT_FALSE(driver.tabTo(cell(3, 1)));
 }
 
-// At the smallest window the marital wheel leaves its field in view above it, whether a tap or Tab
+// At the smallest window the marital wheel leaves its field in view above it, whether Tab or a tap
 // opened it; once the wheel is gone the record takes back its room.
 TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow) {
     window->resize(320, 568);
@@ -334,17 +334,18 @@ TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow)
                    << ui::Keyboard::instance()->frame().top();
         return Driver::reachable(field);
     };
-    ASSERT_TRUE(driver.tap(field));
-    EXPECT_TRUE(aboveTheWheel()) << "tapped";
-    driver.screenshot(QStringLiteral("hr-marital-wheel-smallest-window"));
-    ASSERT_TRUE(driver.tap(basic->toolbar->doneButton()));
-    EXPECT_EQ(table->contentInset().bottom(), inset);
-
-    table->setContentOffset({0, table->minOffset()});
+    // The first field of the record is the first Tab's.
     ASSERT_TRUE(driver.tabTo(field));
     EXPECT_TRUE(aboveTheWheel()) << "reached by Tab";
     driver.press(Qt::Key_Escape);
     EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
+    EXPECT_EQ(table->contentInset().bottom(), inset);
+
+    table->setContentOffset({0, table->minOffset()});
+    ASSERT_TRUE(driver.tap(field));
+    EXPECT_TRUE(aboveTheWheel()) << "tapped";
+    driver.screenshot(QStringLiteral("hr-marital-wheel-smallest-window"));
+    ASSERT_TRUE(driver.tap(basic->toolbar->doneButton()));
     EXPECT_EQ(table->contentInset().bottom(), inset);
 }
 
