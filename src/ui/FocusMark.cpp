@@ -51,8 +51,9 @@ protected:
                 FocusMark::setKeyboardInUse(static_cast<QWidget*>(watched), false);
             break;
         case QEvent::FocusIn:
-            if (watched->isWidgetType()) {
-                auto* widget = static_cast<QWidget*>(watched);
+            // The widget taking the focus is the application's focus widget by now. Anything else
+            // taking it (an item inside a web page, one maybe still being made) is not read.
+            if (QWidget* widget = QApplication::focusWidget(); widget && widget == watched) {
                 switch (static_cast<QFocusEvent*>(event)->reason()) {
                 case Qt::TabFocusReason:
                 case Qt::BacktabFocusReason:
@@ -66,17 +67,22 @@ protected:
                     break;
                 }
                 refresh(widget);
+                focused_ = widget;
             }
             break;
         case QEvent::FocusOut:
-            if (watched->isWidgetType())
-                refresh(static_cast<QWidget*>(watched));
+            if (focused_ && focused_ == watched)
+                refresh(focused_);
             break;
         default:
             break;
         }
         return false;
     }
+
+private:
+    // The widget that took the focus last, known by address when it gives the focus up.
+    QPointer<QWidget> focused_;
 };
 
 } // namespace

@@ -48,13 +48,17 @@ FocusStart* FocusStart::of(const QWidget* window) {
 }
 
 bool FocusStart::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    // The widget taking the focus is the application's focus widget by now. Anything else taking
+    // it (an item inside a web page, one maybe still being made) is not read.
+    QWidget* control = QApplication::focusWidget();
+    if (!control || control != watched)
         return false;
     // The control Qt focuses when the window is first activated is the first one made, which no
     // person chose; the focus that comes back on a later activation was noted when it first came.
     if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
         return false;
-    auto* control = static_cast<QWidget*>(watched);
     if (control != window_ && control->window() == window_)
         note(control);
     return false;
