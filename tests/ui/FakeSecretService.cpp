@@ -39,6 +39,7 @@ FakeSecretService& FakeSecretService::fresh() {
     fake.heldJobEnds_.clear();
     fake.calls_.clear();
     fake.whileCancelling = {};
+    ++fake.round_;
     return fake;
 }
 
@@ -65,7 +66,7 @@ void FakeSecretService::letGoOfJobEnds() {
 void FakeSecretService::holdIfAsked(const Cancellable& cancellable, JobEnd moment,
                                     std::unique_lock<std::mutex>& lock) {
     const auto held = heldJobEnds_.constFind(cancellable.usedBy);
-    if (held == heldJobEnds_.constEnd() || *held != moment)
+    if (cancellable.round != round_ || held == heldJobEnds_.constEnd() || *held != moment)
         return;
     calls_.append((moment == JobEnd::Answer ? QStringLiteral("answer ") : QStringLiteral("release ")) +
                   cancellable.usedBy);
@@ -170,6 +171,7 @@ const ui::SecretServiceCalls& FakeSecretService::calls() {
             FakeSecretService& fake = instance();
             std::lock_guard lock(fake.mutex_);
             auto* cancellable = new Cancellable;
+            cancellable->round = fake.round_;
             fake.cancellables_.insert(cancellable);
             return reinterpret_cast<GCancellable*>(cancellable);
         };

@@ -53,6 +53,7 @@ private:
         bool cancelled = false;
         int references = 1;
         QString usedBy; // the first call made with it
+        int round = 0;  // the `fresh()` it was made after
     };
     // Logs the call and, when it is held, waits for its cut: then what the hold says.
     std::optional<WhenCut> begin(const QString& call, GCancellable* cancellable);
@@ -69,6 +70,8 @@ private:
     QHash<QString, JobEnd> heldJobEnds_;
     QStringList calls_;
     QSet<Cancellable*> cancellables_;
+    // Counts the calls of `fresh()`: a job of an earlier test that ends late is never held.
+    int round_ = 0;
 };
 
 } // namespace test
