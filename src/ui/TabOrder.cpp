@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <compare>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -156,11 +157,33 @@ void markLookedAt(ScrolledTable& each, TableView::ContentSpan stretch) {
 
 // Scrolls the rows out of view of `entry` into view: from their top going on, from their foot going
 // back.
-void bringRowsIntoView(ScrolledTables& scrolled, const TabEntry& entry, bool next) {
+// The rows the table shows now that Tab has passed over on its way from the start to the stretch
+// `to`: from the start's row (or the table's top) down to it going on, up to it going back.
+TableView::ContentSpan passedOver(TableView* table, TableView::ContentSpan to, const StartRows& startRows,
+                                  bool next) {
+    TableView::ContentSpan passed{-std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::infinity()};
+    for (const StartRow& start : startRows)
+        if (start.table == table) {
+            if (next && start.span.top < to.top)
+                passed.top = start.span.top;
+            else if (!next && start.span.bottom > to.bottom)
+                passed.bottom = start.span.bottom;
+        }
+    if (next)
+        passed.bottom = to.top;
+    else
+        passed.top = to.bottom;
+    return passed;
+}
+
+void bringRowsIntoView(ScrolledTables& scrolled, const TabEntry& entry, const StartRows& startRows,
+                       bool next) {
     ScrolledTable* each = findScrolled(scrolled, entry.table);
     if (!each)
         each = &scrolled.emplace_back(ScrolledTable{entry.table, entry.table->contentOffset(), 0, {}});
     ++each->times;
+    markLookedAt(*each, passedOver(entry.table, entry.rows, startRows, next));
     if (next)
         entry.table->scrollToContent(entry.rows.top, TableView::ScrollPosition::Top);
     else
@@ -329,7 +352,7 @@ bool focusAfter(QWidget* window, StartPoint start, const QWidget* current, bool 
             if (start.control)
                 start = {nullptr, tabKeyOf(start.control, window), true};
             current = nullptr;
-            bringRowsIntoView(scrolled, *entry, next);
+            bringRowsIntoView(scrolled, *entry, startRows, next);
             continue;
         }
         QWidget* candidate = entry->control;

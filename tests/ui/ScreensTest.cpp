@@ -374,6 +374,8 @@ public:
     explicit ListScreen(int rows) : rows_(rows) {}
     ui::TableView* table = nullptr;
     bool rowsTakeTheKeyboard = false;
+    // With the rows taking the keyboard, only every so many of them do.
+    int keyboardRowEvery = 1;
     bool headed = false;
 
 protected:
@@ -386,9 +388,9 @@ protected:
         fillSafeArea(table);
     }
     int numberOfRows(ui::TableView&, int) override { return rows_; }
-    ui::TableViewCell* cellForRow(ui::TableView& view, const ui::IndexPath&) override {
+    ui::TableViewCell* cellForRow(ui::TableView& view, const ui::IndexPath& path) override {
         ui::TableViewCell* cell = view.dequeueReusableCell("Row");
-        cell->setSelectableByKeyboard(rowsTakeTheKeyboard);
+        cell->setSelectableByKeyboard(rowsTakeTheKeyboard && path.row % keyboardRowEvery == 0);
         return cell;
     }
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath& path) override {
@@ -625,6 +627,29 @@ TEST_F(ScreensTest, TabGoesRoundAListOfReusedCellsThroughItsRowsOutOfView) {
     EXPECT_EQ(press(false), 1999);
     EXPECT_EQ(press(false), -1);
     EXPECT_EQ(press(false), 0);
+}
+
+// Rows that take the keyboard are pages apart: Tab and Shift+Tab scroll through the rows between,
+// whose cells the list takes back and gives to other rows, and go on from the row they left.
+TEST_F(ScreensTest, TabGoesFromRowToRowPagesApartInAListOfReusedCells) {
+    auto* list = new ListScreen(200);
+    list->rowsTakeTheKeyboard = true;
+    list->keyboardRowEvery = 30;
+    window->setRootViewController(list);
+    settle();
+    test::Driver driver(window.get());
+    test::Driver::activate(window.get());
+    const auto press = [&](bool backwards) -> std::optional<int> {
+        driver.press(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        auto* cell = qobject_cast<ui::TableViewCell*>(QApplication::focusWidget());
+        if (!cell)
+            return std::nullopt;
+        EXPECT_TRUE(test::Driver::reachable(cell));
+        const auto path = list->table->indexPathForCell(cell);
+        return path ? std::optional<int>(path->row) : std::nullopt;
+    };
+    EXPECT_EQ((QList<std::optional<int>>{press(false), press(false), press(false), press(true), press(true)}),
+              (QList<std::optional<int>>{0, 30, 60, 30, 0}));
 }
 
 // A screen presented over its context leaves the one below in sight, but not its controls: Tab
