@@ -155,8 +155,6 @@ void markLookedAt(ScrolledTable& each, TableView::ContentSpan stretch) {
     each.lookedAt = shown;
 }
 
-// Scrolls the rows out of view of `entry` into view: from their top going on, from their foot going
-// back.
 // The rows the table shows now that Tab has passed over on its way from the start to the stretch
 // `to`: from the start's row (or the table's top) down to it going on, up to it going back.
 TableView::ContentSpan passedOver(TableView* table, TableView::ContentSpan to, const StartRows& startRows,
@@ -177,6 +175,8 @@ TableView::ContentSpan passedOver(TableView* table, TableView::ContentSpan to, c
     return passed;
 }
 
+// Scrolls the rows out of view of `entry` into view: from their top going on, from their foot going
+// back.
 void bringRowsIntoView(ScrolledTables& scrolled, const TabEntry& entry, const StartRows& startRows,
                        bool next) {
     ScrolledTable* each = findScrolled(scrolled, entry.table);
@@ -229,8 +229,8 @@ void appendRowsOutOfView(QList<TabEntry>& entries, TableView* table, const QWidg
                 break;
             }
     }
-    // Rows looked through already are not gone through again (when going back from the foot of the
-    // table has shown nothing, the rows below would be brought back after the rows above).
+    // Rows looked through already are not gone through again: going back from the bar, the rows at
+    // the foot, found without a stop, would come back into view with the rows above them.
     if (scrolled && scrolled->lookedAt)
         for (std::size_t i = 0, count = spans.size(); i < count; ++i) {
             const TableView::ContentSpan looked = *scrolled->lookedAt;
