@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <compare>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -92,8 +93,8 @@ TabKey tabKeyOf(const QWidget* control, const QWidget* window) {
     return {tabPlaceOf(control), std::move(at)};
 }
 
-// Where Tab can go: a control, or rows of a table that keeps a cell per row and has them out of
-// view now, which the table brings into view on the way.
+// Where Tab can go: a control, or rows of a table out of view now, which the table brings into view
+// on the way.
 struct TabEntry {
     TabKey key;
     QWidget* control = nullptr;
@@ -101,11 +102,28 @@ struct TabEntry {
     TableView::ContentSpan rows;
 };
 
-// A table Tab has scrolled to look for a control in rows out of view, with where it was.
+// The row (or header, or footer) of a table that holds the control Tab starts from.
+struct StartRow {
+    QPointer<TableView> table;
+    TableView::ContentSpan span;
+};
+using StartRows = std::vector<StartRow>;
+
+StartRows rowsHolding(const QWidget* control) {
+    StartRows rows;
+    for (const QWidget* inner = control; inner; inner = listHolding(inner))
+        if (auto* table = qobject_cast<TableView*>(listHolding(inner)))
+            rows.push_back({table, table->contentSpanOf(inner)});
+    return rows;
+}
+
+// A table Tab has scrolled to look for a control in rows out of view, with where it was and the rows
+// it has looked through since.
 struct ScrolledTable {
     QPointer<TableView> table;
     QPointF offsetBefore;
     int times = 0;
+    std::optional<TableView::ContentSpan> lookedAt;
 };
 using ScrolledTables = std::vector<ScrolledTable>;
 
@@ -126,17 +144,51 @@ bool lookedThrough(ScrolledTables& scrolled, TableView* table) {
     return each->times > 2 * int((rows.bottom - rows.top) / page + 2);
 }
 
+// Adds the rows of `stretch` the table shows now to the rows looked through.
+void markLookedAt(ScrolledTable& each, TableView::ContentSpan stretch) {
+    const TableView::ContentSpan placed = each.table->placedSpan();
+    TableView::ContentSpan shown{std::max(placed.top, stretch.top), std::min(placed.bottom, stretch.bottom)};
+    if (shown.bottom <= shown.top)
+        return;
+    if (each.lookedAt)
+        shown = {std::min(shown.top, each.lookedAt->top), std::max(shown.bottom, each.lookedAt->bottom)};
+    each.lookedAt = shown;
+}
+
+// The rows the table shows now that Tab has passed over on its way from the start to the stretch
+// `to`: from the start's row (or the table's top) down to it going on, up to it going back.
+TableView::ContentSpan passedOver(TableView* table, TableView::ContentSpan to, const StartRows& startRows,
+                                  bool next) {
+    TableView::ContentSpan passed{-std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::infinity()};
+    for (const StartRow& start : startRows)
+        if (start.table == table) {
+            if (next && start.span.top < to.top)
+                passed.top = start.span.top;
+            else if (!next && start.span.bottom > to.bottom)
+                passed.bottom = start.span.bottom;
+        }
+    if (next)
+        passed.bottom = to.top;
+    else
+        passed.top = to.bottom;
+    return passed;
+}
+
 // Scrolls the rows out of view of `entry` into view: from their top going on, from their foot going
 // back.
-void bringRowsIntoView(ScrolledTables& scrolled, const TabEntry& entry, bool next) {
+void bringRowsIntoView(ScrolledTables& scrolled, const TabEntry& entry, const StartRows& startRows,
+                       bool next) {
     ScrolledTable* each = findScrolled(scrolled, entry.table);
     if (!each)
-        each = &scrolled.emplace_back(ScrolledTable{entry.table, entry.table->contentOffset()});
+        each = &scrolled.emplace_back(ScrolledTable{entry.table, entry.table->contentOffset(), 0, {}});
     ++each->times;
+    markLookedAt(*each, passedOver(entry.table, entry.rows, startRows, next));
     if (next)
         entry.table->scrollToContent(entry.rows.top, TableView::ScrollPosition::Top);
     else
         entry.table->scrollToContent(entry.rows.bottom, TableView::ScrollPosition::Bottom);
+    markLookedAt(*each, entry.rows);
 }
 
 // The tables scrolled in vain go back to where they were.
@@ -148,14 +200,17 @@ void putBackAllBut(const ScrolledTables& scrolled, const QWidget* focused) {
 
 // Whether Tab goes through the table's rows that are out of view.
 bool takesRowsOutOfView(TableView* table, const QWidget* window) {
-    return table->keepsCellPerRow() && table->isEnabled() && table->isVisibleTo(window) &&
-           !isUnderPresentedScreen(table) && !isPutAside(table);
+    return table->isEnabled() && table->isVisibleTo(window) && !isUnderPresentedScreen(table) &&
+           !isPutAside(table);
 }
 
-// The rows out of view above and below the ones the table shows; a focused control whose row is
-// out of view splits them where it stands, so that Tab goes on from it either way.
+// The rows out of view above and below the ones the table shows; the row Tab starts from, when it
+// is out of view, splits them where it stands, so that Tab goes on from it either way. A stretch
+// without rows (a section header alone) is none. Going on, a stretch comes after what stands above
+// its top; going back, before what stands at its foot (a section header kept in view stands
+// between the two).
 void appendRowsOutOfView(QList<TabEntry>& entries, TableView* table, const QWidget* window,
-                         const QWidget* current) {
+                         const StartRows& startRows, const ScrolledTable* scrolled, bool next) {
     const TableView::ContentSpan placed = table->placedSpan();
     const TableView::ContentSpan rows = table->sectionsSpan();
     std::vector<TableView::ContentSpan> spans;
@@ -163,8 +218,10 @@ void appendRowsOutOfView(QList<TabEntry>& entries, TableView* table, const QWidg
         spans.push_back({rows.top, placed.top});
     if (placed.bottom < rows.bottom)
         spans.push_back({placed.bottom, rows.bottom});
-    if (current && table->isAncestorOf(current) && !table->isPlaced(current)) {
-        const TableView::ContentSpan row = table->contentSpanOf(current);
+    for (const StartRow& start : startRows) {
+        if (start.table != table)
+            continue;
+        const TableView::ContentSpan row = start.span;
         for (std::size_t i = 0; i < spans.size(); ++i)
             if (spans[i].top <= row.top && row.top < spans[i].bottom) {
                 spans.push_back({row.bottom, spans[i].bottom});
@@ -172,26 +229,39 @@ void appendRowsOutOfView(QList<TabEntry>& entries, TableView* table, const QWidg
                 break;
             }
     }
+    // Rows looked through already are not gone through again: going back from the bar, the rows at
+    // the foot, found without a stop, would come back into view with the rows above them.
+    if (scrolled && scrolled->lookedAt)
+        for (std::size_t i = 0, count = spans.size(); i < count; ++i) {
+            const TableView::ContentSpan looked = *scrolled->lookedAt;
+            if (looked.bottom <= spans[i].top || spans[i].bottom <= looked.top)
+                continue;
+            spans.push_back({looked.bottom, spans[i].bottom});
+            spans[i].bottom = looked.top;
+        }
     for (const TableView::ContentSpan& span : spans) {
-        if (span.bottom <= span.top)
+        if (span.bottom <= span.top || !table->hasRowsIn(span))
             continue;
         TabKey key = tabKeyOf(table, window);
-        // After every control that stands at the same height.
-        key.at.emplace_back(qRound(span.top), INT_MAX);
+        if (next)
+            key.at.emplace_back(qRound(span.top), INT_MAX);
+        else
+            key.at.emplace_back(qRound(span.bottom), INT_MIN);
         entries.append({std::move(key), nullptr, table, span});
     }
 }
 
 // The window's tab stops in order, with `current` among them where it stands even when it is none,
 // and the rows out of view of the tables not yet looked through.
-QList<TabEntry> orderedEntries(QWidget* window, QWidget* current, ScrolledTables& scrolled) {
+QList<TabEntry> orderedEntries(QWidget* window, QWidget* current, const StartRows& startRows,
+                               ScrolledTables& scrolled, bool next) {
     QList<TabEntry> entries;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w == current || TabOrder::isStop(w))
             entries.append({tabKeyOf(w, window), w, nullptr, {}});
         if (auto* table = qobject_cast<TableView*>(w);
             table && takesRowsOutOfView(table, window) && !lookedThrough(scrolled, table))
-            appendRowsOutOfView(entries, table, window, current);
+            appendRowsOutOfView(entries, table, window, startRows, findScrolled(scrolled, table), next);
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.key < b.key; });
@@ -203,6 +273,8 @@ QList<TabEntry> orderedEntries(QWidget* window, QWidget* current, ScrolledTables
 struct StartPoint {
     QWidget* control = nullptr;
     std::optional<TabKey> stood;
+    // Whatever stands where it stood now is passed over too.
+    bool passesOverStood = false;
 };
 
 StartPoint startPointOf(QWidget* window) {
@@ -224,9 +296,10 @@ StartPoint startPointOf(QWidget* window) {
     return {};
 }
 
-// How many of the entries come before `key` in the order.
-qsizetype countBefore(const QList<TabEntry>& entries, const TabKey& key) {
-    return std::count_if(entries.begin(), entries.end(), [&](const TabEntry& e) { return e.key < key; });
+// How many of the entries come before `key` in the order (or stand at it, with `orAt`).
+qsizetype countBefore(const QList<TabEntry>& entries, const TabKey& key, bool orAt) {
+    return std::count_if(entries.begin(), entries.end(),
+                         [&](const TabEntry& e) { return e.key < key || (orAt && e.key == key); });
 }
 
 // The entry Tab (or Shift+Tab) goes to from `start`, round the window, passing over `current`; null
@@ -241,7 +314,8 @@ const TabEntry* entryAfter(const QList<TabEntry>& entries, const StartPoint& sta
     // The steps count from `at`; with no control to start from, from just before where it stood,
     // or before the first entry (Shift+Tab then starts at the last).
     if (at < 0)
-        at = (start.stood ? countBefore(entries, *start.stood) : 0) - (next ? 1 : 0);
+        at = (start.stood ? countBefore(entries, *start.stood, next && start.passesOverStood) : 0) -
+             (next ? 1 : 0);
     for (qsizetype step = 1; step <= count; ++step) {
         const qsizetype index = ((at + (next ? step : -step)) % count + count) % count;
         if (current && entries[index].control == current)
@@ -254,23 +328,31 @@ const TabEntry* entryAfter(const QList<TabEntry>& entries, const StartPoint& sta
 // Brings the control into view in each list that holds it, the innermost first.
 void scrollIntoView(QWidget* control) {
     for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
-        if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(control))
+        if (auto* table = qobject_cast<TableView*>(p); table && table->viewport()->isAncestorOf(control))
+            table->scrollToShowClearOfHeader(control);
+        else if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(control))
             list->scrollToShow(control);
 }
 
 // Gives the focus to the entry after `start` (before it when not `next`), bringing rows out of
 // view into view on the way; false when none takes it. `current`, the control that has the focus,
 // is never the one given it.
-bool focusAfter(QWidget* window, const StartPoint& start, const QWidget* current, bool next,
+bool focusAfter(QWidget* window, StartPoint start, const QWidget* current, bool next,
                 Qt::FocusReason reason) {
     ScrolledTables scrolled;
+    const StartRows startRows = start.control ? rowsHolding(start.control) : StartRows{};
     for (;;) {
-        const QList<TabEntry> entries = orderedEntries(window, start.control, scrolled);
+        const QList<TabEntry> entries = orderedEntries(window, start.control, startRows, scrolled, next);
         const TabEntry* entry = entryAfter(entries, start, current, next);
         if (!entry)
             break;
         if (!entry->control) {
-            bringRowsIntoView(scrolled, *entry, next);
+            // A table of reused cells may hide the start's cell as it scrolls, or give it to
+            // another row: from here on Tab goes on from where the start stood.
+            if (start.control)
+                start = {nullptr, tabKeyOf(start.control, window), true};
+            current = nullptr;
+            bringRowsIntoView(scrolled, *entry, startRows, next);
             continue;
         }
         QWidget* candidate = entry->control;

@@ -588,6 +588,10 @@ void TableView::putAside(QWidget* view) {
 }
 
 void TableView::recycle(TableViewCell* cell) {
+    // Until it is given another row, the cell (and a control in it that had the focus) stands
+    // where its row was.
+    if (!asideTops_.contains(cell))
+        asideTops_[cell] = cell->y() + placedOffset_;
     cell->setHighlighted(false);
     cell->hide();
     cellPool_[cell->reuseIdentifier()].push_back(cell);
@@ -949,6 +953,24 @@ TableView::ContentSpan TableView::placedSpan() {
 TableView::ContentSpan TableView::sectionsSpan() {
     ensureGeometry();
     return {geometry_.tableHeaderHeight(), geometry_.tableFooterTop()};
+}
+
+bool TableView::hasRowsIn(ContentSpan span) {
+    ensureGeometry();
+    return geometry_.rowAt(span.top) || !geometry_.rowsIn(span.top, span.bottom).empty();
+}
+
+void TableView::scrollToShowClearOfHeader(const QWidget* descendant) {
+    scrollToShow(descendant);
+    const auto* cell = qobject_cast<const TableViewCell*>(itemHolding(descendant));
+    const std::optional<IndexPath> path = cell ? indexPathForCell(cell) : std::nullopt;
+    if (style_ != Style::Plain || !path)
+        return;
+    ensureGeometry();
+    const double clearTop = topInset() + geometry_.headerHeight(path->section);
+    const double top = descendant->mapTo(viewport(), QPoint(0, 0)).y();
+    if (top < clearTop)
+        setContentOffset({0, clampedOffset(offsetY_ + top - clearTop)});
 }
 
 void TableView::scrollToContent(double y, ScrollPosition position) {

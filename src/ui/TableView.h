@@ -173,9 +173,11 @@ public:
     ContentSpan placedSpan();
     // The content that holds the sections: below the table header, above the table footer.
     ContentSpan sectionsSpan();
-    // Whether the caller keeps a cell for each row (no cells are registered for reuse), so every
-    // row holds its controls even while it is out of view.
-    bool keepsCellPerRow() const { return cellFactories_.isEmpty(); }
+    // Whether any row lies in the span.
+    bool hasRowsIn(ContentSpan span);
+    // Scrolls `descendant` into view, clear of its section's header where the table keeps that in
+    // view.
+    void scrollToShowClearOfHeader(const QWidget* descendant);
     // Scrolls, as far as the content goes, so that content height `y` shows at the top of the
     // visible area (`Bottom`: at its bottom).
     void scrollToContent(double y, ScrollPosition position);

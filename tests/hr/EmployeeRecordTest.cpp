@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 using test::Driver;
 
 namespace {
@@ -73,6 +75,23 @@ protected:
         Driver::advance(EmployeeTableViewController::stepDelay + 0.1);
     }
     ui::Alert* dialog() const { return screen->familyDialog(); }
+    // The focused control: its row and class in the record (a row's cell may change as the record
+    // scrolls), or the title of a button outside it.
+    QString focusedStop() const {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return QStringLiteral("nothing");
+        for (QWidget* w = focused; w; w = w->parentWidget())
+            if (auto* rowCell = qobject_cast<ui::TableViewCell*>(w))
+                if (auto path = screen->tableView()->indexPathForCell(rowCell))
+                    return QStringLiteral("%1.%2 %3")
+                        .arg(path->section)
+                        .arg(path->row)
+                        .arg(QString::fromLatin1(focused->metaObject()->className()));
+        if (auto* button = qobject_cast<ui::Button*>(focused))
+            return button->title();
+        return QString::fromLatin1(focused->metaObject()->className());
+    }
 
     EmployeeTableViewController* screen = nullptr;
 };
@@ -309,7 +328,50 @@ TEST_F(EmployeeRecordTest, TheMaritalWheelAndTheMembersAreReachedByKeyboard) {
         dialog()->dismiss();
         Driver::advance(0.5);
     }
-    EXPECT_FALSE(driver.tabTo(cell(3, 1)));
+    // The second member's row is no stop: Tab round the whole window never lands in it.
+    for (int step = 0; step < 40; ++step) {
+        driver.press(Qt::Key_Tab);
+        EXPECT_NE(focusedStop().section(QLatin1Char(' '), 0, 0), QStringLiteral("3.1"));
+    }
+}
+
+// At the smallest window the rows scroll away as Tab goes down the record; Tab from "保存" comes
+// round to the first field again, and Shift+Tab goes back through the same stops, each shown.
+TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow) {
+    window->resize(320, 568);
+    Driver::activate(window.get());
+    toggle();
+    auto* save = driver.find<ui::Button>(QStringLiteral("保存"));
+    ASSERT_NE(save, nullptr);
+    const QString first =
+        QStringLiteral("0.0 ") + QString::fromLatin1(ui::TextField::staticMetaObject.className());
+    auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(driver.tabTo(basic->maritalStatusTextField));
+    driver.press(Qt::Key_Escape);
+
+    const auto walk = [&](bool backwards, const QString& until) {
+        QStringList stops;
+        for (int step = 0; step < 40 && (stops.isEmpty() || stops.last() != until); ++step) {
+            driver.press(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+            EXPECT_TRUE(Driver::reachable(QApplication::focusWidget())) << focusedStop().toStdString();
+            stops.append(focusedStop());
+            if (stops.last().startsWith(QLatin1String("0.0")))
+                driver.press(Qt::Key_Escape); // the marital wheel
+        }
+        return stops;
+    };
+    const QString saveStop = QStringLiteral("保存");
+    QStringList down = walk(false, saveStop);
+    ASSERT_EQ(down.value(down.size() - 1), saveStop);
+    EXPECT_TRUE(down.contains(QStringLiteral("3.0 FamilyInfoCell")))
+        << down.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(walk(false, first), QStringList{first});
+
+    QStringList up = walk(true, first);
+    std::reverse(up.begin(), up.end());
+    down.prepend(first);
+    EXPECT_EQ(up, down);
 }
 
 // At the smallest window the marital wheel leaves its field in view above it, whether Tab or a tap

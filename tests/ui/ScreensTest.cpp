@@ -374,23 +374,33 @@ public:
     explicit ListScreen(int rows) : rows_(rows) {}
     ui::TableView* table = nullptr;
     bool rowsTakeTheKeyboard = false;
+    // With the rows taking the keyboard, only every so many of them do.
+    int keyboardRowEvery = 1;
+    bool headed = false;
 
 protected:
     void viewDidLoad() override {
         table = new ui::TableView(ui::TableView::Style::Plain, this);
         table->registerCell("Row", [] { return new ui::TableViewCell; });
+        table->registerHeaderFooterView("Header", [] { return new QWidget; });
         table->setDataSource(this);
         table->setDelegate(this);
         fillSafeArea(table);
     }
     int numberOfRows(ui::TableView&, int) override { return rows_; }
-    ui::TableViewCell* cellForRow(ui::TableView& view, const ui::IndexPath&) override {
+    ui::TableViewCell* cellForRow(ui::TableView& view, const ui::IndexPath& path) override {
         ui::TableViewCell* cell = view.dequeueReusableCell("Row");
-        cell->setSelectableByKeyboard(rowsTakeTheKeyboard);
+        cell->setSelectableByKeyboard(rowsTakeTheKeyboard && path.row % keyboardRowEvery == 0);
         return cell;
     }
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath& path) override {
         return path.row == rows_ - 1 ? 60 : 40;
+    }
+    std::optional<double> heightForHeader(ui::TableView&, int) override {
+        return headed ? std::optional<double>(28) : std::nullopt;
+    }
+    QWidget* viewForHeader(ui::TableView& view, int) override {
+        return headed ? view.dequeueReusableHeaderFooterView("Header") : nullptr;
     }
 
 private:
@@ -581,6 +591,65 @@ TEST_F(ScreensTest, TabBringsEachRowClearOfTheListsBottomInset) {
         EXPECT_GE(shown.top(), 0) << "row " << i;
         EXPECT_LE(shown.bottom() + 1, clearBottom) << "row " << i;
     }
+}
+
+// A long list of reused cells under a section header, scrolled to its middle: Tab from the bar comes
+// round to the first row, and Shift+Tab from there goes back by the bar to the last row, each row
+// shown (clear of the header) and keeping its cell once focused.
+TEST_F(ScreensTest, TabGoesRoundAListOfReusedCellsThroughItsRowsOutOfView) {
+    auto* list = new ListScreen(2000);
+    list->rowsTakeTheKeyboard = true;
+    list->headed = true;
+    list->navigationItem()->setRightItem(ui::BarButtonItem::text(QStringLiteral("保存")));
+    window->setRootViewController(new NavigationController(list));
+    settle();
+    test::Driver driver(window.get());
+    test::Driver::activate(window.get());
+    auto* save = driver.find<ui::Button>(QStringLiteral("保存"));
+    ASSERT_NE(save, nullptr);
+    list->table->setContentOffset({0, 40000});
+    save->setFocus(Qt::TabFocusReason);
+    const auto press = [&](bool backwards) -> std::optional<int> {
+        driver.press(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        auto* cell = qobject_cast<ui::TableViewCell*>(QApplication::focusWidget());
+        if (!cell)
+            return QApplication::focusWidget() == save ? std::optional<int>(-1) : std::nullopt;
+        EXPECT_TRUE(test::Driver::reachable(cell));
+        const auto path = list->table->indexPathForCell(cell);
+        return path ? std::optional<int>(path->row) : std::nullopt;
+    };
+    EXPECT_EQ(press(false), 0);
+    EXPECT_EQ(press(false), 1);
+    EXPECT_EQ(press(true), 0);
+    EXPECT_EQ(press(true), -1);
+    EXPECT_EQ(press(true), 1999);
+    EXPECT_EQ(press(true), 1998);
+    EXPECT_EQ(press(false), 1999);
+    EXPECT_EQ(press(false), -1);
+    EXPECT_EQ(press(false), 0);
+}
+
+// Rows that take the keyboard are pages apart: Tab and Shift+Tab scroll through the rows between,
+// whose cells the list takes back and gives to other rows, and go on from the row they left.
+TEST_F(ScreensTest, TabGoesFromRowToRowPagesApartInAListOfReusedCells) {
+    auto* list = new ListScreen(200);
+    list->rowsTakeTheKeyboard = true;
+    list->keyboardRowEvery = 30;
+    window->setRootViewController(list);
+    settle();
+    test::Driver driver(window.get());
+    test::Driver::activate(window.get());
+    const auto press = [&](bool backwards) -> std::optional<int> {
+        driver.press(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        auto* cell = qobject_cast<ui::TableViewCell*>(QApplication::focusWidget());
+        if (!cell)
+            return std::nullopt;
+        EXPECT_TRUE(test::Driver::reachable(cell));
+        const auto path = list->table->indexPathForCell(cell);
+        return path ? std::optional<int>(path->row) : std::nullopt;
+    };
+    EXPECT_EQ((QList<std::optional<int>>{press(false), press(false), press(false), press(true), press(true)}),
+              (QList<std::optional<int>>{0, 30, 60, 30, 0}));
 }
 
 // A screen presented over its context leaves the one below in sight, but not its controls: Tab
