@@ -483,7 +483,8 @@ void Button::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(outline);
     }
-    FocusMark::paint(p, this, std::max(cornerRadius_, 6.0), contentBox());
+    if (FocusMark::isShown(this))
+        FocusMark::paint(p, this, std::max(cornerRadius_, 6.0), contentBox());
 }
 
 } // namespace ui

@@ -38,8 +38,6 @@ public:
     // The controls that had the focus, the latest first, leaving out those whose screen or overlay
     // is gone or hidden (a screen pushed over it, say).
     QList<Spot> spotsOnShow() const;
-    // Notes where `control` stands now (after Tab scrolled it into view).
-    void note(QWidget* control);
 
     // A text field whose editing ended as a toast, a busy indicator or a lock screen over `view`
     // came gets the focus back once it goes: when nothing in the window has the focus, and the field
@@ -51,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Notes `control`, which has just taken the focus, and where it stands.
+    void note(QWidget* control);
     void giveBackToField();
 
     QWidget* window_;
