@@ -302,18 +302,23 @@ TEST_F(EmployeeRecordTest, DoneOnAnUnturnedMaritalWheelKeepsTheStatusShown) {
     }
 }
 
-// By keyboard alone: in edit mode Tab reaches the marital status and opens its wheel; a member's row
-// takes the focus and Return or Space opens its dialog, as a tap does; a son's row, which opens
-// nothing, takes no focus.
+// By keyboard alone: in edit mode Tab reaches the marital status, which shows its mark and opens
+// its wheel only on Space, keeping the focus once Return closes it; a member's row takes the focus
+// and Return or Space opens its dialog, as a tap does; a son's row, which opens nothing, takes no
+// focus.
 TEST_F(EmployeeRecordTest, TheMaritalWheelAndTheMembersAreReachedByKeyboard) {
     Driver::activate(window.get());
     toggle();
     auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
     ASSERT_NE(basic, nullptr);
     ASSERT_TRUE(driver.tabTo(basic->maritalStatusTextField));
+    EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
+    EXPECT_TRUE(ui::FocusMark::isShown(basic->maritalStatusTextField));
+    driver.press(Qt::Key_Space);
     EXPECT_TRUE(basic->maritalStatusPicker->isVisible());
     driver.press(Qt::Key_Return);
     EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), basic->maritalStatusTextField);
 
     ui::TableViewCell* spouse = cell(3, 0);
     for (const bool backwards : {false, true}) {
@@ -348,7 +353,6 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
     auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
     ASSERT_NE(basic, nullptr);
     ASSERT_TRUE(driver.tabTo(basic->maritalStatusTextField));
-    driver.press(Qt::Key_Escape);
 
     const auto walk = [&](bool backwards, const QString& until) {
         QStringList stops;
@@ -356,8 +360,7 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
             driver.press(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
             EXPECT_TRUE(Driver::reachable(QApplication::focusWidget())) << focusedStop().toStdString();
             stops.append(focusedStop());
-            if (stops.last().startsWith(QLatin1String("0.0")))
-                driver.press(Qt::Key_Escape); // the marital wheel
+            EXPECT_FALSE(basic->maritalStatusPicker->isVisible()) << "Tab opens no wheel";
         }
         return stops;
     };
@@ -374,7 +377,7 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
     EXPECT_EQ(up, down);
 }
 
-// At the smallest window the marital wheel leaves its field in view above it, whether Tab or a tap
+// At the smallest window the marital wheel leaves its field in view above it, whether a key or a tap
 // opened it; once the wheel is gone the record takes back its room.
 TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow) {
     window->resize(320, 568);
@@ -396,8 +399,9 @@ TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow)
                    << ui::Keyboard::instance()->frame().top();
         return Driver::reachable(field);
     };
-    // The first field of the record is the first Tab's.
+    // The first field of the record is the first Tab's; Down opens its wheel.
     ASSERT_TRUE(driver.tabTo(field));
+    driver.press(Qt::Key_Down);
     EXPECT_TRUE(aboveTheWheel()) << "reached by Tab";
     driver.press(Qt::Key_Escape);
     EXPECT_FALSE(basic->maritalStatusPicker->isVisible());

@@ -2,10 +2,13 @@
 #include "ui/Alert.h"
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
+#include "ui/FocusMark.h"
+#include "ui/Keyboard.h"
 #include "ui/LockOverlay.h"
 #include "ui/MainButton.h"
 #include "ui/NavigationController.h"
 #include "ui/OptionPicker.h"
+#include "ui/PickerWheel.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
 #include "ui/Toast.h"
@@ -22,7 +25,7 @@
 namespace {
 
 // A screen read from the top: a field, a button, a second field, a button, and last a month field
-// whose sheet opens as soon as it takes the focus.
+// that hands over to a sheet.
 class KeyboardFocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,18 +69,7 @@ protected:
         return button;
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
-    // Where the last key put the focus: the month field hands it on to its sheet at once, which Esc
-    // closes again.
-    QWidget* landed() const {
-        if (ui::PickerSheet::current()) {
-            driver.press(Qt::Key_Escape);
-            test::Driver::settle();
-            return month;
-        }
-        return focused();
-    }
-    // Tabs to `target` without passing the month field at the foot, whose sheet would take the keys:
-    // backwards from below it, or from nothing focused (after the sheet closed).
+    // Tabs to `target` the short way: backwards from below it, or from nothing focused.
     ::testing::AssertionResult reach(QWidget* target) const {
         const QWidget* from = focused();
         return driver.tabTo(target, !from || from->y() > target->y());
@@ -142,13 +134,6 @@ TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
              test::Driver::advance(1);
          },
          [] {}, tail, send},
-        {"a sheet closed",
-         [&] {
-             ASSERT_TRUE(reach(tail));
-             tab(true);
-             ASSERT_EQ(landed(), month);
-         },
-         [] {}, name, tail},
     };
     ASSERT_TRUE(driver.tabTo(name));
     for (const Case& c : cases) {
@@ -157,7 +142,7 @@ TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
             c.clear();
             ASSERT_EQ(focused(), nullptr);
             tab(next);
-            EXPECT_EQ(landed(), next ? c.next : c.previous);
+            EXPECT_EQ(focused(), next ? c.next : c.previous);
             c.restore();
         }
     }
@@ -260,11 +245,81 @@ TEST_F(KeyboardFocusTest, AFieldGetsTheFocusBackWhenTheBusyIndicatorTheToastOrTh
     }
     ASSERT_TRUE(reach(tail));
     tab(true);
-    ASSERT_EQ(landed(), month);
+    ASSERT_EQ(focused(), month);
+    month->clearFocus();
     ui::BusyIndicator::show(screen, {100, 100});
     ui::BusyIndicator::hide(screen);
     test::Driver::settle();
     EXPECT_EQ(ui::PickerSheet::current(), nullptr) << "the month's sheet stays closed";
+}
+
+// A field filled by a wheel or a sheet takes Tab, either way, as a row with a selection does: it
+// shows its mark and opens nothing. Space, Return or Down opens it, and so does a tap, at once, also
+// on the field Tab left it in. Once it closes, done or cancelled, the field has the focus, and Tab
+// goes on from it.
+TEST_F(KeyboardFocusTest, AFieldFilledByAWheelOrASheetOpensOnAKeyOrATap) {
+    ui::TextField* status = field(600);
+    status->setFilledByPicker(true);
+    auto* wheel = new ui::PickerWheel;
+    wheel->setItems({QStringLiteral("未婚"), QStringLiteral("已婚")});
+    status->setInputView(wheel);
+    auto* done = new ui::Button;
+    done->setTitle(QStringLiteral("完成"));
+    done->setObjectName(ui::Keyboard::accessoryDoneName);
+    done->setFixedHeight(44);
+    done->setRepeatTapGuardExempt(true);
+    done->addAction(screen, QStringLiteral("done"), [status] { status->resignFirstResponder(true); });
+    status->setInputAccessoryView(done);
+    struct Kind {
+        const char* what;
+        ui::TextField* field;
+        std::function<bool()> open;
+        QWidget* next;
+    };
+    const Kind kinds[] = {
+        {"sheet", month, [] { return ui::PickerSheet::current() != nullptr; }, status},
+        {"wheel", status, [&] { return status->isEditing() && wheel->isVisible(); }, name},
+    };
+    const auto close = [&](int key) {
+        driver.press(key);
+        test::Driver::advance(0.5);
+    };
+    for (const Kind& k : kinds) {
+        for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) {
+            SCOPED_TRACE(std::string(k.what) + ", key " + std::to_string(key));
+            ASSERT_TRUE(driver.tabTo(k.field));
+            EXPECT_FALSE(k.open()) << "Tab opens nothing";
+            EXPECT_TRUE(ui::FocusMark::isShown(k.field));
+            driver.press(key);
+            ASSERT_TRUE(k.open());
+            close(key == Qt::Key_Return ? Qt::Key_Return : Qt::Key_Escape);
+            EXPECT_FALSE(k.open());
+            EXPECT_EQ(focused(), k.field);
+            EXPECT_TRUE(ui::FocusMark::isShown(k.field));
+            tab(true);
+            EXPECT_EQ(focused(), k.next);
+            tab(false);
+            EXPECT_EQ(focused(), k.field);
+            EXPECT_FALSE(k.open()) << "Shift+Tab opens nothing";
+            tab(true);
+        }
+        for (const bool tabbedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (tabbedFirst ? ", tapped after Tab" : ", tapped"));
+            if (tabbedFirst) {
+                tab(true);
+                ASSERT_TRUE(driver.tabTo(k.field, true));
+                ASSERT_FALSE(k.open());
+            } else {
+                ASSERT_NE(focused(), k.field);
+            }
+            ASSERT_TRUE(driver.tap(k.field));
+            EXPECT_TRUE(k.open());
+            close(Qt::Key_Escape);
+            EXPECT_FALSE(k.open());
+            EXPECT_EQ(focused(), k.field);
+            EXPECT_FALSE(ui::FocusMark::isShown(k.field)) << "a tap leaves no mark";
+        }
+    }
 }
 
 // Return in the given fields presses the main button as a tap does: not while it is locked, not
