@@ -10,9 +10,9 @@ namespace ui {
 
 // Where Tab goes on from in a window where nothing has the keyboard focus: the control that had it
 // last, as browsers keep a starting point for sequential focus navigation. The focus is cleared in
-// many ways (a button locked while its work runs, a picker field that hands over to its sheet at
-// once, an overlay closed over a text field, a control hidden); Tab then goes on from that control
-// and Shift+Tab back from it, never over from the first field.
+// many ways (a button locked while its work runs, an overlay closed over a text field, a control
+// hidden); Tab then goes on from that control and Shift+Tab back from it, never over from the first
+// field.
 //
 // The window keeps the last few controls that had the focus, the latest first, each with the
 // screen or overlay it was on: an overlay's controls go with it, and Tab then goes on from the

@@ -711,12 +711,17 @@ TEST_F(FamilyDialogByFingerTest, DoneFillsEachWheelAndNoWheelIsLeftBehind) {
     EXPECT_FALSE(ui::Keyboard::firstResponder(window.get()));
     ASSERT_TRUE(noTrap("after 取消"));
 
-    // Tab moves on to the next field, with its own wheel or none; Esc closes a wheel.
+    // Tab moves on to the next field, whose wheel stays closed until Space; Esc closes a wheel.
     ASSERT_TRUE(driver.tap(fields[3]));
     QTest::keyClick(fields[3], Qt::Key_Tab);
     Driver::settle();
-    EXPECT_TRUE(fields[4]->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), fields[4]);
+    EXPECT_FALSE(fields[4]->isEditing());
     ASSERT_TRUE(noTrap("after Tab"));
+    QTest::keyClick(fields[4], Qt::Key_Space);
+    Driver::settle();
+    EXPECT_TRUE(fields[4]->isEditing());
+    ASSERT_TRUE(noTrap("after Space"));
     QTest::keyClick(fields[4], Qt::Key_Escape);
     Driver::settle();
     EXPECT_FALSE(fields[4]->isEditing());
@@ -791,9 +796,12 @@ TEST_F(FamilyDialogByKeyboardTest, AMemberIsAddedWithKeysOnly) {
     driver.press(Qt::Key_Tab);
     driver.typeKeys(QStringLiteral("芳"));
     driver.press(Qt::Key_Tab);
+    EXPECT_FALSE(fields[3]->inputView()->isVisible()) << "Tab opens no wheel";
+    driver.press(Qt::Key_Space);
     ASSERT_TRUE(fields[3]->inputView()->isVisible());
     driver.press(Qt::Key_Down);
     driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_Space);
     ASSERT_TRUE(fields[4]->inputView()->isVisible());
     driver.press(Qt::Key_Up); // the year
     driver.press(Qt::Key_Right);
@@ -813,6 +821,8 @@ TEST_F(FamilyDialogByKeyboardTest, AMemberIsAddedWithKeysOnly) {
     EXPECT_EQ(test::Driver::textOf(focused()), QStringLiteral("取消"));
     driver.press(Qt::Key_Tab);
     EXPECT_EQ(focused(), fields[0]);
+    driver.press(Qt::Key_Down);
+    ASSERT_TRUE(fields[0]->inputView()->isVisible());
     driver.press(Qt::Key_Escape); // closes the wheel only
     EXPECT_EQ(ui::Alert::current(), dialog());
     for (int i = 0; i < 3; ++i)
@@ -846,6 +856,8 @@ TEST_F(FamilyDialogByKeyboardTest, EveryFieldAndTheButtonsStayAboveTheWheelAtThe
     for (int index = 0; index < fields.size(); ++index) {
         const std::string step = "field " + std::to_string(index);
         ASSERT_EQ(focused(), fields[index]) << step;
+        if (fields[index]->inputView() && !fields[index]->isEditing())
+            driver.press(Qt::Key_Space); // Tab left its wheel closed
         EXPECT_TRUE(Driver::reachable(fields[index])) << step;
         EXPECT_TRUE(driver.everyControlReachable(dialog())) << step;
         EXPECT_TRUE(noTrap(step.c_str()));
@@ -858,8 +870,9 @@ TEST_F(FamilyDialogByKeyboardTest, EveryFieldAndTheButtonsStayAboveTheWheelAtThe
     }
 }
 
-// The keyboard alone on a new member's wheel fields: Tab lands on each and opens its wheel, but
-// nothing typed or pasted gets in, before Done or after it; what goes out is what the wheels gave.
+// The keyboard alone on a new member's wheel fields: Tab lands on each, Space opens its wheel, but
+// nothing typed or pasted gets in, before it opens, while it is open or after Done; what goes out
+// is what the wheels gave.
 TEST_F(FamilyDialogByFingerTest, WheelFieldsTakeNothingFromTheKeyboard) {
     cell(3, 0);
     ASSERT_TRUE(driver.tap(
@@ -874,15 +887,22 @@ TEST_F(FamilyDialogByFingerTest, WheelFieldsTakeNothingFromTheKeyboard) {
     for (const auto& [index, filled] : cases) {
         const std::string step = "field " + std::to_string(index);
         ASSERT_TRUE(driver.tabTo(fields[index])) << step;
-        EXPECT_TRUE(fields[index]->inputView()->isVisible()) << step;
-        driver.typeKeys(QStringLiteral("2026/12/1577"));
-        driver.paste(QStringLiteral("配偶xyz"));
-        EXPECT_EQ(fields[index]->text(), QString()) << step;
+        EXPECT_FALSE(fields[index]->inputView()->isVisible()) << step;
+        for (const bool open : {false, true}) {
+            if (open)
+                driver.press(Qt::Key_Space);
+            EXPECT_EQ(fields[index]->inputView()->isVisible(), open) << step;
+            driver.typeKeys(QStringLiteral("2026/12/1577"));
+            driver.paste(QStringLiteral("配偶xyz"));
+            EXPECT_EQ(fields[index]->text(), QString()) << step;
+        }
         ASSERT_TRUE(driver.tap(toolbarOf(index)->doneButton())) << step;
-        ASSERT_TRUE(driver.tabTo(fields[index], true)) << step;
+        ASSERT_EQ(QApplication::focusWidget(), fields[index]) << step;
         driver.typeKeys(QStringLiteral("qq\b\b\b"));
         driver.paste(QStringLiteral("abc"));
         EXPECT_EQ(fields[index]->text(), filled) << step;
+        driver.press(Qt::Key_Return);
+        ASSERT_TRUE(fields[index]->inputView()->isVisible()) << step;
         ASSERT_TRUE(driver.tap(toolbarOf(index)->cancelButton())) << step;
     }
 
