@@ -36,8 +36,10 @@ protected:
             driver.typeKeys(text);
         }
     }
-    // With no Tab or click first: the account, Tab, the password and Return sign in.
-    void signInByKeysAlone(LoginViewController* login, const QString& account) {
+    // With no Tab or click first: the account (after what the field shows, the stored mobile number
+    // once someone signed in), Tab, the password and Return sign in.
+    void signInByKeysAlone(LoginViewController* login) {
+        const QString account = field(login, "mobileTextFiled")->text() + QStringLiteral("zhangwei");
         reply("/main/NotesLogin",
               ok({{"userinfo", QJsonObject{{"token", "t-1"}, {"mobile", "13800138001"}}}}));
         ASSERT_EQ(QApplication::focusWidget(), field(login, "mobileTextFiled"));
@@ -79,7 +81,7 @@ TEST_F(AccountKeyboardTest, TheFirstKeysOnTheSignInScreenGoToTheAccount) {
             settle();
             test::Driver::activate(window.get());
         }
-        ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login, QStringLiteral("zhangwei")));
+        ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login));
     }
 }
 
@@ -96,7 +98,7 @@ TEST_F(AccountKeyboardTest, AfterSigningOutTheFirstKeysGoToTheAccount) {
     settle(1);
     auto* login = qobject_cast<LoginViewController*>(window->topViewController());
     ASSERT_NE(login, nullptr);
-    ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login, QStringLiteral("zhangwei")));
+    ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login));
 }
 
 // The account field has the focus and its editing from the start, so the first click on it only

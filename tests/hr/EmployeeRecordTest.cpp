@@ -231,6 +231,7 @@ TEST_F(EmployeeRecordTest, AMemberAddedKeepsTheUnsavedEditsThatSaveThenSends) {
     driver.press(Qt::Key_Tab);
     driver.typeKeys(QStringLiteral("芳"));
     driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_Space);
     driver.press(Qt::Key_Return); // the gender wheel's first option
     reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("家庭成员新增成功")}});
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));

@@ -263,13 +263,15 @@ TEST_F(KeyboardFocusTest, AFieldFilledByAWheelOrASheetOpensOnAKeyOrATap) {
     auto* wheel = new ui::PickerWheel;
     wheel->setItems({QStringLiteral("未婚"), QStringLiteral("已婚")});
     status->setInputView(wheel);
-    auto* done = new ui::Button;
+    auto* bar = new QWidget;
+    bar->setFixedHeight(44);
+    auto* done = new ui::Button(bar);
     done->setTitle(QStringLiteral("完成"));
     done->setObjectName(ui::Keyboard::accessoryDoneName);
-    done->setFixedHeight(44);
+    done->setGeometry(300, 0, 60, 44);
     done->setRepeatTapGuardExempt(true);
     done->addAction(screen, QStringLiteral("done"), [status] { status->resignFirstResponder(true); });
-    status->setInputAccessoryView(done);
+    status->setInputAccessoryView(bar);
     struct Kind {
         const char* what;
         ui::TextField* field;
