@@ -4,13 +4,20 @@
 #include "ui/RunLoop.h"
 #include "ui/SectionIndexBar.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -41,6 +48,24 @@ void enableUpdates(QWidget* w) {
     for (QObject* child : w->children())
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
             enableUpdates(widget);
+}
+
+// Whether the view, or a widget in it, can take Tab: by its focus policy, or as a control whatever
+// its policy now (a row may make a field editable); shown or not, enabled or not. A list in it is no
+// stop itself.
+bool canHoldTabStop(const QWidget* view) {
+    const auto takesTab = [](const QWidget* w) {
+        if (qobject_cast<const ScrollView*>(w))
+            return false;
+        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus || qobject_cast<const QAbstractButton*>(w) ||
+               qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+               qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSlider*>(w);
+    };
+    if (takesTab(view))
+        return true;
+    const QList<QWidget*> inside = view->findChildren<QWidget*>();
+    return std::any_of(inside.cbegin(), inside.cend(), takesTab);
 }
 
 // Qt switches updates off on the viewport for as long as it delivers a deferred resize to it (as
@@ -219,6 +244,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
     }
     cell->reuseIdentifier_ = identifier;
     cell->ownedByTable_ = true;
+    noteKind(cellKinds_, identifier, cell);
     addToViewport(cell, viewport());
     putAside(cell);
     cell->show();
@@ -243,6 +269,7 @@ QWidget* TableView::dequeueReusableHeaderFooterView(const QString& identifier) {
     QWidget* view = factory ? factory() : new QWidget;
     view->setProperty(kTableOwned, true);
     view->setProperty(kReuseIdentifier, identifier);
+    noteKind(viewKinds_, identifier, view);
     addToViewport(view, viewport());
     putAside(view);
     view->show();
@@ -415,6 +442,7 @@ TableViewCell* TableView::requestCell(const IndexPath& path) {
         qWarning("TableView: no cell for row %d of section %d", path.row, path.section);
         return nullptr;
     }
+    noteHanded(cell);
     adopt(cell);
     return cell;
 }
@@ -515,6 +543,7 @@ void TableView::placeSupplementaryViews(double top, double bottom) {
         shownViews_[key] = view;
         if (!view)
             continue;
+        noteHanded(view);
         adopt(view);
         if (delegate_) {
             if (key.footer)
@@ -935,6 +964,36 @@ QWidget* TableView::footerView(int section) const {
 }
 
 // ---- keyboard order ----
+
+void TableView::noteKind(QHash<QString, bool>& kinds, const QString& identifier, const QWidget* view) {
+    bool& holds = kinds[identifier];
+    holds = holds || canHoldTabStop(view);
+}
+
+void TableView::noteHanded(const QWidget* view) {
+    if (const auto* cell = qobject_cast<const TableViewCell*>(view); cell && cell->ownedByTable_)
+        noteKind(cellKinds_, cell->reuseIdentifier(), cell);
+    else if (!cell && view->property(kTableOwned).toBool())
+        noteKind(viewKinds_, view->property(kReuseIdentifier).toString(), view);
+    else
+        keptViewHanded_ = true;
+}
+
+bool TableView::rowsCanHoldTabStops() {
+    if (keptViewHanded_)
+        return true;
+    // A kind not made yet is made once to be looked at; the pool keeps the cell for a later row.
+    for (auto it = cellFactories_.cbegin(); it != cellFactories_.cend(); ++it)
+        if (!cellKinds_.contains(it.key()))
+            recycle(dequeueReusableCell(it.key()));
+    for (auto it = viewFactories_.cbegin(); it != viewFactories_.cend(); ++it)
+        if (!viewKinds_.contains(it.key()))
+            recycleView(dequeueReusableHeaderFooterView(it.key()));
+    const auto anyHolds = [](const QHash<QString, bool>& kinds) {
+        return std::any_of(kinds.cbegin(), kinds.cend(), [](bool holds) { return holds; });
+    };
+    return anyHolds(cellKinds_) || anyHolds(viewKinds_);
+}
 
 TableView::ContentSpan TableView::placedSpan() {
     ensureGeometry();
