@@ -374,6 +374,32 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
     EXPECT_EQ(up, down);
 }
 
+// At the smallest window, a tap on the row 证件号码 while 个人邮箱 is edited ends that editing and leaves
+// the record where it is: the next Tab goes on from 个人邮箱 to 紧急联络人, not back at the top to the
+// marital status and its wheel.
+TEST_F(EmployeeRecordTest, ATapOnALabelRowLeavesTabGoingOnFromTheFieldAtTheSmallestWindow) {
+    window->resize(320, 568);
+    Driver::activate(window.get());
+    toggle();
+    ASSERT_NE(cell(1, 0), nullptr);
+    auto* basic = qobject_cast<BasicInfoCell*>(screen->tableView()->cellForRow({0, 0}));
+    auto* contact = qobject_cast<ContactInfoCell*>(screen->tableView()->cellForRow({2, 0}));
+    ASSERT_NE(contact, nullptr);
+    ASSERT_TRUE(driver.tap(contact->phoneTextView));
+    driver.press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), contact->emailTextView);
+
+    QWidget* idLabel = driver.find(QStringLiteral("证件号码"));
+    ASSERT_NE(idLabel, nullptr);
+    const QPointF offset = screen->tableView()->contentOffset();
+    ASSERT_TRUE(driver.tap(idLabel));
+    EXPECT_FALSE(contact->emailTextView->isEditing());
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), contact->sosnameTextView) << focusedStop().toStdString();
+    EXPECT_EQ(screen->tableView()->contentOffset(), offset);
+    EXPECT_FALSE(basic && basic->maritalStatusPicker->isVisible());
+}
+
 // At the smallest window the marital wheel leaves its field in view above it, whether Tab or a tap
 // opened it; once the wheel is gone the record takes back its room.
 TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow) {

@@ -947,6 +947,28 @@ qsizetype changedPixels(const QImage& a, const QImage& b) {
                                          << changed << " pixels differ from its look without the focus)";
 }
 
+namespace {
+
+// What holds controls rather than being one: a list or scroll area (a text box aside), a screen.
+bool isContainer(const QWidget* w) {
+    if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return false;
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const ui::ViewController*>(w);
+}
+
+} // namespace
+
+::testing::AssertionResult Driver::focusOnNoContainer(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    QWidget* focused = QApplication::focusWidget();
+    if (!top || !focused || focused == top || focused->window() != top || insideDesktopDialog(focused))
+        return ::testing::AssertionSuccess();
+    if (ui::TabOrder::isStop(focused) && !isContainer(focused))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << describe(focused).toStdString() << " has the keyboard focus, a view that Tab does not stop at";
+}
+
 ::testing::AssertionResult Driver::showsProgress(QWidget* window) const {
     QWidget* top = window ? window : targetWindow();
     if (top && showsProgressIn(top))
@@ -1104,6 +1126,8 @@ void Driver::readScreenOnce(QWidget* top) const {
     settle();
     if (auto unmarked = noFocusMarkShown(top); !unmarked)
         ADD_FAILURE() << "after a tap on " << tapped.toStdString() << ": " << unmarked.message();
+    if (auto uncontained = focusOnNoContainer(top); !uncontained)
+        ADD_FAILURE() << "after a tap on " << tapped.toStdString() << ": " << uncontained.message();
     return ::testing::AssertionSuccess();
 }
 
