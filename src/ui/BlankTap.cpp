@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace ui {
 namespace {
@@ -37,19 +36,20 @@ bool BlankTap::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
         return false;
-    // The press as the window system hands it to the window, before any widget has it and before Qt
-    // gives the focus on it.
-    if (!event->spontaneous() || !window_->windowHandle() || watched != window_->windowHandle())
+    // A press from the window system, as it reaches the widget under the finger (and each widget it
+    // passes on to); Qt has given the focus on it by now.
+    if (!event->spontaneous() || !watched->isWidgetType())
         return false;
-    pressedAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == window_)
+        pressedOn(widget);
     return false;
 }
 
-void BlankTap::pressedAt(QPoint at) {
-    for (QWidget* w = window_->childAt(at); w && w != window_; w = w->parentWidget()) {
-        // Qt gives the focus to the first that takes a click, and gives none once it meets one that
-        // has it.
-        if ((w->isEnabled() && takesClick(w)) || w->isWindow() || hasFocusItself(w))
+void BlankTap::pressedOn(QWidget* widget) {
+    for (QWidget* w = widget; w && w != window_; w = w->parentWidget()) {
+        // Qt gave the focus to the first that takes a click, or none once it met one that has it.
+        if ((w->isEnabled() && takesClick(w)) || hasFocusItself(w))
             return;
         if (qobject_cast<ScrollView*>(w) && w->isEnabled()) {
             window_->setFocus(Qt::MouseFocusReason);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 
 class QWidget;
 
@@ -22,8 +21,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Walks up from what lies under `at` as Qt does to give the focus on a click.
-    void pressedAt(QPoint at);
+    // Walks up from the widget pressed as Qt does to give the focus on a click.
+    void pressedOn(QWidget* widget);
 
     QWidget* window_;
 };

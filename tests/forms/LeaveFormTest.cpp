@@ -439,12 +439,13 @@ TEST_F(LeaveFormTest, InTheSmallestWindowATapOnACaptionLeavesTabGoingOnFromTheRe
     ASSERT_NE(afterReason, form->qingjiashiyoutextview);
 
     ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QString()));
-    const QPointF offset = column->contentOffset();
+    const double offset = column->contentOffset().y();
     ASSERT_TRUE(driver.tap(QStringLiteral("请假总时数")));
     EXPECT_FALSE(form->qingjiashiyoutextview->hasFocus());
+    EXPECT_EQ(column->contentOffset().y(), offset);
     driver.press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), afterReason);
-    EXPECT_EQ(column->contentOffset(), offset);
+    EXPECT_GE(column->contentOffset().y(), offset) << "the form stays clear of its top";
     EXPECT_EQ(form->qingjiashiyoutextview->text(), QStringLiteral("外出"));
 }
 

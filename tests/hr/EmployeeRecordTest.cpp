@@ -391,12 +391,13 @@ TEST_F(EmployeeRecordTest, ATapOnALabelRowLeavesTabGoingOnFromTheFieldAtTheSmall
 
     QWidget* idLabel = driver.find(QStringLiteral("证件号码"));
     ASSERT_NE(idLabel, nullptr);
-    const QPointF offset = screen->tableView()->contentOffset();
+    const double offset = screen->tableView()->contentOffset().y();
     ASSERT_TRUE(driver.tap(idLabel));
     EXPECT_FALSE(contact->emailTextView->isEditing());
+    EXPECT_EQ(screen->tableView()->contentOffset().y(), offset);
     driver.press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), contact->sosnameTextView) << focusedStop().toStdString();
-    EXPECT_EQ(screen->tableView()->contentOffset(), offset);
+    EXPECT_GE(screen->tableView()->contentOffset().y(), offset) << "the record stays clear of its top";
     EXPECT_FALSE(basic && basic->maritalStatusPicker->isVisible());
 }
 

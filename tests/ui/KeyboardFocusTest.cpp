@@ -288,6 +288,8 @@ TEST_F(KeyboardFocusTest, AFieldGetsTheFocusBackWhenTheBusyIndicatorTheToastOrTh
         EXPECT_EQ(focused(), nullptr) << "the field stays where the person left it";
         driver.typeKeys(QStringLiteral("X"));
         EXPECT_EQ(note->text(), QStringLiteral("pw"));
+        tab(true);
+        EXPECT_EQ(focused(), tail) << "Tab goes on from the field";
         note->clear();
     }
     ASSERT_TRUE(reach(tail));
