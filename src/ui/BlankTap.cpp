@@ -47,15 +47,15 @@ bool BlankTap::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BlankTap::pressedOn(QWidget* widget) {
+    bool inList = false;
     for (QWidget* w = widget; w && w != window_; w = w->parentWidget()) {
         // Qt gave the focus to the first that takes a click, or none once it met one that has it.
         if ((w->isEnabled() && takesClick(w)) || hasFocusItself(w))
             return;
-        if (qobject_cast<ScrollView*>(w) && w->isEnabled()) {
-            window_->setFocus(Qt::MouseFocusReason);
-            return;
-        }
+        inList = inList || (qobject_cast<ScrollView*>(w) && w->isEnabled());
     }
+    if (inList)
+        window_->setFocus(Qt::MouseFocusReason);
 }
 
 } // namespace ui
