@@ -146,6 +146,8 @@ private:
 };
 
 ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
+    // A list is no control: a tap on no control in it gives it no focus (see BlankTap).
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -378,7 +378,38 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
     EXPECT_EQ(up, down);
 }
 
+<<<<<<< HEAD
 // At the smallest window the marital wheel leaves its field in view above it, whether a key or a tap
+=======
+// At the smallest window, a tap on the row 证件号码 while 个人邮箱 is edited ends that editing and leaves
+// the record where it is: the next Tab goes on from 个人邮箱 to 紧急联络人, not back at the top to the
+// marital status and its wheel.
+TEST_F(EmployeeRecordTest, ATapOnALabelRowLeavesTabGoingOnFromTheFieldAtTheSmallestWindow) {
+    window->resize(320, 568);
+    Driver::activate(window.get());
+    toggle();
+    ASSERT_NE(cell(1, 0), nullptr);
+    auto* basic = qobject_cast<BasicInfoCell*>(screen->tableView()->cellForRow({0, 0}));
+    auto* contact = qobject_cast<ContactInfoCell*>(screen->tableView()->cellForRow({2, 0}));
+    ASSERT_NE(contact, nullptr);
+    ASSERT_TRUE(driver.tap(contact->phoneTextView));
+    driver.press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), contact->emailTextView);
+
+    QWidget* idLabel = driver.find(QStringLiteral("证件号码"));
+    ASSERT_NE(idLabel, nullptr);
+    const double offset = screen->tableView()->contentOffset().y();
+    ASSERT_TRUE(driver.tap(idLabel));
+    EXPECT_FALSE(contact->emailTextView->isEditing());
+    EXPECT_EQ(screen->tableView()->contentOffset().y(), offset);
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), contact->sosnameTextView) << focusedStop().toStdString();
+    EXPECT_GE(screen->tableView()->contentOffset().y(), offset) << "the record stays clear of its top";
+    EXPECT_FALSE(basic && basic->maritalStatusPicker->isVisible());
+}
+
+// At the smallest window the marital wheel leaves its field in view above it, whether Tab or a tap
+>>>>>>> h1
 // opened it; once the wheel is gone the record takes back its room.
 TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow) {
     window->resize(320, 568);

@@ -91,38 +91,46 @@ protected:
 };
 
 // Wherever the focus was cleared, Tab goes on from the control that had it and Shift+Tab back from
-// it, and from where it stood once it is gone or hidden; never over from the first field.
+// it, and from where it stood once it is gone or hidden; never over from the first field. A locked
+// or hidden control is reached from the far side of the way Tab then goes, so that the control
+// before it cannot stand in for it as the start.
 TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
     QPointer<ui::Button> gone;
     struct Case {
         const char* what;
-        std::function<void()> clear; // brings the focus to a control, then clears it
+        std::function<void(bool next)> clear; // brings the focus to a control, then clears it
         std::function<void()> restore;
         QWidget* next;
         QWidget* previous;
     };
+    // `send` reached by Shift+Tab from `note` when Tab goes on next, by Tab from `name` when back.
+    const auto reachSendFromTheFarSide = [&](bool next) {
+        ASSERT_TRUE(reach(next ? note : name));
+        tab(!next);
+        ASSERT_EQ(focused(), send);
+    };
     const Case cases[] = {
         {"a button locked while its work runs",
-         [&] {
-             ASSERT_TRUE(reach(send));
+         [&](bool next) {
+             reachSendFromTheFarSide(next);
              send->setEnabled(false);
          },
          [&] { send->setEnabled(true); }, note, name},
         {"a control hidden",
-         [&] {
-             ASSERT_TRUE(reach(send));
+         [&](bool next) {
+             reachSendFromTheFarSide(next);
              send->hide();
          },
          [&] { send->show(); }, note, name},
         {"a control gone",
-         [&] {
+         [&](bool) {
              gone = button(QStringLiteral("删除"), 250);
              ASSERT_TRUE(reach(gone));
              delete gone;
          },
          [] {}, note, send},
         {"an alert closed over a field",
-         [&] {
+         [&](bool) {
              ASSERT_TRUE(reach(note));
              auto* alert = new ui::Alert(QStringLiteral("提示"), QStringLiteral("请稍候"));
              alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Cancel);
@@ -139,7 +147,7 @@ TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
     for (const Case& c : cases) {
         for (const bool next : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (next ? ", Tab" : ", Shift+Tab"));
-            c.clear();
+            c.clear(next);
             ASSERT_EQ(focused(), nullptr);
             tab(next);
             EXPECT_EQ(focused(), next ? c.next : c.previous);
@@ -152,18 +160,28 @@ TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
 
 // A screen pushed or presented over a field that had the focus starts its own order: Tab at its
 // first control (the presented one's Shift+Tab at its last), whatever stood where on the screen
-// below. Once it closes, Tab goes on from the field, or from the control of the bar it last went to.
+// below, even where that screen still shows under one presented over its context. Once it closes, Tab goes on
+// from the field, or from the control of the bar it last went to.
 TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
+    enum class Cover { Pushed, Presented, PresentedOverContext };
     ASSERT_TRUE(driver.tabTo(note));
-    for (const bool pushed : {true, false}) {
+    for (const Cover how : {Cover::Pushed, Cover::Presented, Cover::PresentedOverContext}) {
+        const bool pushed = how == Cover::Pushed;
         for (const bool next : {true, false}) {
-            SCOPED_TRACE(std::string(pushed ? "pushed" : "presented") + (next ? ", Tab" : ", Shift+Tab"));
+            SCOPED_TRACE(std::string(pushed ? "pushed"
+                                     : how == Cover::Presented
+                                         ? "presented"
+                                         : "presented over its context, the screen below shown") +
+                         (next ? ", Tab" : ", Shift+Tab"));
             ASSERT_TRUE(reach(note));
             auto* cover = new ui::ViewController;
             if (pushed)
                 stack->push(cover, false);
             else
-                screen->present(cover, ui::PresentationStyle::FullScreen, false);
+                screen->present(cover,
+                                how == Cover::Presented ? ui::PresentationStyle::FullScreen
+                                                        : ui::PresentationStyle::OverContext,
+                                false);
             test::Driver::settle();
             ui::Button* first = button(QStringLiteral("第一"), 100, cover);
             ui::Button* last = button(QStringLiteral("最后"), 600, cover);
@@ -190,7 +208,8 @@ TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
 
 // A field whose editing ended as the work began gets the focus back once the busy indicator, the
 // toast or the lock screen goes, so what is typed next lands there; not when an alert came with
-// the answer, when the person went on to another control, or for a field filled by a wheel.
+// the answer, when the person went on to another control or left the field later by a tap beside
+// it, or for a field filled by a wheel.
 TEST_F(KeyboardFocusTest, AFieldGetsTheFocusBackWhenTheBusyIndicatorTheToastOrTheLockGoes) {
     auto* lock = new ui::LockOverlay(screen);
     struct Case {
@@ -241,6 +260,20 @@ TEST_F(KeyboardFocusTest, AFieldGetsTheFocusBackWhenTheBusyIndicatorTheToastOrTh
         EXPECT_EQ(focused(), nullptr) << "the last control to have the focus was no field";
         tab(true);
         EXPECT_EQ(focused(), note);
+        note->clear();
+
+        // The person ends the editing later, by a tap beside the field while the cover shows.
+        driver.typeKeys(QStringLiteral("pw"));
+        c.cover();
+        test::Driver::settle();
+        ui::Keyboard::endEditing(screen, true);
+        c.uncover();
+        test::Driver::settle();
+        EXPECT_EQ(focused(), nullptr) << "the field stays where the person left it";
+        driver.typeKeys(QStringLiteral("X"));
+        EXPECT_EQ(note->text(), QStringLiteral("pw"));
+        tab(true);
+        EXPECT_EQ(focused(), tail) << "Tab goes on from the field";
         note->clear();
     }
     ASSERT_TRUE(reach(tail));
