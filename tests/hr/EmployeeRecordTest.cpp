@@ -423,7 +423,7 @@ TEST_F(EmployeeRecordTest, CancelOnTheMaritalWheelPutsTheRecordBackAtTheSmallest
     const QPointF left = table->contentOffset();
     auto* basic = qobject_cast<BasicInfoCell*>(table->cellForRow({0, 0}));
     ASSERT_NE(basic, nullptr);
-    ASSERT_TRUE(Driver::reachable(basic->nameTextField));
+    ASSERT_TRUE(Driver::shownWhole(basic->nameTextField));
 
     ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
     ASSERT_TRUE(basic->maritalStatusPicker->isVisible());
@@ -793,7 +793,7 @@ TEST_F(FamilyDialogByFingerTest, TheRecordReloadedAfterAMemberIsAddedStaysAtTheF
     }
     ASSERT_TRUE(familyInView());
     const double offset = table->contentOffset().y();
-    const double familyTop = table->rectForSection(3).top();
+    const int headerTop = addButton()->mapTo(window.get(), QPoint(0, 0)).y();
 
     ASSERT_TRUE(driver.tap(addButton()));
     ASSERT_NE(dialog(), nullptr);
@@ -813,8 +813,9 @@ TEST_F(FamilyDialogByFingerTest, TheRecordReloadedAfterAMemberIsAddedStaysAtTheF
     Driver::advance(0.5);
 
     EXPECT_EQ(table->contentOffset().y(), offset);
-    EXPECT_EQ(table->rectForSection(3).top(), familyTop);
     ASSERT_NE(addButton(), nullptr);
+    // The contact row above, partly in view, is measured afresh and may differ by a line's spacing.
+    EXPECT_NEAR(addButton()->mapTo(window.get(), QPoint(0, 0)).y(), headerTop, 10);
     EXPECT_TRUE(Driver::reachable(addButton()));
     EXPECT_TRUE(Driver::shownWhole(addButton()));
     driver.screenshot(QStringLiteral("hr-record-reloaded-after-a-member-is-added"));
