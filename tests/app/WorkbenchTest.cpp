@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QSpontaneKeyEvent>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
