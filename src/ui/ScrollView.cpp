@@ -192,6 +192,7 @@ void ScrollView::setAxisOffset(double offset) {
 }
 
 void ScrollView::applyOffset(double offset) {
+    offsetBeforeClamp_.reset();
     if (offset == axisOffset())
         return;
     setAxisOffset(offset);
@@ -200,9 +201,17 @@ void ScrollView::applyOffset(double offset) {
 }
 
 bool ScrollView::clampToContent() {
-    if (dragging_ || offsetAnimation_ || axisOffset() <= maxOffset())
+    if (dragging_ || offsetAnimation_)
         return false;
-    setAxisOffset(maxOffset());
+    const double left = offsetBeforeClamp_.value_or(axisOffset());
+    const double fitted = std::min(left, maxOffset());
+    if (fitted == axisOffset())
+        return false;
+    if (fitted == left)
+        offsetBeforeClamp_.reset();
+    else
+        offsetBeforeClamp_ = left;
+    setAxisOffset(fitted);
     return true;
 }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -291,22 +292,40 @@ bool TableView::isUnmeasured(const IndexPath& path) const {
            unmeasured_[path.section][path.row];
 }
 
-double TableView::heightOfRow(const IndexPath& path) {
+double TableView::heightOfRow(const IndexPath& path, std::optional<double> measuredBefore) {
     double height = rowHeight_;
     if (delegate_)
         height = delegate_->heightForRow(*this, path).value_or(rowHeight_);
     if (height >= 0)
         return height;
     unmeasured_[path.section][path.row] = 1;
+    if (measuredBefore)
+        return *measuredBefore;
     double estimate = estimatedRowHeight_ > 0 ? estimatedRowHeight_ : 44;
     if (delegate_)
         estimate = delegate_->estimatedHeightForRow(*this, path).value_or(estimate);
     return std::max(0.0, estimate);
 }
 
+std::optional<double> TableView::measuredHeight(const IndexPath& path) const {
+    if (!geometry_.contains(path) || isUnmeasured(path))
+        return std::nullopt;
+    return geometry_.rowHeight(path);
+}
+
 void TableView::rebuildGeometry() {
+    // After a reload a row keeps the height it was measured at as its estimate until it shows
+    // again, so that the rows above the view keep their places and the list stays where it was.
+    const bool keepHeights = std::exchange(reloadKeepsHeights_, false);
     const int sectionCount = dataSource_ ? std::max(0, dataSource_->numberOfSections(*this)) : 0;
     std::vector<TableGeometry::Section> sections(sectionCount);
+    std::vector<std::vector<std::optional<double>>> measured(sectionCount);
+    for (int s = 0; s < sectionCount; ++s) {
+        const int rows = std::max(0, dataSource_->numberOfRows(*this, s));
+        measured[s].resize(rows);
+        for (int r = 0; keepHeights && r < rows; ++r)
+            measured[s][r] = measuredHeight({s, r});
+    }
     unmeasured_.assign(sectionCount, {});
     for (int s = 0; s < sectionCount; ++s) {
         auto& section = sections[s];
@@ -318,11 +337,11 @@ void TableView::rebuildGeometry() {
         }
         section.header = std::max(0.0, section.header);
         section.footer = std::max(0.0, section.footer);
-        const int rows = std::max(0, dataSource_->numberOfRows(*this, s));
+        const int rows = int(measured[s].size());
         section.rows.resize(rows);
         unmeasured_[s].assign(rows, 0);
         for (int r = 0; r < rows; ++r)
-            section.rows[r] = heightOfRow({s, r});
+            section.rows[r] = heightOfRow({s, r}, measured[s][r]);
     }
     geometry_.reset(std::move(sections));
     geometry_.setTableHeaderHeight(tableHeader_ ? tableHeader_->height() : 0);
@@ -665,6 +684,7 @@ void TableView::reloadData() {
     highlighted_.reset();
     pressedRow_.reset();
     geometryValid_ = false;
+    reloadKeepsHeights_ = true;
     reloadSectionIndex();
     layoutContent();
 }
@@ -690,6 +710,7 @@ void TableView::reloadSections(const QList<int>& sections, RowAnimation) {
         }
     }
     geometryValid_ = false;
+    reloadKeepsHeights_ = true;
     layoutContent();
 }
 
@@ -703,6 +724,7 @@ void TableView::reloadRows(const QList<IndexPath>& rows, RowAnimation) {
         shownCells_.erase(it);
     }
     geometryValid_ = false;
+    reloadKeepsHeights_ = true;
     layoutContent();
 }
 

@@ -234,7 +234,9 @@ private:
     // Geometry
     void rebuildGeometry();
     void ensureGeometry();
-    double heightOfRow(const IndexPath& path);
+    // `measuredBefore`: the height the row had before a reload, its estimate while unmeasured.
+    double heightOfRow(const IndexPath& path, std::optional<double> measuredBefore);
+    std::optional<double> measuredHeight(const IndexPath& path) const;
 
     // Layout
     void scheduleLayout();
@@ -291,6 +293,7 @@ private:
     TableGeometry geometry_;
     bool geometryValid_ = false;
     std::vector<std::vector<char>> unmeasured_; // per row: automatic height not measured yet
+    bool reloadKeepsHeights_ = false;
     bool layoutScheduled_ = false;
     bool inLayout_ = false;
 

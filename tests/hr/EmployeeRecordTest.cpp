@@ -447,6 +447,38 @@ TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow)
     EXPECT_EQ(table->contentInset().bottom(), inset);
 }
 
+// The wheel scrolls the record to keep its field above it; 取消 gives the record back as the person
+// left it: the 姓名 row whole below the section's header, and no room left at the foot for a wheel
+// that has gone.
+TEST_F(EmployeeRecordTest, CancelOnTheMaritalWheelPutsTheRecordBackAtTheSmallestWindow) {
+    window->resize(320, 568);
+    ASSERT_EQ(window->size(), QSize(320, 568));
+    toggle();
+    ui::TableView* table = screen->tableView();
+    const double inset = table->contentInset().bottom();
+    const QPointF left = table->contentOffset();
+    auto* basic = qobject_cast<BasicInfoCell*>(table->cellForRow({0, 0}));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(Driver::shownWhole(basic->nameTextField));
+
+    ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
+    ASSERT_TRUE(basic->maritalStatusPicker->isVisible());
+    ASSERT_NE(table->contentOffset(), left) << "the wheel needs the record scrolled at this size";
+    EXPECT_GT(table->contentInset().bottom(), inset);
+    ASSERT_TRUE(driver.tap(basic->toolbar->cancelButton()));
+    Driver::advance(0.5);
+    ASSERT_FALSE(basic->maritalStatusPicker->isVisible());
+
+    EXPECT_EQ(table->contentInset().bottom(), inset) << "the inset the wheel added stays";
+    EXPECT_EQ(table->contentOffset(), left);
+    const QWidget* header = table->headerView(0);
+    ASSERT_NE(header, nullptr);
+    const int nameTop = basic->nameTextField->mapTo(table->viewport(), QPoint(0, 0)).y();
+    EXPECT_GE(nameTop, header->geometry().bottom() + 1) << "姓名 lies under the header";
+    EXPECT_TRUE(Driver::shownWhole(basic->nameTextField));
+    driver.screenshot(QStringLiteral("hr-record-after-cancel-on-the-marital-wheel"));
+}
+
 TEST_F(EmployeeRecordTest, ATapBesideTheFieldsClosesTheWheelAndTheKeyboard) {
     toggle();
     auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
@@ -780,6 +812,54 @@ TEST_F(FamilyDialogByFingerTest, DoneFillsEachWheelAndNoWheelIsLeftBehind) {
     EXPECT_EQ(body.value("zalive").toString(), QStringLiteral("存"));
     EXPECT_EQ(alertMessage(), QStringLiteral("新增成功"));
     EXPECT_FALSE(ui::Keyboard::instance()->isVisible());
+}
+
+// A member added reloads the record, which stays where the person had scrolled it: at the family
+// section, not back at the sections above.
+TEST_F(FamilyDialogByFingerTest, TheRecordReloadedAfterAMemberIsAddedStaysAtTheFamilySection) {
+    window->resize(320, 568);
+    toggle();
+    ui::TableView* table = screen->tableView();
+    const auto addButton = [table]() -> ui::Button* {
+        QWidget* header = table->headerView(3);
+        return header ? header->findChild<ui::Button*>(QStringLiteral("addFamilyMember")) : nullptr;
+    };
+    const auto familyInView = [&] {
+        return addButton() && Driver::reachable(addButton()) &&
+               table->rectForSection(3).top() - table->contentOffset().y() < table->height() / 2;
+    };
+    for (int drags = 0; drags < 12 && !familyInView(); ++drags) {
+        ASSERT_TRUE(driver.drag(table, {0, -120}));
+        Driver::advance(1);
+    }
+    ASSERT_TRUE(familyInView());
+    const double offset = table->contentOffset().y();
+    const int headerTop = addButton()->mapTo(window.get(), QPoint(0, 0)).y();
+
+    ASSERT_TRUE(driver.tap(addButton()));
+    ASSERT_NE(dialog(), nullptr);
+    const QList<ui::TextField*> fields = dialog()->textFields();
+    for (int wheel : {0, 3}) {
+        ASSERT_TRUE(driver.tap(fields[wheel]));
+        ASSERT_TRUE(driver.tap(toolbarOf(wheel)->doneButton()));
+    }
+    ASSERT_TRUE(driver.type(fields[1], QStringLiteral("王")));
+    ASSERT_TRUE(driver.type(fields[2], QStringLiteral("芳")));
+    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("家庭成员新增成功")}});
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    waitForReplies(2);
+    EXPECT_EQ(alertMessage(), QStringLiteral("家庭成员新增成功"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    waitForReplies(3);
+    Driver::advance(0.5);
+
+    EXPECT_EQ(table->contentOffset().y(), offset);
+    ASSERT_NE(addButton(), nullptr);
+    // The contact row above, partly in view, is measured afresh and may differ by a line's spacing.
+    EXPECT_NEAR(addButton()->mapTo(window.get(), QPoint(0, 0)).y(), headerTop, 10);
+    EXPECT_TRUE(Driver::reachable(addButton()));
+    EXPECT_TRUE(Driver::shownWhole(addButton()));
+    driver.screenshot(QStringLiteral("hr-record-reloaded-after-a-member-is-added"));
 }
 
 // The family dialog by the keyboard alone: the arrows turn a field's wheel, Return fills it as 完成
