@@ -378,9 +378,6 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
     EXPECT_EQ(up, down);
 }
 
-<<<<<<< HEAD
-// At the smallest window the marital wheel leaves its field in view above it, whether a key or a tap
-=======
 // At the smallest window, a tap on the row 证件号码 while 个人邮箱 is edited ends that editing and leaves
 // the record where it is: the next Tab goes on from 个人邮箱 to 紧急联络人, not back at the top to the
 // marital status and its wheel.
@@ -408,8 +405,7 @@ TEST_F(EmployeeRecordTest, ATapOnALabelRowLeavesTabGoingOnFromTheFieldAtTheSmall
     EXPECT_FALSE(basic && basic->maritalStatusPicker->isVisible());
 }
 
-// At the smallest window the marital wheel leaves its field in view above it, whether Tab or a tap
->>>>>>> h1
+// At the smallest window the marital wheel leaves its field in view above it, whether a key or a tap
 // opened it; once the wheel is gone the record takes back its room.
 TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow) {
     window->resize(320, 568);
