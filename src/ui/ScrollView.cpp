@@ -203,11 +203,18 @@ void ScrollView::applyOffset(double offset) {
 bool ScrollView::clampToContent() {
     if (dragging_ || offsetAnimation_)
         return false;
+    // Only a clamp for lack of room (the view grew, or its bottom inset shrank) is undone later:
+    // content that shrank leaves the offset where the clamp put it.
+    const double room = contentsRect().height() - adjustedContentInset().bottom();
+    const bool roomGrew = lastRoom_ && room > *lastRoom_;
+    lastRoom_ = room;
     const double left = offsetBeforeClamp_.value_or(axisOffset());
     const double fitted = std::min(left, maxOffset());
     if (fitted == axisOffset())
         return false;
-    if (fitted == left)
+    if (fitted < axisOffset() && !roomGrew)
+        offsetBeforeClamp_.reset();
+    else if (fitted == left)
         offsetBeforeClamp_.reset();
     else
         offsetBeforeClamp_ = left;

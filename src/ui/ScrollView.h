@@ -122,8 +122,9 @@ protected:
     double clampedOffset(double offset);
     void applyOffset(double offset);
     // An offset past the end of content that shrank (or of a view that grew) comes back to it,
-    // unless a finger or an animation moves it; once the content or the room allows again, it goes
-    // back to where it was left, as long as nothing else has moved it. True when the offset changed.
+    // unless a finger or an animation moves it; after a clamp for lack of room, it goes back to
+    // where it was left once the room allows again, as long as nothing else has moved it. True when
+    // the offset changed.
     bool clampToContent();
     void reportScroll();
     void send(ScrollEvent event, bool willDecelerate = false);
@@ -184,6 +185,8 @@ private:
     QPointer<ScrollView> fingerTaker_;
     // Where the offset was left before a clamp moved it, until it is back there or moved otherwise.
     std::optional<double> offsetBeforeClamp_;
+    // The height left for the content at the last clamp check.
+    std::optional<double> lastRoom_;
 };
 
 } // namespace ui
