@@ -162,6 +162,7 @@ TEST_F(PowerWalkTest, ACutOrderIsHandledDeviceByDeviceWithItsPadlockAndThenSigne
     auto* container = show(new QieSongdianViewController);
     auto* cuts = qobject_cast<QiedianViewController*>(container->viewControllers().at(0));
     ASSERT_TRUE(waitUntil([&] { return orderCard(cuts, "QSD-2026-1201") != nullptr; }));
+    Driver::advance(1); // the list's refresh header has gone back
     driver.screenshot("power-walk-1-list");
 
     // Device 1: scanned, padlock scanned, opened and closed, photographed, filed.
