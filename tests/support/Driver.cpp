@@ -922,8 +922,10 @@ QImage surroundingLookOf(QWidget* w, bool focused) {
     const qsizetype changed = changedPixels(with, without);
     if (changed >= focused->width() + focused->height())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the focus is on " << name << ", which shows no mark (" << changed
-                                         << " changed pixels, less than a line along half its outline)";
+    return ::testing::AssertionFailure()
+           << "the focus is on " << name << ", which shows no mark (" << changed
+           << " changed pixels, less than a line along half its outline"
+           << (keyboardInUse ? "" : "; the keyboard is not in use there") << ")";
 }
 
 Driver::TabPress::TabPress(QWidget* window, const char* key)
