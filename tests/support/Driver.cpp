@@ -891,8 +891,11 @@ QImage surroundingsOf(QWidget* w) {
     return top->grab(around & top->rect()).toImage();
 }
 
-// Like lookOf(), the window's pixels over the control and around it.
+// Like lookOf(), the window's pixels over the control and around it; a control out of view (Tab
+// scrolls it in first) by its own pixels.
 QImage surroundingLookOf(QWidget* w, bool focused) {
+    if (!Driver::shownWhole(w))
+        return lookOf(w, focused);
     ui::FocusMark::setKeyboardInUse(w, true);
     (focused ? w : w->window())->setFocus(Qt::PopupFocusReason);
     return surroundingsOf(w);
