@@ -269,7 +269,7 @@ protected:
     void checkCamera(const QString& name) {
         ui::ViewController* screen = workbench->topViewController();
         auto* row = screen->findChild<formkit::ImageCell*>();
-        if (!row || !row->isVisibleTo(screen) || !row->rightButton)
+        if (!row || !row->isVisibleTo(screen) || !row->rightButton || !row->rightButton->isVisibleTo(screen))
             return;
         for (QWidget* w = row->parentWidget(); w; w = w->parentWidget())
             if (auto* list = qobject_cast<ui::TableView*>(w)) {

@@ -955,9 +955,11 @@ Driver::TabPress::~TabPress() {
     return faultsAmong(top, false, "controls that show no focus:\n", [](QWidget*, QWidget* w) {
         if (!takesTabFocus(w))
             return QString();
-        const QImage without = surroundingLookOf(w, false);
-        const QImage with = surroundingLookOf(w, true);
-        const qsizetype changed = changedPixels(without, with);
+        // Its own pixels, or, for a ring drawn outside its edge, those around it.
+        qsizetype changed = changedPixels(lookOf(w, false), lookOf(w, true));
+        if (changed < w->width() + w->height())
+            changed =
+                std::max(changed, changedPixels(surroundingLookOf(w, false), surroundingLookOf(w, true)));
         if (changed >= w->width() + w->height())
             return QString();
         return describe(w) + QString(" shows the keyboard focus with %1 changed pixels, less than a line "
