@@ -1,5 +1,5 @@
 // Grouping and searching the address book by pinyin, and opening the agent picker from its kept
-// copy, with a generated directory of 20,000 people.
+// copy, with a generated directory of 20,000 people; one Tab past the picker's list of 2,000.
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_approvers
 
 #include "StaffDirectory.h"
@@ -7,8 +7,13 @@
 #include "approvers/AgentKYPViewController.h"
 #include "approvers/PinyinIndex.h"
 #include "core/ApiRequest.h"
+#include "ui/NavigationController.h"
 #include "ui/RecordCache.h"
+#include "ui/SearchBar.h"
+#include "ui/TabOrder.h"
 #include "ui/TableView.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -122,6 +127,63 @@ void BM_OpenCachedAddressBook(benchmark::State& state) {
     ui::RecordCache::setRootFolder({});
 }
 BENCHMARK(BM_OpenCachedAddressBook)->Unit(benchmark::kMillisecond);
+
+// The agent picker over a kept directory of 2,000 people, shown in a window.
+class ShownAgentPicker {
+public:
+    ShownAgentPicker() {
+        ui::RecordCache::setRootFolder(folder_.path());
+        setBaseURL(QStringLiteral("http://127.0.0.1:9/NotesAPI"));
+        auto cache = ui::RecordCache::create(AgentKYPViewController::cacheName, baseURL());
+        cache->write(AgentKYPViewController::cacheKey,
+                     QJsonDocument(devserver::staffDirectory(2000)).toJson(QJsonDocument::Compact));
+        picker_ = new AgentKYPViewController;
+        window_.setRootViewController(new ui::NavigationController(picker_));
+        window_.show();
+        window_.activateWindow();
+        QApplication::setActiveWindow(&window_);
+        QApplication::processEvents();
+        picker_->tableView()->layoutIfNeeded();
+    }
+    ~ShownAgentPicker() { ui::RecordCache::setRootFolder({}); }
+    QWidget* window() { return &window_; }
+    QWidget* searchField() const { return picker_->searchBar()->textField(); }
+    QWidget* screen() const { return picker_; }
+
+private:
+    QTemporaryDir folder_;
+    ui::Window window_;
+    AgentKYPViewController* picker_ = nullptr;
+};
+
+// One Tab from the screen's last control above the list (the banner of picked names) past the list
+// to the navigation bar, or Shift+Tab back.
+void BM_TabPastAddressBook(benchmark::State& state, bool next) {
+    ShownAgentPicker shown;
+    QWidget* beforeList = shown.searchField();
+    beforeList->setFocus(Qt::TabFocusReason);
+    QWidget* afterList = nullptr;
+    for (int step = 0; step < 4 && !afterList; ++step) {
+        ui::TabOrder::move(shown.window(), true);
+        QWidget* reached = QApplication::focusWidget();
+        if (reached && shown.screen()->isAncestorOf(reached))
+            beforeList = reached;
+        else
+            afterList = reached;
+    }
+    QWidget* from = next ? beforeList : afterList;
+    QWidget* to = next ? afterList : beforeList;
+    for (auto _ : state) {
+        state.PauseTiming();
+        from->setFocus(Qt::OtherFocusReason);
+        state.ResumeTiming();
+        ui::TabOrder::move(shown.window(), next);
+    }
+    if (!to || QApplication::focusWidget() != to)
+        state.SkipWithError("Tab did not step past the list");
+}
+BENCHMARK_CAPTURE(BM_TabPastAddressBook, tab, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TabPastAddressBook, shift_tab, false)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

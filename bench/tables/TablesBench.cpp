@@ -1,17 +1,22 @@
-// Table view against the floor Qt sets: the same rows in a QListView over a QStringListModel.
+// Table view against the floor Qt sets: the same rows in a QListView over a QStringListModel; and
+// what one Tab costs past a long list and through a long form.
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/bench_tables
 
+#include "ui/TabOrder.h"
 #include "ui/TableView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -131,8 +136,8 @@ BENCHMARK(ListViewScroll20k)->Unit(benchmark::kMillisecond);
 // Mode (a): a form of 40 rows, each owning its cell with a title and a text field.
 struct FormRows : ui::TableViewDataSource {
     std::vector<std::unique_ptr<ui::TableViewCell>> cells;
-    FormRows() {
-        for (int i = 0; i < kFormRows; ++i) {
+    explicit FormRows(int count = kFormRows) {
+        for (int i = 0; i < count; ++i) {
             auto cell = std::make_unique<ui::TableViewCell>();
             auto* layout = new QHBoxLayout(cell->contentView());
             layout->addWidget(new QLabel(QStringLiteral("栏位 %1").arg(i)));
@@ -140,7 +145,7 @@ struct FormRows : ui::TableViewDataSource {
             cells.push_back(std::move(cell));
         }
     }
-    int numberOfRows(ui::TableView&, int) override { return kFormRows; }
+    int numberOfRows(ui::TableView&, int) override { return int(cells.size()); }
     ui::TableViewCell* cellForRow(ui::TableView&, const ui::IndexPath& p) override {
         return cells[p.row].get();
     }
@@ -168,6 +173,100 @@ void ListViewFirstPaint40(benchmark::State& state) {
     }
 }
 BENCHMARK(ListViewFirstPaint40)->Unit(benchmark::kMillisecond);
+
+// A window with a field above a list and a button below it, for Tab.
+struct TabWindow {
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+    ui::TableView* table = new ui::TableView(ui::TableView::Style::Plain, &window);
+    QPushButton* button = new QPushButton(QStringLiteral("确定"), &window);
+
+    explicit TabWindow(ui::TableViewDataSource& rows) {
+        window.resize(kWidth, kHeight);
+        field->setGeometry(0, 0, kWidth, 44);
+        table->setGeometry(0, 44, kWidth, kHeight - 88);
+        button->setGeometry(0, kHeight - 44, kWidth, 44);
+        table->setDataSource(&rows);
+    }
+    void show() {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        table->layoutIfNeeded();
+    }
+};
+
+constexpr int kLabelRows = 2000;
+
+// A row of three labels, reused.
+class ThreeLabelCell : public ui::TableViewCell {
+public:
+    ThreeLabelCell() {
+        auto* layout = new QHBoxLayout(contentView());
+        for (QLabel*& label : labels) {
+            label = new QLabel;
+            layout->addWidget(label);
+        }
+    }
+    QLabel* labels[3] = {};
+};
+
+struct LabelRows : ui::TableViewDataSource {
+    QStringList texts = rowTexts(kLabelRows);
+    int requested = 0;
+    int numberOfRows(ui::TableView&, int) override { return kLabelRows; }
+    ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath& p) override {
+        ++requested;
+        auto* cell = static_cast<ThreeLabelCell*>(table.dequeueReusableCell("Labels"));
+        cell->labels[0]->setText(texts[p.row]);
+        cell->labels[1]->setText(QString::number(p.row));
+        cell->labels[2]->setText(QStringLiteral("在职"));
+        return cell;
+    }
+};
+
+// One Tab from the field past a list of 2,000 rows of labels to the button (Shift+Tab back).
+void TabPastList2000(benchmark::State& state, bool next) {
+    LabelRows rows;
+    TabWindow shown(rows);
+    shown.table->registerCell("Labels", [] { return new ThreeLabelCell; });
+    shown.show();
+    QWidget* from = next ? static_cast<QWidget*>(shown.field) : shown.button;
+    QWidget* to = next ? static_cast<QWidget*>(shown.button) : shown.field;
+    const int requestedBefore = rows.requested;
+    for (auto _ : state) {
+        state.PauseTiming();
+        from->setFocus(Qt::OtherFocusReason);
+        state.ResumeTiming();
+        ui::TabOrder::move(&shown.window, next);
+    }
+    state.counters["rows_asked_per_tab"] =
+        double(rows.requested - requestedBefore) / double(state.iterations());
+    if (QApplication::focusWidget() != to)
+        state.SkipWithError("Tab did not step past the list");
+}
+BENCHMARK_CAPTURE(TabPastList2000, tab, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TabPastList2000, shift_tab, false)->Unit(benchmark::kMicrosecond);
+
+// A form of 600 rows, each keeping its cell with a title and a field: Tab goes round it all, from
+// field to field, past the foot to the button and over to the top again; the time is per Tab, with
+// the slowest Tab beside it.
+void TabThroughForm600(benchmark::State& state) {
+    FormRows rows(600);
+    TabWindow shown(rows);
+    shown.show();
+    shown.field->setFocus(Qt::OtherFocusReason);
+    QElapsedTimer timer;
+    qint64 slowest = 0;
+    for (auto _ : state) {
+        timer.start();
+        ui::TabOrder::move(&shown.window, true);
+        slowest = std::max(slowest, timer.nsecsElapsed());
+    }
+    state.counters["slowest_tab_us"] = double(slowest) / 1000;
+}
+BENCHMARK(TabThroughForm600)->Unit(benchmark::kMicrosecond)->Iterations(3 * 602);
 
 } // namespace
 

@@ -30,6 +30,7 @@ void BusyIndicator::show(QWidget* view, QPoint centre) {
     spinner->startAnimating();
     box->show();
     box->raise();
+    FocusStart::coverCame(view);
 }
 
 void BusyIndicator::hide(QWidget* view) {

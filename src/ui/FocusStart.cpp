@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
@@ -48,8 +50,20 @@ FocusStart* FocusStart::of(const QWidget* window) {
 }
 
 bool FocusStart::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusIn)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
+    // The popup reason moves the focus for a moment without ending or beginning any editing; the
+    // window's going inactive ends none either.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (type == QEvent::FocusOut) {
+        // Only the last control noted, known to be a control of this window, is read.
+        QWidget* last = spots_.isEmpty() ? nullptr : spots_.first().control.data();
+        if (last && watched == last && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason && isTypedField(last))
+            fieldLeft(last);
+        return false;
+    }
     // The widget taking the focus is the application's focus widget by now. Anything else taking
     // it (an item inside a web page, one maybe still being made) is not read.
     QWidget* control = QApplication::focusWidget();
@@ -57,10 +71,14 @@ bool FocusStart::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // The control Qt focuses when the window is first activated is the first one made, which no
     // person chose; the focus that comes back on a later activation was noted when it first came.
-    if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason)
         return false;
-    if (control != window_ && control->window() == window_)
+    if (control != window_ && control->window() == window_) {
+        // The person went on to a control: no field is given back any more.
+        if (reason != Qt::PopupFocusReason)
+            fieldToGiveBack_ = nullptr;
         note(control);
+    }
     return false;
 }
 
@@ -79,6 +97,34 @@ QList<FocusStart::Spot> FocusStart::spotsOnShow() const {
     return shown;
 }
 
+void FocusStart::fieldLeft(QWidget* field) {
+    fieldLeftThisTurn_ = field;
+    if (coveredThisTurn_)
+        fieldToGiveBack_ = field;
+    forgetTurnLater();
+}
+
+void FocusStart::coverCame(const QWidget* view) {
+    if (FocusStart* start = view ? of(view->window()) : nullptr)
+        start->covered();
+}
+
+void FocusStart::covered() {
+    coveredThisTurn_ = true;
+    if (fieldLeftThisTurn_)
+        fieldToGiveBack_ = fieldLeftThisTurn_;
+    forgetTurnLater();
+}
+
+void FocusStart::forgetTurnLater() {
+    RunLoop::post(
+        [this] {
+            fieldLeftThisTurn_ = nullptr;
+            coveredThisTurn_ = false;
+        },
+        this);
+}
+
 void FocusStart::returnToField(const QWidget* view) {
     FocusStart* start = view ? of(view->window()) : nullptr;
     if (!start)
@@ -89,10 +135,11 @@ void FocusStart::returnToField(const QWidget* view) {
 }
 
 void FocusStart::giveBackToField() {
+    QWidget* field = std::exchange(fieldToGiveBack_, nullptr);
     if (const QWidget* focused = QApplication::focusWidget(); focused && focused->window() == window_)
         return;
-    QWidget* field = spots_.isEmpty() ? nullptr : spots_.first().control.data();
-    if (field && isTypedField(field) && TabOrder::isStop(field))
+    const QWidget* last = spots_.isEmpty() ? nullptr : spots_.first().control.data();
+    if (field && field == last && isTypedField(field) && TabOrder::isStop(field))
         field->setFocus(Qt::OtherFocusReason);
 }
 

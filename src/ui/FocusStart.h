@@ -10,9 +10,9 @@ namespace ui {
 
 // Where Tab goes on from in a window where nothing has the keyboard focus: the control that had it
 // last, as browsers keep a starting point for sequential focus navigation. The focus is cleared in
-// many ways (a button locked while its work runs, a picker field that hands over to its sheet at
-// once, an overlay closed over a text field, a control hidden); Tab then goes on from that control
-// and Shift+Tab back from it, never over from the first field.
+// many ways (a button locked while its work runs, an overlay closed over a text field, a control
+// hidden); Tab then goes on from that control and Shift+Tab back from it, never over from the first
+// field.
 //
 // The window keeps the last few controls that had the focus, the latest first, each with the
 // screen or overlay it was on: an overlay's controls go with it, and Tab then goes on from the
@@ -39,10 +39,14 @@ public:
     // is gone or hidden (a screen pushed over it, say).
     QList<Spot> spotsOnShow() const;
 
-    // A text field whose editing ended as a toast, a busy indicator or a lock screen over `view`
-    // came gets the focus back once it goes: when nothing in the window has the focus, and the field
-    // was the last control to have it. A field filled by a wheel or picker is left alone: focusing
-    // it would open its wheel again.
+    // A toast, a busy indicator or a lock screen comes over `view`. A text field whose editing
+    // ended as it came (on the same turn of the event loop, before or after) gets the focus back once
+    // it goes (`returnToField`); one whose editing the person ended later, by a tap beside it, does
+    // not.
+    static void coverCame(const QWidget* view);
+    // The cover over `view` goes: the text field its coming ended gets the focus back, when nothing
+    // in the window has the focus and the field was the last control to have it. A field filled by a
+    // wheel or picker is left alone: focusing it would open its wheel again.
     static void returnToField(const QWidget* view);
 
 protected:
@@ -51,10 +55,19 @@ protected:
 private:
     // Notes `control`, which has just taken the focus, and where it stands.
     void note(QWidget* control);
+    void fieldLeft(QWidget* field);
+    void covered();
+    // Forgets what happened on this turn of the event loop, on the next.
+    void forgetTurnLater();
     void giveBackToField();
 
     QWidget* window_;
     QList<Spot> spots_;
+    // On this turn: the text field whose editing ended, and whether a cover came.
+    QPointer<QWidget> fieldLeftThisTurn_;
+    bool coveredThisTurn_ = false;
+    // The text field whose editing a cover's coming ended.
+    QPointer<QWidget> fieldToGiveBack_;
 };
 
 } // namespace ui

@@ -31,6 +31,7 @@ void LockOverlay::setLocked(bool locked) {
         show();
         raise();
         spinner_->startAnimating();
+        FocusStart::coverCame(window_);
     } else {
         spinner_->stopAnimating();
         hide();

@@ -146,6 +146,8 @@ private:
 };
 
 ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
+    // A list is no control: a tap on no control in it gives it no focus (see BlankTap).
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -190,6 +192,7 @@ void ScrollView::setAxisOffset(double offset) {
 }
 
 void ScrollView::applyOffset(double offset) {
+    offsetBeforeClamp_.reset();
     if (offset == axisOffset())
         return;
     setAxisOffset(offset);
@@ -198,9 +201,24 @@ void ScrollView::applyOffset(double offset) {
 }
 
 bool ScrollView::clampToContent() {
-    if (dragging_ || offsetAnimation_ || axisOffset() <= maxOffset())
+    if (dragging_ || offsetAnimation_)
         return false;
-    setAxisOffset(maxOffset());
+    // Only a clamp for lack of room (the view grew, or its bottom inset shrank) is undone later:
+    // content that shrank leaves the offset where the clamp put it.
+    const double room = contentsRect().height() - adjustedContentInset().bottom();
+    const bool roomGrew = lastRoom_ && room > *lastRoom_;
+    lastRoom_ = room;
+    const double left = offsetBeforeClamp_.value_or(axisOffset());
+    const double fitted = std::min(left, maxOffset());
+    if (fitted == axisOffset())
+        return false;
+    if (fitted < axisOffset() && !roomGrew)
+        offsetBeforeClamp_.reset();
+    else if (fitted == left)
+        offsetBeforeClamp_.reset();
+    else
+        offsetBeforeClamp_ = left;
+    setAxisOffset(fitted);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QSizeF>
 
+#include <optional>
+
 namespace ui {
 
 // What the scrolling lists and grids share: a content offset along one axis that a top inset lets
@@ -119,8 +121,10 @@ protected:
     double axisOffset() const { return scrollAxis() == Qt::Vertical ? offsetY_ : offsetX_; }
     double clampedOffset(double offset);
     void applyOffset(double offset);
-    // An offset past the end of content that shrank comes back to it, unless a finger or an
-    // animation moves it; true when it did.
+    // An offset past the end of content that shrank (or of a view that grew) comes back to it,
+    // unless a finger or an animation moves it; after a clamp for lack of room, it goes back to
+    // where it was left once the room allows again, as long as nothing else has moved it. True when
+    // the offset changed.
     bool clampToContent();
     void reportScroll();
     void send(ScrollEvent event, bool willDecelerate = false);
@@ -179,6 +183,10 @@ private:
     bool showsIndicator_ = true;
     bool scrollEnabled_ = true;
     QPointer<ScrollView> fingerTaker_;
+    // Where the offset was left before a clamp moved it, until it is back there or moved otherwise.
+    std::optional<double> offsetBeforeClamp_;
+    // The height left for the content at the last clamp check.
+    std::optional<double> lastRoom_;
 };
 
 } // namespace ui

@@ -198,10 +198,10 @@ void putBackAllBut(const ScrolledTables& scrolled, const QWidget* focused) {
             each.table->setContentOffset(each.offsetBefore);
 }
 
-// Whether Tab goes through the table's rows that are out of view.
+// Whether Tab goes through the table's rows that are out of view: not when they can hold no stop.
 bool takesRowsOutOfView(TableView* table, const QWidget* window) {
     return table->isEnabled() && table->isVisibleTo(window) && !isUnderPresentedScreen(table) &&
-           !isPutAside(table);
+           !isPutAside(table) && table->rowsCanHoldTabStops();
 }
 
 // The rows out of view above and below the ones the table shows; the row Tab starts from, when it

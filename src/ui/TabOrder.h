@@ -10,8 +10,9 @@ namespace ui {
 // list, the controls go by their rows' order; a table whose caller keeps a cell per row brings the
 // rows out of view into view on the way, so Tab reaches every row, while a table of reused cells
 // offers the rows it holds around what it shows. Rows a table has put aside out of view are no
-// stops. The control Tab lands on is scrolled into view in the lists that hold it before it takes
-// the focus.
+// stops, and a table whose rows can hold none is stepped over as it stands (see
+// `TableView::rowsCanHoldTabStops`). The control Tab lands on is scrolled into view in the lists
+// that hold it before it takes the focus.
 class TabOrder {
 public:
     // Moves the focus of `window` on to the next (or previous) control; false when none takes it.

@@ -4,14 +4,22 @@
 #include "ui/RunLoop.h"
 #include "ui/SectionIndexBar.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -41,6 +49,24 @@ void enableUpdates(QWidget* w) {
     for (QObject* child : w->children())
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
             enableUpdates(widget);
+}
+
+// Whether the view, or a widget in it, can take Tab: by its focus policy, or as a control whatever
+// its policy now (a row may make a field editable); shown or not, enabled or not. A list in it is no
+// stop itself.
+bool canHoldTabStop(const QWidget* view) {
+    const auto takesTab = [](const QWidget* w) {
+        if (qobject_cast<const ScrollView*>(w))
+            return false;
+        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus || qobject_cast<const QAbstractButton*>(w) ||
+               qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+               qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSlider*>(w);
+    };
+    if (takesTab(view))
+        return true;
+    const QList<QWidget*> inside = view->findChildren<QWidget*>();
+    return std::any_of(inside.cbegin(), inside.cend(), takesTab);
 }
 
 // Qt switches updates off on the viewport for as long as it delivers a deferred resize to it (as
@@ -219,6 +245,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
     }
     cell->reuseIdentifier_ = identifier;
     cell->ownedByTable_ = true;
+    noteKind(cellKinds_, identifier, cell);
     addToViewport(cell, viewport());
     putAside(cell);
     cell->show();
@@ -243,6 +270,7 @@ QWidget* TableView::dequeueReusableHeaderFooterView(const QString& identifier) {
     QWidget* view = factory ? factory() : new QWidget;
     view->setProperty(kTableOwned, true);
     view->setProperty(kReuseIdentifier, identifier);
+    noteKind(viewKinds_, identifier, view);
     addToViewport(view, viewport());
     putAside(view);
     view->show();
@@ -264,22 +292,40 @@ bool TableView::isUnmeasured(const IndexPath& path) const {
            unmeasured_[path.section][path.row];
 }
 
-double TableView::heightOfRow(const IndexPath& path) {
+double TableView::heightOfRow(const IndexPath& path, std::optional<double> measuredBefore) {
     double height = rowHeight_;
     if (delegate_)
         height = delegate_->heightForRow(*this, path).value_or(rowHeight_);
     if (height >= 0)
         return height;
     unmeasured_[path.section][path.row] = 1;
+    if (measuredBefore)
+        return *measuredBefore;
     double estimate = estimatedRowHeight_ > 0 ? estimatedRowHeight_ : 44;
     if (delegate_)
         estimate = delegate_->estimatedHeightForRow(*this, path).value_or(estimate);
     return std::max(0.0, estimate);
 }
 
+std::optional<double> TableView::measuredHeight(const IndexPath& path) const {
+    if (!geometry_.contains(path) || isUnmeasured(path))
+        return std::nullopt;
+    return geometry_.rowHeight(path);
+}
+
 void TableView::rebuildGeometry() {
+    // After a reload a row keeps the height it was measured at as its estimate until it shows
+    // again, so that the rows above the view keep their places and the list stays where it was.
+    const bool keepHeights = std::exchange(reloadKeepsHeights_, false);
     const int sectionCount = dataSource_ ? std::max(0, dataSource_->numberOfSections(*this)) : 0;
     std::vector<TableGeometry::Section> sections(sectionCount);
+    std::vector<std::vector<std::optional<double>>> measured(sectionCount);
+    for (int s = 0; s < sectionCount; ++s) {
+        const int rows = std::max(0, dataSource_->numberOfRows(*this, s));
+        measured[s].resize(rows);
+        for (int r = 0; keepHeights && r < rows; ++r)
+            measured[s][r] = measuredHeight({s, r});
+    }
     unmeasured_.assign(sectionCount, {});
     for (int s = 0; s < sectionCount; ++s) {
         auto& section = sections[s];
@@ -291,11 +337,11 @@ void TableView::rebuildGeometry() {
         }
         section.header = std::max(0.0, section.header);
         section.footer = std::max(0.0, section.footer);
-        const int rows = std::max(0, dataSource_->numberOfRows(*this, s));
+        const int rows = int(measured[s].size());
         section.rows.resize(rows);
         unmeasured_[s].assign(rows, 0);
         for (int r = 0; r < rows; ++r)
-            section.rows[r] = heightOfRow({s, r});
+            section.rows[r] = heightOfRow({s, r}, measured[s][r]);
     }
     geometry_.reset(std::move(sections));
     geometry_.setTableHeaderHeight(tableHeader_ ? tableHeader_->height() : 0);
@@ -415,6 +461,7 @@ TableViewCell* TableView::requestCell(const IndexPath& path) {
         qWarning("TableView: no cell for row %d of section %d", path.row, path.section);
         return nullptr;
     }
+    noteHanded(cell);
     adopt(cell);
     return cell;
 }
@@ -515,6 +562,7 @@ void TableView::placeSupplementaryViews(double top, double bottom) {
         shownViews_[key] = view;
         if (!view)
             continue;
+        noteHanded(view);
         adopt(view);
         if (delegate_) {
             if (key.footer)
@@ -636,6 +684,7 @@ void TableView::reloadData() {
     highlighted_.reset();
     pressedRow_.reset();
     geometryValid_ = false;
+    reloadKeepsHeights_ = true;
     reloadSectionIndex();
     layoutContent();
 }
@@ -661,6 +710,7 @@ void TableView::reloadSections(const QList<int>& sections, RowAnimation) {
         }
     }
     geometryValid_ = false;
+    reloadKeepsHeights_ = true;
     layoutContent();
 }
 
@@ -674,6 +724,7 @@ void TableView::reloadRows(const QList<IndexPath>& rows, RowAnimation) {
         shownCells_.erase(it);
     }
     geometryValid_ = false;
+    reloadKeepsHeights_ = true;
     layoutContent();
 }
 
@@ -935,6 +986,36 @@ QWidget* TableView::footerView(int section) const {
 }
 
 // ---- keyboard order ----
+
+void TableView::noteKind(QHash<QString, bool>& kinds, const QString& identifier, const QWidget* view) {
+    bool& holds = kinds[identifier];
+    holds = holds || canHoldTabStop(view);
+}
+
+void TableView::noteHanded(const QWidget* view) {
+    if (const auto* cell = qobject_cast<const TableViewCell*>(view); cell && cell->ownedByTable_)
+        noteKind(cellKinds_, cell->reuseIdentifier(), cell);
+    else if (!cell && view->property(kTableOwned).toBool())
+        noteKind(viewKinds_, view->property(kReuseIdentifier).toString(), view);
+    else
+        keptViewHanded_ = true;
+}
+
+bool TableView::rowsCanHoldTabStops() {
+    if (keptViewHanded_)
+        return true;
+    // A kind not made yet is made once to be looked at; the pool keeps the cell for a later row.
+    for (auto it = cellFactories_.cbegin(); it != cellFactories_.cend(); ++it)
+        if (!cellKinds_.contains(it.key()))
+            recycle(dequeueReusableCell(it.key()));
+    for (auto it = viewFactories_.cbegin(); it != viewFactories_.cend(); ++it)
+        if (!viewKinds_.contains(it.key()))
+            recycleView(dequeueReusableHeaderFooterView(it.key()));
+    const auto anyHolds = [](const QHash<QString, bool>& kinds) {
+        return std::any_of(kinds.cbegin(), kinds.cend(), [](bool holds) { return holds; });
+    };
+    return anyHolds(cellKinds_) || anyHolds(viewKinds_);
+}
 
 TableView::ContentSpan TableView::placedSpan() {
     ensureGeometry();

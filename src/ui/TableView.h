@@ -164,6 +164,21 @@ public:
     // Lays out now instead of on the next turn.
     void layoutIfNeeded();
 
+    // Whether a row, section header or footer can hold a control Tab stops at or take the keyboard
+    // itself; Tab steps over a table whose rows can hold none as it is: it does not scroll it, ask
+    // its data source for rows or make cells. The table answers from what it has been handed, never
+    // asking for the rows out of view, and holds to a yes:
+    //  - a cell or header/footer view the caller keeps can hold one (so can the caller's other rows);
+    //  - a kind of reused cell or view (its identifier) can hold one once a cell or view of it did, as
+    //    its factory made it or as it was configured for a row; a kind registered but not made yet
+    //    is made once, when Tab asks, to be looked at, and waits in the pool for a row.
+    // A widget counts when its focus policy takes Tab, and a control (a button, a field, a text
+    // view, …) whatever its policy now, shown or not, enabled or not: a row may make it editable.
+    // Only a cell that takes the keyboard itself is read as it is; so a kind whose rows do so in
+    // some rows only (`TableViewCell::setSelectableByKeyboard`) makes its cells selectable by
+    // keyboard in its factory, before the data source configures them for their rows.
+    bool rowsCanHoldTabStops();
+
     // For the keyboard, which goes through the rows in their order.
     struct ContentSpan {
         double top = 0;
@@ -219,7 +234,9 @@ private:
     // Geometry
     void rebuildGeometry();
     void ensureGeometry();
-    double heightOfRow(const IndexPath& path);
+    // `measuredBefore`: the height the row had before a reload, its estimate while unmeasured.
+    double heightOfRow(const IndexPath& path, std::optional<double> measuredBefore);
+    std::optional<double> measuredHeight(const IndexPath& path) const;
 
     // Layout
     void scheduleLayout();
@@ -238,6 +255,9 @@ private:
     void recycleView(QWidget* view);
     void endAllDisplaying();
     void styleCell(TableViewCell* cell, const IndexPath& path);
+    // What the table has been handed, for rowsCanHoldTabStops.
+    void noteKind(QHash<QString, bool>& kinds, const QString& identifier, const QWidget* view);
+    void noteHanded(const QWidget* view);
 
     // Batches
     void applyBatch(const Batch& batch);
@@ -273,6 +293,7 @@ private:
     TableGeometry geometry_;
     bool geometryValid_ = false;
     std::vector<std::vector<char>> unmeasured_; // per row: automatic height not measured yet
+    bool reloadKeepsHeights_ = false;
     bool layoutScheduled_ = false;
     bool inLayout_ = false;
 
@@ -282,6 +303,11 @@ private:
     QHash<QString, std::vector<QPointer<QWidget>>> viewPool_;
     std::map<IndexPath, QPointer<TableViewCell>> shownCells_;
     std::map<SupplementaryKey, QPointer<QWidget>> shownViews_;
+    // Per kind of reused cell and of header/footer view made: whether one could hold a Tab stop.
+    QHash<QString, bool> cellKinds_;
+    QHash<QString, bool> viewKinds_;
+    // Whether a cell or view the caller keeps was handed to the table.
+    bool keptViewHanded_ = false;
     // Views put aside out of view, with the content height where each stood.
     QHash<const QWidget*, double> asideTops_;
     // The content offset the views were last placed for.

@@ -10,8 +10,11 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyleOptionFrame>
+
+#include <utility>
 
 namespace ui {
 namespace {
@@ -133,6 +136,9 @@ void TextField::resizeEvent(QResizeEvent* event) {
 void TextField::setUserInteractionEnabled(bool enabled) {
     setTapsFallThrough(!enabled);
     setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+    // A key would open the wheel of a field that no longer takes the focus.
+    if (!enabled && !editing_ && hasFocus())
+        clearFocus();
 }
 
 void TextField::setTapsFallThrough(bool through) {
@@ -234,7 +240,20 @@ bool TextField::acceptsTyped(const QString& typed) const {
     return std::all_of(typed.begin(), typed.end(), allowed);
 }
 
+bool TextField::isOpeningKey(const QKeyEvent* event) {
+    const int key = event->key();
+    const bool opens =
+        key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
+    return opens && !(event->modifiers() & ~Qt::KeypadModifier);
+}
+
 void TextField::keyPressEvent(QKeyEvent* event) {
+    if (!editing_ && isFilledByPicker() && isOpeningKey(event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            beginEditingIfAllowed();
+        return;
+    }
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (isReturn) {
         if (shouldReturn_ && !shouldReturn_()) {
@@ -327,13 +346,9 @@ bool TextField::becomeFirstResponder() {
     if (shouldBegin_ && !shouldBegin_())
         return false;
     setFocus(Qt::OtherFocusReason);
-    if (!editing_) {
-        // The window is not active (tests, a hidden window): editing still begins.
-        editing_ = true;
-        refreshClearButton();
-        emit didBeginEditing();
-        Keyboard::instance()->editingBegan(this);
-    }
+    // The window is not active (tests, a hidden window): editing still begins.
+    if (!editing_)
+        beginEditing();
     return true;
 }
 
@@ -343,7 +358,8 @@ bool TextField::resignFirstResponder(bool force) {
     if (!force && shouldEnd_ && !shouldEnd_())
         return false;
     editing_ = false;
-    clearFocus();
+    if (!isFilledByPicker())
+        clearFocus();
     refreshClearButton();
     emit didEndEditing();
     Keyboard::instance()->editingEnded(this);
@@ -351,22 +367,53 @@ bool TextField::resignFirstResponder(bool force) {
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {
-    if (editing_ || !TextEditing::focusChangeEndsEditing(event->reason())) {
+    const Qt::FocusReason reason = event->reason();
+    focusedByPress_ = reason == Qt::MouseFocusReason;
+    if (editing_ || !TextEditing::focusChangeEndsEditing(reason) || waitsForOpeningKey(reason)) {
         QLineEdit::focusInEvent(event);
         return;
     }
-    if (shouldBegin_ && !shouldBegin_()) {
+    const bool allowed = !shouldBegin_ || shouldBegin_();
+    // A field filled by a picker whose hook refused keeps the focus: the hook hands over to a sheet
+    // of its own, and the focus is on the field again once that closes.
+    if (!allowed && !isFilledByPicker()) {
         clearFocus();
         return;
     }
     QLineEdit::focusInEvent(event);
+    if (allowed && !editing_)
+        beginEditing();
+}
+
+bool TextField::waitsForOpeningKey(Qt::FocusReason reason) const {
+    return isFilledByPicker() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+}
+
+void TextField::beginEditingIfAllowed() {
+    if (shouldBegin_ && !shouldBegin_())
+        return;
+    if (!editing_)
+        beginEditing();
+}
+
+void TextField::beginEditing() {
     editing_ = true;
     refreshClearButton();
     emit didBeginEditing();
     Keyboard::instance()->editingBegan(this);
 }
 
+// A field that has the focus without its editing (given by Tab, or by the window coming to the
+// front) begins it at the first tap, as it would have on taking the focus from that tap.
+void TextField::mousePressEvent(QMouseEvent* event) {
+    const bool focusCameWithPress = std::exchange(focusedByPress_, false);
+    QLineEdit::mousePressEvent(event);
+    if (!focusCameWithPress && !editing_ && hasFocus() && event->button() == Qt::LeftButton)
+        beginEditingIfAllowed();
+}
+
 void TextField::focusOutEvent(QFocusEvent* event) {
+    focusedByPress_ = false;
     QLineEdit::focusOutEvent(event);
     if (!editing_ || !TextEditing::focusChangeEndsEditing(event->reason()))
         return;

@@ -55,7 +55,9 @@ public:
     void setTapsFallThrough(bool through);
 
     // The text comes from a picker (or code) only: no typing, paste, drop or input method changes
-    // it, however the field got the focus.
+    // it, however the field got the focus. Such a field takes Tab without beginning its editing (its
+    // wheel or sheet stays closed until Space, Return or Down, or a tap, opens it), and keeps the
+    // focus when its editing ends, so Tab goes on from it.
     void setFilledByPicker(bool filledByPicker) { setReadOnly(filledByPicker); }
     bool isFilledByPicker() const { return isReadOnly(); }
 
@@ -113,10 +115,16 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Asks should-begin, then begins the editing.
+    void beginEditingIfAllowed();
+    void beginEditing();
+    bool waitsForOpeningKey(Qt::FocusReason reason) const;
+    static bool isOpeningKey(const QKeyEvent* event);
     void userEdited(const QString& now);
     bool applyLimit();
     bool acceptsTyped(const QString& typed) const;
@@ -139,6 +147,8 @@ private:
     QString preedit_;
     bool editing_ = false;
     bool handlingEdit_ = false;
+    // The focus came with the press being handled, which has begun the editing already.
+    bool focusedByPress_ = false;
     KeyboardType keyboardType_ = KeyboardType::Default;
     ReturnKey returnKey_ = ReturnKey::Default;
     ClearButtonMode clearMode_ = ClearButtonMode::Never;

@@ -83,6 +83,7 @@ void Toast::show(QWidget* view, const QString& text, double seconds) {
     label->move((view->width() - label->width()) / 2, (view->height() - label->height()) / 2);
     label->show();
     label->raise();
+    FocusStart::coverCame(view);
 
     QPointer<QLabel> guard(label);
     RunLoop::after(

@@ -1,6 +1,7 @@
 #include "ui/Window.h"
 
 #include "ui/Alert.h"
+#include "ui/BlankTap.h"
 #include "ui/FocusMark.h"
 #include "ui/FocusStart.h"
 #include "ui/TabOrder.h"
@@ -53,6 +54,7 @@ Window::Window(QSize size) {
     if (!keyWindowRef())
         keyWindowRef() = this;
     new FocusStart(this);
+    new BlankTap(this);
     FocusMark::followKeyboardUse();
 }
 

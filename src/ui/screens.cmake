@@ -5,6 +5,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ImageBackButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusReturn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusStart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BlankTap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TabOrder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationController.cpp

@@ -6,10 +6,15 @@
 #include "app/account/ModifyPasswordViewController.h"
 #include "app/account/UnlockAppViewController.h"
 #include "app/account/UnlockNotesViewController.h"
+#include "app/settings/SettingTableViewController.h"
 #include "support/Driver.h"
+#include "ui/FocusMark.h"
 #include "ui/TabBarController.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <functional>
 #include <utility>
@@ -31,6 +36,26 @@ protected:
             driver.typeKeys(text);
         }
     }
+    // With no Tab or click first: the account (after what the field shows, the stored mobile number
+    // once someone signed in), Tab, the password and Return sign in.
+    void signInByKeysAlone(LoginViewController* login) {
+        const QString account = field(login, "mobileTextFiled")->text() + QStringLiteral("zhangwei");
+        reply("/main/NotesLogin",
+              ok({{"userinfo", QJsonObject{{"token", "t-1"}, {"mobile", "13800138001"}}}}));
+        ASSERT_EQ(QApplication::focusWidget(), field(login, "mobileTextFiled"));
+        EXPECT_FALSE(ui::FocusMark::isShown(field(login, "mobileTextFiled")));
+        EXPECT_TRUE(driver.noFocusMarkShown(window.get()));
+        const int before = server.requestCount(api("/main/NotesLogin"));
+        driver.typeKeys(QStringLiteral("zhangwei"));
+        driver.press(Qt::Key_Tab);
+        driver.typeKeys(QStringLiteral("Demo@2026\n"));
+        ASSERT_NO_FATAL_FAILURE(waitFor("/main/NotesLogin", before + 1));
+        const auto request = server.lastRequest(api("/main/NotesLogin"));
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->param("mobile"), account);
+        EXPECT_EQ(request->param("password"), "Demo@2026");
+        EXPECT_NE(qobject_cast<ui::TabBarController*>(window->topViewController()), nullptr);
+    }
     void expectTexts(QWidget* screen, const QList<std::pair<QString, QString>>& texts) {
         for (const auto& [name, text] : texts)
             EXPECT_EQ(field(screen, name)->text(), text) << name.toStdString();
@@ -38,6 +63,61 @@ protected:
 
     test::Driver driver{nullptr};
 };
+
+// The first keys typed on the sign-in screen land in its account field, whether the window was
+// active before the screen came (as at start, when the secrets are read) or became active after.
+TEST_F(AccountKeyboardTest, TheFirstKeysOnTheSignInScreenGoToTheAccount) {
+    for (const bool activeFirst : {true, false}) {
+        SCOPED_TRACE(activeFirst ? "window active first" : "window active after");
+        window = std::make_unique<ui::Window>();
+        auto* login = new LoginViewController;
+        if (activeFirst) {
+            window->makeKeyAndVisible();
+            test::Driver::activate(window.get());
+            show(login);
+        } else {
+            window->setRootViewController(login);
+            window->makeKeyAndVisible();
+            settle();
+            test::Driver::activate(window.get());
+        }
+        ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login));
+    }
+}
+
+// After signing out, the sign-in screen that comes takes the first keys in its account field too.
+TEST_F(AccountKeyboardTest, AfterSigningOutTheFirstKeysGoToTheAccount) {
+    User::shared().setToken(QStringLiteral("token-1"));
+    User::shared().setIslogin(QStringLiteral("true"));
+    auto* settings = new SettingTableViewController;
+    show(new ui::NavigationController(settings));
+    settings->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(settings->tableView()->cellForRow({2, 0})));
+    settle();
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    settle(1);
+    auto* login = qobject_cast<LoginViewController*>(window->topViewController());
+    ASSERT_NE(login, nullptr);
+    ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login));
+}
+
+// The account field has the focus and its editing from the start, so the first click on it only
+// puts the caret where it lands, and what is typed goes there.
+TEST_F(AccountKeyboardTest, AFirstClickOnTheAccountPutsTheCaretThere) {
+    auto* login = show(new LoginViewController);
+    ui::TextField* account = field(login, "mobileTextFiled");
+    account->setText(QStringLiteral("zhangwei"));
+    ASSERT_TRUE(account->isEditing());
+    ASSERT_TRUE(test::Driver::reachable(account));
+    QTest::mouseClick(account, Qt::LeftButton, {}, QPoint(2, account->height() / 2));
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), account);
+    EXPECT_TRUE(account->isEditing());
+    EXPECT_EQ(account->cursorPosition(), 0);
+    driver.typeKeys(QStringLiteral("w"));
+    EXPECT_EQ(account->text(), QStringLiteral("wzhangwei"));
+    EXPECT_TRUE(driver.noFocusMarkShown(window.get()));
+}
 
 // A Notes account without a phone: Return in the password signs in, Return on the alert goes to
 // the binding screen; there the code button, locked by its count-down, lets the next Tab go on to

@@ -205,7 +205,7 @@ TEST_F(LoginScreenTest, ReturnInThePasswordSignsIn) {
 
     auto* login = showLogin();
     auto* account = find<ui::TextField>(login, "mobileTextFiled");
-    ASSERT_TRUE(driver.tabTo(account)); // Tab selects what the field shows, typing replaces it
+    ASSERT_TRUE(driver.tabTo(account)); // the account has the keys from the start
     driver.typeKeys("zhangwei");
     ASSERT_TRUE(driver.tabTo(find<ui::TextField>(login, "passwordTextFiled")));
     driver.typeKeys("pw 1\n");

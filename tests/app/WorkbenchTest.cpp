@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QSpontaneKeyEvent>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -229,6 +230,42 @@ TEST_F(WorkbenchTest, AWheelOverAnIconScrollsTheMenuAndATapStillOpensIt) {
     ASSERT_TRUE(test::Driver(window.get()).drag(power, {3, -3}));
     settle(1);
     EXPECT_STREQ(top()->metaObject()->className(), "QieSongdianViewController");
+}
+
+// The tab bar goes while a pushed screen shows, which gives the menu more room; back on the menu,
+// it is where the person left it, its last icon clear of the tab bar.
+TEST_F(WorkbenchTest, TheMenuScrolledToItsEndIsThereAgainAfterAPushedScreenIsPopped) {
+    window->resize(320, 568);
+    auto* workbench = showWorkbench();
+    ASSERT_NE(workbench, nullptr);
+    ui::TableView* table = workbench->tableView();
+    test::Driver driver(window.get());
+    for (int drags = 0; drags < 4 && table->contentOffset().y() < table->maxOffset(); ++drags) {
+        ASSERT_TRUE(driver.drag(table, {0, -300}));
+        settle(1);
+    }
+    ASSERT_EQ(table->contentOffset().y(), table->maxOffset());
+    const double end = table->contentOffset().y();
+    QWidget* power = icon(QStringLiteral("切送电"));
+    ASSERT_TRUE(test::Driver::reachable(power));
+    ASSERT_TRUE(test::Driver::shownWhole(power));
+
+    ASSERT_TRUE(driver.tap(power));
+    EXPECT_STREQ(top()->metaObject()->className(), "QieSongdianViewController");
+    ASSERT_TRUE(tabs->isTabBarHidden());
+    ASSERT_TRUE(driver.tap(QStringLiteral("返回")));
+    ASSERT_EQ(top(), workbench);
+    ASSERT_FALSE(tabs->isTabBarHidden());
+
+    EXPECT_EQ(table->contentOffset().y(), end);
+    power = icon(QStringLiteral("切送电"));
+    ASSERT_NE(power, nullptr);
+    EXPECT_TRUE(test::Driver::reachable(power));
+    EXPECT_TRUE(test::Driver::shownWhole(power));
+    EXPECT_LE(power->mapTo(window.get(), QPoint(0, power->height())).y(),
+              tabs->tabButton(0)->mapTo(window.get(), QPoint(0, 0)).y())
+        << "切送电 runs under the tab bar";
+    driver.screenshot(QStringLiteral("workbench-end-after-a-pop"));
 }
 
 } // namespace

@@ -137,6 +137,44 @@ TEST_F(AddressBookScreensTest, OnlyTheNewestLoadFillsTheLists) {
     EXPECT_FALSE(busy(book));
 }
 
+// Tab passes the list of persons without scrolling it: the list stays where the person left it, its
+// delegate hears of no scroll (which would end the search's editing), and the search stays as
+// typed, both ways.
+TEST_F(AddressBookScreensTest, TabPassesTheListOfPersonsWithoutScrollingIt) {
+    QJsonArray staff;
+    for (int i = 0; i < 2000; ++i)
+        staff.append(person(QStringLiteral("张%1").arg(i), QStringLiteral("A%1").arg(i)));
+    reply("/main/allHREmployee", staffReply(staff));
+    auto* book = openBook("2");
+    waitForReplies(1);
+    test::Driver::activate(window.get());
+    ui::SearchBar* search = book->searchBar();
+    ASSERT_TRUE(driver.tap(search->textField()));
+    ASSERT_TRUE(driver.type(search->textField(), "张"));
+    settle();
+    ASSERT_TRUE(book->isSearch());
+    ui::TableView* table = book->tableView();
+    table->setContentOffset({0, 3000}); // as a drag, which ends the editing
+    table->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(search->textField()));
+    ASSERT_TRUE(driver.tabTo(search->cancelButton()));
+    int scrolls = 0;
+    QObject::connect(table, &ui::ScrollView::didScroll, table, [&scrolls] { ++scrolls; });
+    const QList<ui::TableViewCell*> cells = table->visibleCells();
+
+    driver.press(Qt::Key_Tab);
+    QWidget* afterList = QApplication::focusWidget();
+    EXPECT_TRUE(afterList && navigation->navigationBar()->isAncestorOf(afterList));
+    driver.press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), search->cancelButton());
+    EXPECT_EQ(table->contentOffset().y(), 3000);
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(table->visibleCells(), cells);
+    EXPECT_EQ(search->text(), QStringLiteral("张"));
+    EXPECT_TRUE(book->isSearch());
+    EXPECT_TRUE(search->showsCancelButton());
+}
+
 TEST_F(AddressBookScreensTest, BrowsingGroupsSearchesAndOpensDetails) {
     reply("/main/allHREmployee", staffReply(smallStaff()));
     auto* book = openBook("2");

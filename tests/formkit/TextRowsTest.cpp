@@ -320,6 +320,9 @@ TEST_F(FormKitFixture, KeyboardInsetIsSavedOnceAndRestored) {
         rows << std::make_shared<TextFieldRow>();
     form->appendSections({std::make_shared<SectionMaker>(rows)});
     show();
+    // The app's window holds the focus itself when it shows, where this bare one gives it to the
+    // first row's field.
+    window->setFocus();
     table->setContentInset(QMarginsF(0, 0, 0, 10));
 
     // No focused row: a covering keyboard changes nothing.

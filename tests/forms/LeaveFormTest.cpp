@@ -422,6 +422,33 @@ TEST_F(LeaveFormTest, InTheSmallestWindowAFingerFromACaptionOrAFieldScrollsTheFo
     EXPECT_TRUE(test::Driver::reachable(form->cundangsongqianbutton));
 }
 
+// In the smallest window, a tap on the caption 请假总时数 ends the editing of 公出事由 and leaves the
+// form where it is: the next Tab goes on from the reason, to where Tab from the reason itself goes,
+// not up to the form's first 挑选.
+TEST_F(LeaveFormTest, InTheSmallestWindowATapOnACaptionLeavesTabGoingOnFromTheReason) {
+    window->resize(320, 568);
+    QingjiaShenqingViewController* form = open(QStringLiteral("1"));
+    auto* column = form->findChild<ui::ContentScrollView*>();
+    ASSERT_NE(column, nullptr);
+    ASSERT_TRUE(driver.drag(form->frmnamelabel, {0, -400}));
+    ASSERT_EQ(form->qingjiashiyoulabel->text(), QStringLiteral("公出事由"));
+    ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QStringLiteral("外出")));
+    driver.press(Qt::Key_Tab);
+    QWidget* afterReason = QApplication::focusWidget();
+    ASSERT_NE(afterReason, nullptr);
+    ASSERT_NE(afterReason, form->qingjiashiyoutextview);
+
+    ASSERT_TRUE(driver.type(form->qingjiashiyoutextview, QString()));
+    const double offset = column->contentOffset().y();
+    ASSERT_TRUE(driver.tap(QStringLiteral("请假总时数")));
+    EXPECT_FALSE(form->qingjiashiyoutextview->hasFocus());
+    EXPECT_EQ(column->contentOffset().y(), offset);
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), afterReason);
+    EXPECT_GE(column->contentOffset().y(), offset) << "the form stays clear of its top";
+    EXPECT_EQ(form->qingjiashiyoutextview->text(), QStringLiteral("外出"));
+}
+
 // Each field and button of the form sits whole inside the row that holds it, its border never cut
 // by the row's edge or drawn over the next row: the leave lines give each of their four rows only
 // 30 points.

@@ -131,6 +131,27 @@ TEST_F(OvertimeFormTest, AfterTheReviewerListTheKeyboardGoesOnInTheForm) {
     EXPECT_EQ(reason->textView->text(), typed);
 }
 
+// A tap on the label 加班分钟 ends the reason's editing and gives the focus to no list: the next Tab
+// goes on from the reason box, to where Tab from the box itself goes, and what is typed then stays
+// out of the reason.
+TEST_F(OvertimeFormTest, ATapOnALabelLeavesTabGoingOnFromTheReason) {
+    JiabanSendViewController* form = open(QStringLiteral("1"));
+    ui::TextView* reason = form->reasontextviewRow->cell()->textView;
+    ASSERT_TRUE(driver.type(reason, QStringLiteral("test")));
+    driver.press(Qt::Key_Tab);
+    QWidget* afterReason = QApplication::focusWidget();
+    ASSERT_NE(afterReason, nullptr);
+    ASSERT_NE(afterReason, reason);
+
+    ASSERT_TRUE(driver.type(reason, QString()));
+    ASSERT_TRUE(driver.tap(QStringLiteral("加班分钟")));
+    EXPECT_FALSE(reason->hasFocus());
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), afterReason);
+    driver.typeKeys(QStringLiteral("Z"));
+    EXPECT_EQ(reason->text(), QStringLiteral("test"));
+}
+
 // The reason box shows two lines whole at either window size, clear of its counter: a reason of two
 // lines shows no scroll indicator; the reason at its limit in Chinese runs past the box, shows a thin
 // indicator at the box's edge clear of the "45/45" counter, and no desktop scroll bar, scrolled to

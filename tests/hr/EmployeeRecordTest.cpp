@@ -231,6 +231,7 @@ TEST_F(EmployeeRecordTest, AMemberAddedKeepsTheUnsavedEditsThatSaveThenSends) {
     driver.press(Qt::Key_Tab);
     driver.typeKeys(QStringLiteral("芳"));
     driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_Space);
     driver.press(Qt::Key_Return); // the gender wheel's first option
     reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("家庭成员新增成功")}});
     ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
@@ -302,18 +303,23 @@ TEST_F(EmployeeRecordTest, DoneOnAnUnturnedMaritalWheelKeepsTheStatusShown) {
     }
 }
 
-// By keyboard alone: in edit mode Tab reaches the marital status and opens its wheel; a member's row
-// takes the focus and Return or Space opens its dialog, as a tap does; a son's row, which opens
-// nothing, takes no focus.
+// By keyboard alone: in edit mode Tab reaches the marital status, which shows its mark and opens
+// its wheel only on Space, keeping the focus once Return closes it; a member's row takes the focus
+// and Return or Space opens its dialog, as a tap does; a son's row, which opens nothing, takes no
+// focus.
 TEST_F(EmployeeRecordTest, TheMaritalWheelAndTheMembersAreReachedByKeyboard) {
     Driver::activate(window.get());
     toggle();
     auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
     ASSERT_NE(basic, nullptr);
     ASSERT_TRUE(driver.tabTo(basic->maritalStatusTextField));
+    EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
+    EXPECT_TRUE(ui::FocusMark::isShown(basic->maritalStatusTextField));
+    driver.press(Qt::Key_Space);
     EXPECT_TRUE(basic->maritalStatusPicker->isVisible());
     driver.press(Qt::Key_Return);
     EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), basic->maritalStatusTextField);
 
     ui::TableViewCell* spouse = cell(3, 0);
     for (const bool backwards : {false, true}) {
@@ -348,7 +354,6 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
     auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));
     ASSERT_NE(basic, nullptr);
     ASSERT_TRUE(driver.tabTo(basic->maritalStatusTextField));
-    driver.press(Qt::Key_Escape);
 
     const auto walk = [&](bool backwards, const QString& until) {
         QStringList stops;
@@ -356,8 +361,7 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
             driver.press(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
             EXPECT_TRUE(Driver::reachable(QApplication::focusWidget())) << focusedStop().toStdString();
             stops.append(focusedStop());
-            if (stops.last().startsWith(QLatin1String("0.0")))
-                driver.press(Qt::Key_Escape); // the marital wheel
+            EXPECT_FALSE(basic->maritalStatusPicker->isVisible()) << "Tab opens no wheel";
         }
         return stops;
     };
@@ -374,7 +378,34 @@ TEST_F(EmployeeRecordTest, TabGoesRoundTheWholeRecordBothWaysAtTheSmallestWindow
     EXPECT_EQ(up, down);
 }
 
-// At the smallest window the marital wheel leaves its field in view above it, whether Tab or a tap
+// At the smallest window, a tap on the row 证件号码 while 个人邮箱 is edited ends that editing and leaves
+// the record where it is: the next Tab goes on from 个人邮箱 to 紧急联络人, not back at the top to the
+// marital status and its wheel.
+TEST_F(EmployeeRecordTest, ATapOnALabelRowLeavesTabGoingOnFromTheFieldAtTheSmallestWindow) {
+    window->resize(320, 568);
+    Driver::activate(window.get());
+    toggle();
+    ASSERT_NE(cell(1, 0), nullptr);
+    auto* basic = qobject_cast<BasicInfoCell*>(screen->tableView()->cellForRow({0, 0}));
+    auto* contact = qobject_cast<ContactInfoCell*>(screen->tableView()->cellForRow({2, 0}));
+    ASSERT_NE(contact, nullptr);
+    ASSERT_TRUE(driver.tap(contact->phoneTextView));
+    driver.press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), contact->emailTextView);
+
+    QWidget* idLabel = driver.find(QStringLiteral("证件号码"));
+    ASSERT_NE(idLabel, nullptr);
+    const double offset = screen->tableView()->contentOffset().y();
+    ASSERT_TRUE(driver.tap(idLabel));
+    EXPECT_FALSE(contact->emailTextView->isEditing());
+    EXPECT_EQ(screen->tableView()->contentOffset().y(), offset);
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), contact->sosnameTextView) << focusedStop().toStdString();
+    EXPECT_GE(screen->tableView()->contentOffset().y(), offset) << "the record stays clear of its top";
+    EXPECT_FALSE(basic && basic->maritalStatusPicker->isVisible());
+}
+
+// At the smallest window the marital wheel leaves its field in view above it, whether a key or a tap
 // opened it; once the wheel is gone the record takes back its room.
 TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow) {
     window->resize(320, 568);
@@ -396,8 +427,9 @@ TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow)
                    << ui::Keyboard::instance()->frame().top();
         return Driver::reachable(field);
     };
-    // The first field of the record is the first Tab's.
+    // The first field of the record is the first Tab's; Down opens its wheel.
     ASSERT_TRUE(driver.tabTo(field));
+    driver.press(Qt::Key_Down);
     EXPECT_TRUE(aboveTheWheel()) << "reached by Tab";
     driver.press(Qt::Key_Escape);
     EXPECT_FALSE(basic->maritalStatusPicker->isVisible());
@@ -409,6 +441,38 @@ TEST_F(EmployeeRecordTest, TheMaritalFieldStaysAboveItsWheelAtTheSmallestWindow)
     driver.screenshot(QStringLiteral("hr-marital-wheel-smallest-window"));
     ASSERT_TRUE(driver.tap(basic->toolbar->doneButton()));
     EXPECT_EQ(table->contentInset().bottom(), inset);
+}
+
+// The wheel scrolls the record to keep its field above it; 取消 gives the record back as the person
+// left it: the 姓名 row whole below the section's header, and no room left at the foot for a wheel
+// that has gone.
+TEST_F(EmployeeRecordTest, CancelOnTheMaritalWheelPutsTheRecordBackAtTheSmallestWindow) {
+    window->resize(320, 568);
+    ASSERT_EQ(window->size(), QSize(320, 568));
+    toggle();
+    ui::TableView* table = screen->tableView();
+    const double inset = table->contentInset().bottom();
+    const QPointF left = table->contentOffset();
+    auto* basic = qobject_cast<BasicInfoCell*>(table->cellForRow({0, 0}));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(Driver::shownWhole(basic->nameTextField));
+
+    ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
+    ASSERT_TRUE(basic->maritalStatusPicker->isVisible());
+    ASSERT_NE(table->contentOffset(), left) << "the wheel needs the record scrolled at this size";
+    EXPECT_GT(table->contentInset().bottom(), inset);
+    ASSERT_TRUE(driver.tap(basic->toolbar->cancelButton()));
+    Driver::advance(0.5);
+    ASSERT_FALSE(basic->maritalStatusPicker->isVisible());
+
+    EXPECT_EQ(table->contentInset().bottom(), inset) << "the inset the wheel added stays";
+    EXPECT_EQ(table->contentOffset(), left);
+    const QWidget* header = table->headerView(0);
+    ASSERT_NE(header, nullptr);
+    const int nameTop = basic->nameTextField->mapTo(table->viewport(), QPoint(0, 0)).y();
+    EXPECT_GE(nameTop, header->geometry().bottom() + 1) << "姓名 lies under the header";
+    EXPECT_TRUE(Driver::shownWhole(basic->nameTextField));
+    driver.screenshot(QStringLiteral("hr-record-after-cancel-on-the-marital-wheel"));
 }
 
 TEST_F(EmployeeRecordTest, ATapBesideTheFieldsClosesTheWheelAndTheKeyboard) {
@@ -707,12 +771,17 @@ TEST_F(FamilyDialogByFingerTest, DoneFillsEachWheelAndNoWheelIsLeftBehind) {
     EXPECT_FALSE(ui::Keyboard::firstResponder(window.get()));
     ASSERT_TRUE(noTrap("after 取消"));
 
-    // Tab moves on to the next field, with its own wheel or none; Esc closes a wheel.
+    // Tab moves on to the next field, whose wheel stays closed until Space; Esc closes a wheel.
     ASSERT_TRUE(driver.tap(fields[3]));
     QTest::keyClick(fields[3], Qt::Key_Tab);
     Driver::settle();
-    EXPECT_TRUE(fields[4]->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), fields[4]);
+    EXPECT_FALSE(fields[4]->isEditing());
     ASSERT_TRUE(noTrap("after Tab"));
+    QTest::keyClick(fields[4], Qt::Key_Space);
+    Driver::settle();
+    EXPECT_TRUE(fields[4]->isEditing());
+    ASSERT_TRUE(noTrap("after Space"));
     QTest::keyClick(fields[4], Qt::Key_Escape);
     Driver::settle();
     EXPECT_FALSE(fields[4]->isEditing());
@@ -739,6 +808,54 @@ TEST_F(FamilyDialogByFingerTest, DoneFillsEachWheelAndNoWheelIsLeftBehind) {
     EXPECT_EQ(body.value("zalive").toString(), QStringLiteral("存"));
     EXPECT_EQ(alertMessage(), QStringLiteral("新增成功"));
     EXPECT_FALSE(ui::Keyboard::instance()->isVisible());
+}
+
+// A member added reloads the record, which stays where the person had scrolled it: at the family
+// section, not back at the sections above.
+TEST_F(FamilyDialogByFingerTest, TheRecordReloadedAfterAMemberIsAddedStaysAtTheFamilySection) {
+    window->resize(320, 568);
+    toggle();
+    ui::TableView* table = screen->tableView();
+    const auto addButton = [table]() -> ui::Button* {
+        QWidget* header = table->headerView(3);
+        return header ? header->findChild<ui::Button*>(QStringLiteral("addFamilyMember")) : nullptr;
+    };
+    const auto familyInView = [&] {
+        return addButton() && Driver::reachable(addButton()) &&
+               table->rectForSection(3).top() - table->contentOffset().y() < table->height() / 2;
+    };
+    for (int drags = 0; drags < 12 && !familyInView(); ++drags) {
+        ASSERT_TRUE(driver.drag(table, {0, -120}));
+        Driver::advance(1);
+    }
+    ASSERT_TRUE(familyInView());
+    const double offset = table->contentOffset().y();
+    const int headerTop = addButton()->mapTo(window.get(), QPoint(0, 0)).y();
+
+    ASSERT_TRUE(driver.tap(addButton()));
+    ASSERT_NE(dialog(), nullptr);
+    const QList<ui::TextField*> fields = dialog()->textFields();
+    for (int wheel : {0, 3}) {
+        ASSERT_TRUE(driver.tap(fields[wheel]));
+        ASSERT_TRUE(driver.tap(toolbarOf(wheel)->doneButton()));
+    }
+    ASSERT_TRUE(driver.type(fields[1], QStringLiteral("王")));
+    ASSERT_TRUE(driver.type(fields[2], QStringLiteral("芳")));
+    reply("/noteszzygzl/RELATIONS_OPERATION", {{"code", 1}, {"msg", QStringLiteral("家庭成员新增成功")}});
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    waitForReplies(2);
+    EXPECT_EQ(alertMessage(), QStringLiteral("家庭成员新增成功"));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    waitForReplies(3);
+    Driver::advance(0.5);
+
+    EXPECT_EQ(table->contentOffset().y(), offset);
+    ASSERT_NE(addButton(), nullptr);
+    // The contact row above, partly in view, is measured afresh and may differ by a line's spacing.
+    EXPECT_NEAR(addButton()->mapTo(window.get(), QPoint(0, 0)).y(), headerTop, 10);
+    EXPECT_TRUE(Driver::reachable(addButton()));
+    EXPECT_TRUE(Driver::shownWhole(addButton()));
+    driver.screenshot(QStringLiteral("hr-record-reloaded-after-a-member-is-added"));
 }
 
 // The family dialog by the keyboard alone: the arrows turn a field's wheel, Return fills it as 完成
@@ -787,9 +904,12 @@ TEST_F(FamilyDialogByKeyboardTest, AMemberIsAddedWithKeysOnly) {
     driver.press(Qt::Key_Tab);
     driver.typeKeys(QStringLiteral("芳"));
     driver.press(Qt::Key_Tab);
+    EXPECT_FALSE(fields[3]->inputView()->isVisible()) << "Tab opens no wheel";
+    driver.press(Qt::Key_Space);
     ASSERT_TRUE(fields[3]->inputView()->isVisible());
     driver.press(Qt::Key_Down);
     driver.press(Qt::Key_Tab);
+    driver.press(Qt::Key_Space);
     ASSERT_TRUE(fields[4]->inputView()->isVisible());
     driver.press(Qt::Key_Up); // the year
     driver.press(Qt::Key_Right);
@@ -809,6 +929,8 @@ TEST_F(FamilyDialogByKeyboardTest, AMemberIsAddedWithKeysOnly) {
     EXPECT_EQ(test::Driver::textOf(focused()), QStringLiteral("取消"));
     driver.press(Qt::Key_Tab);
     EXPECT_EQ(focused(), fields[0]);
+    driver.press(Qt::Key_Down);
+    ASSERT_TRUE(fields[0]->inputView()->isVisible());
     driver.press(Qt::Key_Escape); // closes the wheel only
     EXPECT_EQ(ui::Alert::current(), dialog());
     for (int i = 0; i < 3; ++i)
@@ -842,6 +964,8 @@ TEST_F(FamilyDialogByKeyboardTest, EveryFieldAndTheButtonsStayAboveTheWheelAtThe
     for (int index = 0; index < fields.size(); ++index) {
         const std::string step = "field " + std::to_string(index);
         ASSERT_EQ(focused(), fields[index]) << step;
+        if (fields[index]->inputView() && !fields[index]->isEditing())
+            driver.press(Qt::Key_Space); // Tab left its wheel closed
         EXPECT_TRUE(Driver::reachable(fields[index])) << step;
         EXPECT_TRUE(driver.everyControlReachable(dialog())) << step;
         EXPECT_TRUE(noTrap(step.c_str()));
@@ -854,8 +978,9 @@ TEST_F(FamilyDialogByKeyboardTest, EveryFieldAndTheButtonsStayAboveTheWheelAtThe
     }
 }
 
-// The keyboard alone on a new member's wheel fields: Tab lands on each and opens its wheel, but
-// nothing typed or pasted gets in, before Done or after it; what goes out is what the wheels gave.
+// The keyboard alone on a new member's wheel fields: Tab lands on each, Space opens its wheel, but
+// nothing typed or pasted gets in, before it opens, while it is open or after Done; what goes out
+// is what the wheels gave.
 TEST_F(FamilyDialogByFingerTest, WheelFieldsTakeNothingFromTheKeyboard) {
     cell(3, 0);
     ASSERT_TRUE(driver.tap(
@@ -870,15 +995,22 @@ TEST_F(FamilyDialogByFingerTest, WheelFieldsTakeNothingFromTheKeyboard) {
     for (const auto& [index, filled] : cases) {
         const std::string step = "field " + std::to_string(index);
         ASSERT_TRUE(driver.tabTo(fields[index])) << step;
-        EXPECT_TRUE(fields[index]->inputView()->isVisible()) << step;
-        driver.typeKeys(QStringLiteral("2026/12/1577"));
-        driver.paste(QStringLiteral("配偶xyz"));
-        EXPECT_EQ(fields[index]->text(), QString()) << step;
+        EXPECT_FALSE(fields[index]->inputView()->isVisible()) << step;
+        for (const bool open : {false, true}) {
+            if (open)
+                driver.press(Qt::Key_Space);
+            EXPECT_EQ(fields[index]->inputView()->isVisible(), open) << step;
+            driver.typeKeys(QStringLiteral("2026/12/1577"));
+            driver.paste(QStringLiteral("配偶xyz"));
+            EXPECT_EQ(fields[index]->text(), QString()) << step;
+        }
         ASSERT_TRUE(driver.tap(toolbarOf(index)->doneButton())) << step;
-        ASSERT_TRUE(driver.tabTo(fields[index], true)) << step;
+        ASSERT_EQ(QApplication::focusWidget(), fields[index]) << step;
         driver.typeKeys(QStringLiteral("qq\b\b\b"));
         driver.paste(QStringLiteral("abc"));
         EXPECT_EQ(fields[index]->text(), filled) << step;
+        driver.press(Qt::Key_Return);
+        ASSERT_TRUE(fields[index]->inputView()->isVisible()) << step;
         ASSERT_TRUE(driver.tap(toolbarOf(index)->cancelButton())) << step;
     }
 

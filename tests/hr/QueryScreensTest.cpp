@@ -15,6 +15,7 @@
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/DateWheel.h"
+#include "ui/FocusMark.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
@@ -520,24 +521,33 @@ TEST_F(QueryScreensTest, OlderSalaryScreenPicksTheMonthOrTheYearAndKeepsTheNameA
         EXPECT_EQ(screen->valueLabel(QString::fromLatin1(name))->text(), QStringLiteral(" ")) << name;
 }
 
-// By keyboard alone: Tab reaches 年月, whose sheet opens at once; once Esc closes it, Tab goes on to
-// the kinds and 查询, and Shift+Tab back to 工号, leaving both fields as they were.
+// By keyboard alone: Tab reaches 年月, which shows its mark and opens its sheet only on Space, Return
+// or Down; once Esc closes it, 年月 has the focus and Tab goes on to the kinds and 查询, and Shift+Tab
+// back to 工号, leaving both fields as they were.
 TEST_F(QueryScreensTest, TabGoesOnPastTheMonthOnceItsSheetCloses) {
     struct Case {
         std::function<QueryViewController*()> make;
         QString firstKind;
+        int forwardKey;
+        int backwardKey;
     };
     const Case cases[] = {
-        {[] { return new SalaryInfoViewController; }, QStringLiteral("薪资")},
-        {[] { return new KaoqingViewController; }, QStringLiteral("月度查询")},
+        {[] { return new SalaryInfoViewController; }, QStringLiteral("薪资"), Qt::Key_Space, Qt::Key_Return},
+        {[] { return new KaoqingViewController; }, QStringLiteral("月度查询"), Qt::Key_Down, Qt::Key_Space},
     };
-    const auto closeTheSheetFrom = [this](Qt::KeyboardModifiers modifiers) {
+    const auto openAndCloseTheSheetFrom = [this](QueryViewController* screen, Qt::KeyboardModifiers modifiers,
+                                                 int openKey) {
         driver.press(Qt::Key_Tab, modifiers);
         Driver::settle();
+        ASSERT_EQ(QApplication::focusWidget(), screen->selectdateym());
+        EXPECT_TRUE(ui::FocusMark::isShown(screen->selectdateym()));
+        ASSERT_EQ(ui::PickerSheet::current(), nullptr) << "Tab opens no sheet";
+        driver.press(openKey);
         ASSERT_NE(ui::PickerSheet::current(), nullptr);
         driver.press(Qt::Key_Escape);
         Driver::advance(0.5);
         ASSERT_EQ(ui::PickerSheet::current(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), screen->selectdateym());
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstKind.toStdString());
@@ -546,13 +556,13 @@ TEST_F(QueryScreensTest, TabGoesOnPastTheMonthOnceItsSheetCloses) {
         const QString month = screen->selectdateym()->text();
 
         ASSERT_TRUE(driver.tabTo(screen->empnotext()));
-        closeTheSheetFrom(Qt::NoModifier);
+        openAndCloseTheSheetFrom(screen, Qt::NoModifier, c.forwardKey);
         driver.press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), screen->typeButton(c.firstKind));
         EXPECT_TRUE(driver.tabTo(screen->salaryQuery()));
 
         ASSERT_TRUE(driver.tabTo(screen->typeButton(c.firstKind), true));
-        closeTheSheetFrom(Qt::ShiftModifier);
+        openAndCloseTheSheetFrom(screen, Qt::ShiftModifier, c.backwardKey);
         driver.press(Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), screen->empnotext());
         EXPECT_EQ(screen->empnotext()->text(), QStringLiteral("A10023"));

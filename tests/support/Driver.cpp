@@ -116,6 +116,17 @@ bool isTouchTransparent(const QWidget* w) {
     return false;
 }
 
+// A text that lets touches through (a label) is tapped where it shows, nothing over it: the finger
+// lands on the view that holds it.
+bool tappedThrough(const QWidget* w) {
+    if (isControl(w) || !isTouchTransparent(w))
+        return false;
+    const QWidget* top = w->window();
+    const QPoint point = w->mapTo(top, w->rect().center());
+    const QWidget* hit = top->rect().contains(point) ? top->childAt(point) : nullptr;
+    return hit && hit->isAncestorOf(w);
+}
+
 // A screen below a modal one is covered on purpose.
 bool isUnderModal(const QWidget* w) {
     for (const QWidget* p = w; p; p = p->parentWidget())
@@ -1016,6 +1027,29 @@ Driver::TabPress::~TabPress() {
                                          << changed << " pixels differ from its look without the focus)";
 }
 
+namespace {
+
+// What holds controls rather than being one: a list or scroll area (a text box aside), a screen.
+bool isContainer(const QWidget* w) {
+    if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return false;
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const ui::ViewController*>(w);
+}
+
+} // namespace
+
+::testing::AssertionResult Driver::focusOnNoContainer(QWidget* window) const {
+    QWidget* top = window ? window : targetWindow();
+    QWidget* focused = QApplication::focusWidget();
+    if (!top || !focused || focused == top || focused->window() != top || insideDesktopDialog(focused))
+        return ::testing::AssertionSuccess();
+    // An alert holds the keys itself, as the window does, until Tab goes to one of its buttons.
+    if (qobject_cast<const ui::Alert*>(focused) || (ui::TabOrder::isStop(focused) && !isContainer(focused)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << describe(focused).toStdString() << " has the keyboard focus, a view that Tab does not stop at";
+}
+
 ::testing::AssertionResult Driver::showsProgress(QWidget* window) const {
     QWidget* top = window ? window : targetWindow();
     if (top && showsProgressIn(top))
@@ -1164,7 +1198,7 @@ void Driver::readScreenOnce(QWidget* top) const {
     QWidget* top = widget->window();
     activate(top);
     readScreenOnce(top);
-    if (auto result = reachable(widget); !result)
+    if (auto result = reachable(widget); !result && !tappedThrough(widget))
         return result;
     const QPoint point = widget->mapTo(top, widget->rect().center());
     QWidget* hit = top->childAt(point);
@@ -1173,6 +1207,8 @@ void Driver::readScreenOnce(QWidget* top) const {
     settle();
     if (auto unmarked = noFocusMarkShown(top); !unmarked)
         ADD_FAILURE() << "after a tap on " << tapped.toStdString() << ": " << unmarked.message();
+    if (auto uncontained = focusOnNoContainer(top); !uncontained)
+        ADD_FAILURE() << "after a tap on " << tapped.toStdString() << ": " << uncontained.message();
     return ::testing::AssertionSuccess();
 }
 

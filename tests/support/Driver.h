@@ -110,11 +110,17 @@ public:
     // focus mark shows (a desktop dialog, the file chooser, keeps the desktop's look). Every tap()
     // checks it afterwards and fails the running test where one shows.
     ::testing::AssertionResult noFocusMarkShown(QWidget* window = nullptr) const;
+    // The keyboard focus is nowhere in the window, on the window or an alert itself or on a control
+    // that Tab reaches; never on a list, a scroll area or a screen, from whose top the next Tab would go on.
+    // Every tap() checks it afterwards and fails the running test, naming the view, where it is not.
+    ::testing::AssertionResult focusOnNoContainer(QWidget* window = nullptr) const;
 
-    // A finger tap at the widget's centre: fails when the widget is not reachable. Buttons take
+    // A finger tap at the widget's centre: fails when the widget is not reachable; a label that lets
+    // touches through is tapped where it shows, on the view that holds it. Buttons take
     // their real press/click path, so the repeat-tap guard applies. The first tap on a screen also
     // reads that screen (texts whole, tap targets large enough) and fails the test where it is not;
-    // every tap fails it where a focus mark shows afterwards.
+    // every tap fails it where a focus mark shows afterwards, or where a list, a scroll area or a
+    // screen has the focus.
     ::testing::AssertionResult tap(QWidget* widget);
     ::testing::AssertionResult tap(const QString& text);
     // A finger as the window system reports it: put down at the centre of `widget` (a label or a

@@ -2,6 +2,7 @@
 
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
+#include "ui/ContentScrollView.h"
 #include "ui/FocusMark.h"
 #include "ui/Label.h"
 #include "ui/RunLoop.h"
@@ -352,6 +353,59 @@ TEST(DriverChecks, ATabToAControlThatShowsNoMarkOrIsNotWholeInViewFailsTheTest) 
         for (int i = 0; i < failures.size(); ++i) {
             EXPECT_THAT(failures.GetTestPartResult(i).message(), HasSubstr(c.named));
             EXPECT_THAT(failures.GetTestPartResult(i).message(), HasSubstr(c.fault));
+        }
+    }
+}
+
+// A tap on a label leaves the focus on no list or screen, from whose top Tab would go on: a list
+// that takes the click, or a screen that does, fails the test with the view named; as the app's
+// lists are, the tap ends the field's editing and leaves the focus on no view.
+TEST(DriverChecks, ATapAfterWhichAListOrAScreenHasTheFocusFailsTheTest) {
+    const struct {
+        const char* fault;
+        std::function<void(SoundScreen&, QWidget& list)> introduce;
+        const char* named; // null for the sound screen
+    } cases[] = {
+        {"none", [](SoundScreen&, QWidget&) {}, nullptr},
+        {"a list that takes the click",
+         [](SoundScreen&, QWidget& list) { list.setFocusPolicy(Qt::StrongFocus); }, "remarkList"},
+        {"a screen that takes the click",
+         [](SoundScreen& s, QWidget&) { s.screen->setFocusPolicy(Qt::ClickFocus); }, "remarkScreen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        SoundScreen screen;
+        screen.screen->setObjectName("remarkScreen");
+        auto* list = new ui::ContentScrollView(screen.screen);
+        list->setObjectName("remarkList");
+        list->setGeometry(0, 400, 375, 200);
+        auto* rows = new QWidget;
+        rows->resize(375, 300);
+        auto* label = new ui::Label("备注", rows);
+        label->setGeometry(20, 10, 100, 24);
+        list->setWidget(rows);
+        list->show();
+        // A label of the screen itself, outside the list.
+        auto* screenLabel = new ui::Label("说明", screen.screen);
+        screenLabel->setGeometry(20, 700, 100, 24);
+        screenLabel->show();
+        c.introduce(screen, *list);
+        Driver driver;
+        ASSERT_TRUE(driver.type(screen.field, "备注"));
+        for (QWidget* tapped : {static_cast<QWidget*>(label), static_cast<QWidget*>(screenLabel)}) {
+            ::testing::TestPartResultArray failures;
+            {
+                ::testing::ScopedFakeTestPartResultReporter reporter(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+                EXPECT_TRUE(driver.tap(tapped));
+            }
+            EXPECT_NE(QApplication::focusWidget(), screen.field) << "the tap ends the editing";
+            if (!c.named) {
+                EXPECT_EQ(failures.size(), 0);
+                continue;
+            }
+            ASSERT_EQ(failures.size(), 1);
+            EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr(c.named));
         }
     }
 }

@@ -2,10 +2,13 @@
 #include "ui/Alert.h"
 #include "ui/BusyIndicator.h"
 #include "ui/Button.h"
+#include "ui/FocusMark.h"
+#include "ui/Keyboard.h"
 #include "ui/LockOverlay.h"
 #include "ui/MainButton.h"
 #include "ui/NavigationController.h"
 #include "ui/OptionPicker.h"
+#include "ui/PickerWheel.h"
 #include "ui/RunLoop.h"
 #include "ui/TextField.h"
 #include "ui/Toast.h"
@@ -22,7 +25,7 @@
 namespace {
 
 // A screen read from the top: a field, a button, a second field, a button, and last a month field
-// whose sheet opens as soon as it takes the focus.
+// that hands over to a sheet.
 class KeyboardFocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,18 +69,7 @@ protected:
         return button;
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
-    // Where the last key put the focus: the month field hands it on to its sheet at once, which Esc
-    // closes again.
-    QWidget* landed() const {
-        if (ui::PickerSheet::current()) {
-            driver.press(Qt::Key_Escape);
-            test::Driver::settle();
-            return month;
-        }
-        return focused();
-    }
-    // Tabs to `target` without passing the month field at the foot, whose sheet would take the keys:
-    // backwards from below it, or from nothing focused (after the sheet closed).
+    // Tabs to `target` the short way: backwards from below it, or from nothing focused.
     ::testing::AssertionResult reach(QWidget* target) const {
         const QWidget* from = focused();
         return driver.tabTo(target, !from || from->y() > target->y());
@@ -99,38 +91,46 @@ protected:
 };
 
 // Wherever the focus was cleared, Tab goes on from the control that had it and Shift+Tab back from
-// it, and from where it stood once it is gone or hidden; never over from the first field.
+// it, and from where it stood once it is gone or hidden; never over from the first field. A locked
+// or hidden control is reached from the far side of the way Tab then goes, so that the control
+// before it cannot stand in for it as the start.
 TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
     QPointer<ui::Button> gone;
     struct Case {
         const char* what;
-        std::function<void()> clear; // brings the focus to a control, then clears it
+        std::function<void(bool next)> clear; // brings the focus to a control, then clears it
         std::function<void()> restore;
         QWidget* next;
         QWidget* previous;
     };
+    // `send` reached by Shift+Tab from `note` when Tab goes on next, by Tab from `name` when back.
+    const auto reachSendFromTheFarSide = [&](bool next) {
+        ASSERT_TRUE(reach(next ? note : name));
+        tab(!next);
+        ASSERT_EQ(focused(), send);
+    };
     const Case cases[] = {
         {"a button locked while its work runs",
-         [&] {
-             ASSERT_TRUE(reach(send));
+         [&](bool next) {
+             reachSendFromTheFarSide(next);
              send->setEnabled(false);
          },
          [&] { send->setEnabled(true); }, note, name},
         {"a control hidden",
-         [&] {
-             ASSERT_TRUE(reach(send));
+         [&](bool next) {
+             reachSendFromTheFarSide(next);
              send->hide();
          },
          [&] { send->show(); }, note, name},
         {"a control gone",
-         [&] {
+         [&](bool) {
              gone = button(QStringLiteral("删除"), 250);
              ASSERT_TRUE(reach(gone));
              delete gone;
          },
          [] {}, note, send},
         {"an alert closed over a field",
-         [&] {
+         [&](bool) {
              ASSERT_TRUE(reach(note));
              auto* alert = new ui::Alert(QStringLiteral("提示"), QStringLiteral("请稍候"));
              alert->addAction(QStringLiteral("取消"), ui::Alert::ActionStyle::Cancel);
@@ -142,22 +142,15 @@ TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
              test::Driver::advance(1);
          },
          [] {}, tail, send},
-        {"a sheet closed",
-         [&] {
-             ASSERT_TRUE(reach(tail));
-             tab(true);
-             ASSERT_EQ(landed(), month);
-         },
-         [] {}, name, tail},
     };
     ASSERT_TRUE(driver.tabTo(name));
     for (const Case& c : cases) {
         for (const bool next : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (next ? ", Tab" : ", Shift+Tab"));
-            c.clear();
+            c.clear(next);
             ASSERT_EQ(focused(), nullptr);
             tab(next);
-            EXPECT_EQ(landed(), next ? c.next : c.previous);
+            EXPECT_EQ(focused(), next ? c.next : c.previous);
             c.restore();
         }
     }
@@ -167,18 +160,28 @@ TEST_F(KeyboardFocusTest, TabGoesOnFromWhereTheFocusWasCleared) {
 
 // A screen pushed or presented over a field that had the focus starts its own order: Tab at its
 // first control (the presented one's Shift+Tab at its last), whatever stood where on the screen
-// below. Once it closes, Tab goes on from the field, or from the control of the bar it last went to.
+// below, even where that screen still shows under one presented over its context. Once it closes, Tab goes on
+// from the field, or from the control of the bar it last went to.
 TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
+    enum class Cover { Pushed, Presented, PresentedOverContext };
     ASSERT_TRUE(driver.tabTo(note));
-    for (const bool pushed : {true, false}) {
+    for (const Cover how : {Cover::Pushed, Cover::Presented, Cover::PresentedOverContext}) {
+        const bool pushed = how == Cover::Pushed;
         for (const bool next : {true, false}) {
-            SCOPED_TRACE(std::string(pushed ? "pushed" : "presented") + (next ? ", Tab" : ", Shift+Tab"));
+            SCOPED_TRACE(std::string(pushed ? "pushed"
+                                     : how == Cover::Presented
+                                         ? "presented"
+                                         : "presented over its context, the screen below shown") +
+                         (next ? ", Tab" : ", Shift+Tab"));
             ASSERT_TRUE(reach(note));
             auto* cover = new ui::ViewController;
             if (pushed)
                 stack->push(cover, false);
             else
-                screen->present(cover, ui::PresentationStyle::FullScreen, false);
+                screen->present(cover,
+                                how == Cover::Presented ? ui::PresentationStyle::FullScreen
+                                                        : ui::PresentationStyle::OverContext,
+                                false);
             test::Driver::settle();
             ui::Button* first = button(QStringLiteral("第一"), 100, cover);
             ui::Button* last = button(QStringLiteral("最后"), 600, cover);
@@ -205,7 +208,8 @@ TEST_F(KeyboardFocusTest, ACoveredScreenGivesNoStartingPoint) {
 
 // A field whose editing ended as the work began gets the focus back once the busy indicator, the
 // toast or the lock screen goes, so what is typed next lands there; not when an alert came with
-// the answer, when the person went on to another control, or for a field filled by a wheel.
+// the answer, when the person went on to another control or left the field later by a tap beside
+// it, or for a field filled by a wheel.
 TEST_F(KeyboardFocusTest, AFieldGetsTheFocusBackWhenTheBusyIndicatorTheToastOrTheLockGoes) {
     auto* lock = new ui::LockOverlay(screen);
     struct Case {
@@ -257,14 +261,100 @@ TEST_F(KeyboardFocusTest, AFieldGetsTheFocusBackWhenTheBusyIndicatorTheToastOrTh
         tab(true);
         EXPECT_EQ(focused(), note);
         note->clear();
+
+        // The person ends the editing later, by a tap beside the field while the cover shows.
+        driver.typeKeys(QStringLiteral("pw"));
+        c.cover();
+        test::Driver::settle();
+        ui::Keyboard::endEditing(screen, true);
+        c.uncover();
+        test::Driver::settle();
+        EXPECT_EQ(focused(), nullptr) << "the field stays where the person left it";
+        driver.typeKeys(QStringLiteral("X"));
+        EXPECT_EQ(note->text(), QStringLiteral("pw"));
+        tab(true);
+        EXPECT_EQ(focused(), tail) << "Tab goes on from the field";
+        note->clear();
     }
     ASSERT_TRUE(reach(tail));
     tab(true);
-    ASSERT_EQ(landed(), month);
+    ASSERT_EQ(focused(), month);
+    month->clearFocus();
     ui::BusyIndicator::show(screen, {100, 100});
     ui::BusyIndicator::hide(screen);
     test::Driver::settle();
     EXPECT_EQ(ui::PickerSheet::current(), nullptr) << "the month's sheet stays closed";
+}
+
+// A field filled by a wheel or a sheet takes Tab, either way, as a row with a selection does: it
+// shows its mark and opens nothing. Space, Return or Down opens it, and so does a tap, at once, also
+// on the field Tab left it in. Once it closes, done or cancelled, the field has the focus, and Tab
+// goes on from it.
+TEST_F(KeyboardFocusTest, AFieldFilledByAWheelOrASheetOpensOnAKeyOrATap) {
+    ui::TextField* status = field(600);
+    status->setFilledByPicker(true);
+    auto* wheel = new ui::PickerWheel;
+    wheel->setItems({QStringLiteral("未婚"), QStringLiteral("已婚")});
+    status->setInputView(wheel);
+    auto* bar = new QWidget;
+    bar->setFixedHeight(44);
+    auto* done = new ui::Button(bar);
+    done->setTitle(QStringLiteral("完成"));
+    done->setObjectName(ui::Keyboard::accessoryDoneName);
+    done->setGeometry(300, 0, 60, 44);
+    done->setRepeatTapGuardExempt(true);
+    done->addAction(screen, QStringLiteral("done"), [status] { status->resignFirstResponder(true); });
+    status->setInputAccessoryView(bar);
+    struct Kind {
+        const char* what;
+        ui::TextField* field;
+        std::function<bool()> open;
+        QWidget* next;
+    };
+    const Kind kinds[] = {
+        {"sheet", month, [] { return ui::PickerSheet::current() != nullptr; }, status},
+        {"wheel", status, [&] { return status->isEditing() && wheel->isVisible(); }, name},
+    };
+    const auto close = [&](int key) {
+        driver.press(key);
+        test::Driver::advance(0.5);
+    };
+    for (const Kind& k : kinds) {
+        for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) {
+            SCOPED_TRACE(std::string(k.what) + ", key " + std::to_string(key));
+            ASSERT_TRUE(driver.tabTo(k.field));
+            EXPECT_FALSE(k.open()) << "Tab opens nothing";
+            EXPECT_TRUE(ui::FocusMark::isShown(k.field));
+            driver.press(key);
+            ASSERT_TRUE(k.open());
+            close(key == Qt::Key_Return ? Qt::Key_Return : Qt::Key_Escape);
+            EXPECT_FALSE(k.open());
+            EXPECT_EQ(focused(), k.field);
+            EXPECT_TRUE(ui::FocusMark::isShown(k.field));
+            tab(true);
+            EXPECT_EQ(focused(), k.next);
+            tab(false);
+            EXPECT_EQ(focused(), k.field);
+            EXPECT_FALSE(k.open()) << "Shift+Tab opens nothing";
+            tab(true);
+        }
+        for (const bool tabbedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (tabbedFirst ? ", tapped after Tab" : ", tapped"));
+            if (tabbedFirst) {
+                tab(true);
+                ASSERT_TRUE(driver.tabTo(k.field, true));
+                ASSERT_FALSE(k.open());
+            } else {
+                ASSERT_NE(focused(), k.field);
+            }
+            ASSERT_TRUE(driver.tap(k.field));
+            EXPECT_TRUE(k.open());
+            close(Qt::Key_Escape);
+            EXPECT_FALSE(k.open());
+            EXPECT_EQ(focused(), k.field);
+            EXPECT_FALSE(ui::FocusMark::isShown(k.field)) << "a tap leaves no mark";
+        }
+    }
 }
 
 // Return in the given fields presses the main button as a tap does: not while it is locked, not

@@ -652,6 +652,111 @@ TEST_F(ScreensTest, TabGoesFromRowToRowPagesApartInAListOfReusedCells) {
               (QList<std::optional<int>>{0, 30, 60, 30, 0}));
 }
 
+// A field above a long list and a button below it. The rows are labels, but for those the case
+// gives the keyboard: rows from `fieldsFrom` on are of a kind holding a field (registered only
+// then: a kind registered can hold a stop for all the table knows), and `keyboardRow` is the one
+// row whose cell takes the keyboard itself.
+class ListBetweenControls : public ui::ViewController, ui::TableViewDataSource, ui::TableViewDelegate {
+public:
+    static constexpr int kRows = 2000;
+    int fieldsFrom = kRows;
+    int keyboardRow = -1;
+    // Whether the cells of the labels' kind are made able to take the keyboard, as some rows do.
+    bool factoryTakesKeyboard = false;
+    ui::TextField* field = nullptr;
+    ui::TableView* table = nullptr;
+    ui::Button* button = nullptr;
+    int rowsAsked = 0;
+    int scrollsTold = 0;
+
+protected:
+    void viewDidLoad() override {
+        field = new ui::TextField(this);
+        field->setGeometry(10, 50, 355, 40);
+        table = new ui::TableView(ui::TableView::Style::Plain, this);
+        table->setGeometry(0, 100, 375, 600);
+        table->registerCell("Labels", [this] {
+            auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Subtitle);
+            cell->setSelectableByKeyboard(factoryTakesKeyboard);
+            return cell;
+        });
+        if (fieldsFrom < kRows)
+            table->registerCell("Field", [] {
+                auto* cell = new ui::TableViewCell;
+                (new ui::TextField(cell->contentView()))->setGeometry(15, 5, 300, 34);
+                return cell;
+            });
+        table->setDataSource(this);
+        table->setDelegate(this);
+        button = new ui::Button(this);
+        button->setTitle(QStringLiteral("确定"));
+        button->setGeometry(20, 720, 335, 44);
+    }
+    int numberOfRows(ui::TableView&, int) override { return kRows; }
+    ui::TableViewCell* cellForRow(ui::TableView& view, const ui::IndexPath& path) override {
+        ++rowsAsked;
+        if (path.row >= fieldsFrom)
+            return view.dequeueReusableCell("Field");
+        ui::TableViewCell* cell = view.dequeueReusableCell("Labels");
+        cell->textLabel()->setText(QString::number(path.row));
+        cell->setSelectableByKeyboard(path.row == keyboardRow);
+        return cell;
+    }
+    void didScroll(ui::TableView&) override { ++scrollsTold; }
+};
+
+// Tab steps over a list whose rows can hold no stop as it stands, both ways: the list is not
+// scrolled, its delegate not told, no row asked for. A kind of cell with a field that no row in
+// view has shown yet, or rows that take the keyboard only here and there (their kind made able to),
+// keep Tab going through the rows out of view.
+TEST_F(ScreensTest, TabStepsOverAListWhoseRowsCanHoldNoStop) {
+    const struct {
+        const char* name;
+        int fieldsFrom;
+        int keyboardRow;
+        bool factoryTakesKeyboard;
+        int rowReached; // -1: the list is stepped over
+    } cases[] = {
+        {"labels only", ListBetweenControls::kRows, -1, false, -1},
+        {"fields far down", 1200, -1, false, 1200},
+        {"one row taking the keyboard", ListBetweenControls::kRows, 1000, true, 1000},
+    };
+    for (const auto& c : cases) {
+        auto* screen = new ListBetweenControls;
+        screen->fieldsFrom = c.fieldsFrom;
+        screen->keyboardRow = c.keyboardRow;
+        screen->factoryTakesKeyboard = c.factoryTakesKeyboard;
+        window->setRootViewController(screen);
+        settle();
+        test::Driver driver(window.get());
+        test::Driver::activate(window.get());
+        screen->table->setContentOffset({0, 4000});
+        screen->table->layoutIfNeeded();
+        ASSERT_TRUE(driver.tabTo(screen->field)) << c.name;
+        screen->rowsAsked = 0;
+        screen->scrollsTold = 0;
+        driver.press(Qt::Key_Tab);
+        QWidget* reached = QApplication::focusWidget();
+        if (c.rowReached < 0) {
+            EXPECT_EQ(reached, screen->button) << c.name;
+            driver.press(Qt::Key_Backtab);
+            EXPECT_EQ(QApplication::focusWidget(), screen->field) << c.name;
+            EXPECT_EQ(screen->table->contentOffset().y(), 4000) << c.name;
+            EXPECT_EQ(screen->scrollsTold, 0) << c.name;
+            EXPECT_EQ(screen->rowsAsked, 0) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(reached && screen->table->isAncestorOf(reached)) << c.name;
+        ui::TableViewCell* cell = nullptr;
+        for (QWidget* w = reached; w && !cell; w = w->parentWidget())
+            cell = qobject_cast<ui::TableViewCell*>(w);
+        ASSERT_NE(cell, nullptr) << c.name;
+        const auto path = screen->table->indexPathForCell(cell);
+        EXPECT_EQ(path ? path->row : -1, c.rowReached) << c.name;
+        EXPECT_TRUE(test::Driver::reachable(reached)) << c.name;
+    }
+}
+
 // A screen presented over its context leaves the one below in sight, but not its controls: Tab
 // goes round the presented screen's own.
 TEST_F(ScreensTest, TabPassesTheControlsOfAScreenCoveredByOnePresentedOverIt) {

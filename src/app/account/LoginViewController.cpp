@@ -11,6 +11,7 @@
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/Config.h"
+#include "ui/FocusMark.h"
 #include "ui/ImageView.h"
 #include "ui/MainButton.h"
 #include "ui/NavigationController.h"
@@ -23,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -131,6 +133,15 @@ void LoginViewController::viewDidLoad() {
     if (bdphoneback.value_or(false))
         startLoginWait();
     checkVersion();
+}
+
+// When the screen first shows, the first keys typed land in the account field. The focus came by no
+// key, so it shows no mark.
+void LoginViewController::viewDidAppear() {
+    if (std::exchange(accountFocused, true))
+        return;
+    ui::FocusMark::setKeyboardInUse(mobileTextFiled, false);
+    mobileTextFiled->becomeFirstResponder();
 }
 
 void LoginViewController::endFieldEditing() {

@@ -32,6 +32,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear() override;
     void touchesBegan(QWidget* hit, const QPoint& pos, int tapCount) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -60,6 +61,7 @@ private:
     std::optional<bool> bdphoneback;
     std::optional<QString> initialAccount;
     std::optional<QList<Version>> versions;
+    bool accountFocused = false;
 
     ui::ImageView* logoimage = nullptr;
     ui::TextField* mobileTextFiled = nullptr;

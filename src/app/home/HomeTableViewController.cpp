@@ -44,6 +44,8 @@ void HomeTableViewController::viewDidLoad() {
     navigationItem()->setBackTitle(QStringLiteral("返回"));
 
     scrollView_ = new QScrollArea(this);
+    // It holds the menu; a tap on it gives it no focus, and Tab passes it by.
+    scrollView_->setFocusPolicy(Qt::NoFocus);
     scrollView_->setFrameShape(QFrame::NoFrame);
     scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
