@@ -37,8 +37,8 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
     case QEvent::ZOrderChange:
-        if (watched == control_)
-            follow();
+    case QEvent::ParentChange:
+        follow();
         break;
     case QEvent::DynamicPropertyChange:
         // FocusMark sets a property on the control whenever its mark shows or goes.
@@ -51,25 +51,61 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The nearest ancestor of the control whose own area holds `ring` (given in the control's
+// coordinates); the window when none does.
+QWidget* FocusFrame::hostFor(const QRect& ring) const {
+    QWidget* host = control_->parentWidget();
+    while (!host->isWindow() &&
+           !host->rect().contains(QRect(control_->mapTo(host, ring.topLeft()), ring.size())))
+        host = host->parentWidget();
+    return host;
+}
+
+// The ancestors between the control and the frame's host move the control within the host
+// without its knowing (a list scrolling its rows): the frame follows them too.
+void FocusFrame::watchAncestorsUpTo(QWidget* host) {
+    for (const QPointer<QWidget>& w : std::as_const(watched_))
+        if (w)
+            w->removeEventFilter(this);
+    watched_.clear();
+    for (QWidget* w = control_->parentWidget(); w && w != host; w = w->parentWidget()) {
+        w->installEventFilter(this);
+        watched_.append(w);
+    }
+}
+
+// Just above the host's child that holds the control, under whatever the host stacks above that.
+void FocusFrame::stackAboveControl() {
+    QWidget* branch = control_;
+    while (branch->parentWidget() != parentWidget())
+        branch = branch->parentWidget();
+    const QObjectList siblings = parentWidget()->children();
+    const qsizetype above = siblings.indexOf(branch) + 1;
+    QWidget* next = nullptr;
+    for (qsizetype i = above; i < siblings.size() && !next; ++i)
+        if (siblings[i] != this && siblings[i]->isWidgetType())
+            next = static_cast<QWidget*>(siblings[i]);
+    if (next)
+        stackUnder(next);
+    else
+        raise();
+}
+
 // Around the control, just above it, and shown only while it has the focus: the rest of the time
 // nothing of the frame is in the way.
 void FocusFrame::follow() {
-    if (!control_ || control_->parentWidget() != parentWidget())
+    if (!control_ || !control_->parentWidget())
         return;
     const int margin = frameMargin();
-    setGeometry(control_->geometry().adjusted(-margin, -margin, margin, margin));
+    const QRect ring = control_->rect().adjusted(-margin, -margin, margin, margin);
     const bool wanted = control_->isVisible() && control_->hasFocus();
     if (wanted) {
-        const QObjectList siblings = parentWidget()->children();
-        const qsizetype above = siblings.indexOf(control_.data()) + 1;
-        QWidget* next = nullptr;
-        for (qsizetype i = above; i < siblings.size() && !next; ++i)
-            if (siblings[i] != this && siblings[i]->isWidgetType())
-                next = static_cast<QWidget*>(siblings[i]);
-        if (next)
-            stackUnder(next);
-        else
-            raise();
+        QWidget* host = hostFor(ring);
+        if (host != parentWidget())
+            setParent(host);
+        watchAncestorsUpTo(host);
+        setGeometry(QRect(control_->mapTo(host, ring.topLeft()), ring.size()));
+        stackAboveControl();
     }
     setVisible(wanted);
     update();
