@@ -902,14 +902,18 @@ QImage surroundingsOf(QWidget* w) {
     return top->grab(around & top->rect()).toImage();
 }
 
-// Like lookOf(), the window's pixels over the control and around it; a control out of view (Tab
-// scrolls it in first) by its own pixels.
+// Like lookOf(), the pixels over the control and around it, as far as its focus mark may reach,
+// drawn by the nearest ancestor that holds that area: a control scrolled partly out of view is
+// read whole, with a ring laid over that ancestor.
 QImage surroundingLookOf(QWidget* w, bool focused) {
-    if (!Driver::shownWhole(w))
-        return lookOf(w, focused);
     ui::FocusMark::setKeyboardInUse(w, true);
     (focused ? w : w->window())->setFocus(Qt::PopupFocusReason);
-    return surroundingsOf(w);
+    const QRect around = w->rect().adjusted(-focusMarkReach, -focusMarkReach, focusMarkReach, focusMarkReach);
+    QWidget* host = w->parentWidget() ? w->parentWidget() : w;
+    while (!host->isWindow() &&
+           !host->rect().contains(QRect(w->mapTo(host, around.topLeft()), around.size())))
+        host = host->parentWidget();
+    return host->grab(QRect(w->mapTo(host, around.topLeft()), around.size()) & host->rect()).toImage();
 }
 
 } // namespace
