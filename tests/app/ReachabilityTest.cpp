@@ -284,6 +284,10 @@ protected:
         const QString opened = name + QStringLiteral("-camera");
         test::Driver driver(window.get());
         ASSERT_TRUE(driver.tap(row->rightButton)) << opened.toStdString();
+        // A form that wants a step first (the handover order's call to the duty phone) answers
+        // with a toast that says so, and opens no camera yet.
+        if (!driver.alert() && !test::Driver::toasts().isEmpty())
+            return;
         ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照"))) << opened.toStdString();
         settle(1);
         auto* picker = qobject_cast<ui::ImagePicker*>(screen->presentedViewController());

@@ -5,6 +5,7 @@
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/CollectionViewCell.h"
+#include "ui/FocusFrame.h"
 #include "ui/FocusMark.h"
 #include "ui/Http.h"
 #include "ui/Keyboard.h"
@@ -908,6 +909,14 @@ QImage surroundingsOf(QWidget* w) {
 QImage surroundingLookOf(QWidget* w, bool focused) {
     ui::FocusMark::setKeyboardInUse(w, true);
     (focused ? w : w->window())->setFocus(Qt::PopupFocusReason);
+    // Out of view, the ring laid around the control is cut off with it (Tab scrolls it in first):
+    // that ring is read by itself.
+    if (!Driver::shownWhole(w)) {
+        const QRect box(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        for (ui::FocusFrame* frame : w->window()->findChildren<ui::FocusFrame*>())
+            if (QRect(frame->mapTo(w->window(), QPoint(0, 0)), frame->size()).contains(box))
+                return frame->grab().toImage();
+    }
     const QRect around = w->rect().adjusted(-focusMarkReach, -focusMarkReach, focusMarkReach, focusMarkReach);
     QWidget* host = w->parentWidget() ? w->parentWidget() : w;
     while (!host->isWindow() &&
