@@ -278,7 +278,8 @@ protected:
                 break;
             }
         settle(1);
-        if (!ui::Camera::isAvailable())
+        const bool standIn = !ui::Camera::isAvailable();
+        if (standIn)
             ui::Camera::setStandInForTesting(
                 QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/resources/images/demo/sample_photo.jpg")));
         const QString opened = name + QStringLiteral("-camera");
@@ -295,6 +296,8 @@ protected:
         expectReachable(opened);
         ASSERT_TRUE(driver.tap(picker->cancelButton())) << opened.toStdString();
         settle(1);
+        if (standIn) // the scanners opened later show what they show with no camera
+            ui::Camera::resetForTesting();
     }
 
     // The screen a row or a form's button pushed over `from`, its camera and what its bar's right
