@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 
+#include "ui/FocusFrame.h"
 #include "ui/FocusMark.h"
 #include "ui/Style.h"
 
@@ -483,8 +484,59 @@ void Button::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(outline);
     }
-    if (FocusMark::isShown(this))
-        FocusMark::paint(p, this, std::max(cornerRadius_, 6.0), contentBox());
+    if (FocusMark::isShown(this) && focusRingFitsInside())
+        FocusMark::paint(p, this, focusRingRadius(), contentBox());
+}
+
+void Button::setFocusRingRadius(double radius) {
+    focusRingRadius_ = radius;
+    update();
+}
+
+double Button::focusRingRadius() const {
+    return focusRingRadius_ >= 0 ? focusRingRadius_ : std::max(cornerRadius_, 6.0);
+}
+
+bool Button::focusRingFitsInside() const {
+    const QRectF content = contentBox();
+    if (content.isEmpty())
+        return true;
+    // The ring's band along each edge, and how much of it the content (and the point the ring keeps
+    // clear around it) leaves free.
+    const QRectF kept = content.adjusted(-1, -1, 1, 1);
+    const QRectF box(rect());
+    const double band = 2 * FocusMark::ringWidth;
+    const auto freeAlong = [](double length, double from, double to) {
+        return length - std::clamp(to, 0.0, length) + std::clamp(from, 0.0, length);
+    };
+    double free = 0;
+    free += kept.top() < band ? freeAlong(box.width(), kept.left(), kept.right()) : box.width();
+    free +=
+        kept.bottom() > box.height() - band ? freeAlong(box.width(), kept.left(), kept.right()) : box.width();
+    free += kept.left() < band ? freeAlong(box.height(), kept.top(), kept.bottom()) : box.height();
+    free +=
+        kept.right() > box.width() - band ? freeAlong(box.height(), kept.top(), kept.bottom()) : box.height();
+    return free >= box.width() + box.height();
+}
+
+void Button::placeFocusRing() {
+    if (focusRingFitsInside() || !parentWidget()) {
+        delete focusFrame_;
+        return;
+    }
+    if (!focusFrame_)
+        focusFrame_ = new FocusFrame(this, focusRingRadius());
+}
+
+void Button::focusInEvent(QFocusEvent* event) {
+    placeFocusRing();
+    QAbstractButton::focusInEvent(event);
+}
+
+void Button::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    if (hasFocus())
+        placeFocusRing();
 }
 
 } // namespace ui

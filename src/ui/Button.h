@@ -14,6 +14,8 @@
 
 namespace ui {
 
+class FocusFrame;
+
 // A push button with per-state looks and target-action delivery.
 //
 // Repeat-tap guard: once switched on for the app (`setRepeatTapGuardEnabled(true)` at launch), a
@@ -57,6 +59,9 @@ public:
     int tag() const { return tag_; }
     void setCornerRadius(double radius);
     double cornerRadius() const { return cornerRadius_; }
+    // The corner radius that the keyboard focus ring follows where the button's shape is not its
+    // box's (a round image on a clear button); by default the button's own, at least 6 points.
+    void setFocusRingRadius(double radius);
     void setBorder(double width, const QColor& color);
     void setScale(double scale);
     double scale() const { return scale_; }
@@ -103,12 +108,17 @@ public:
     // The box that the image (its part that is not transparent) and the title take; the focus mark
     // leaves it clear.
     QRectF contentBox() const;
+    // Whether the focus ring has room inside the button: the content leaves it at least half its
+    // outline. Where it does not, the ring is drawn just outside the button's edge.
+    bool focusRingFitsInside() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct ActionEntry {
@@ -141,6 +151,10 @@ private:
     double contentLeft() const;
     QRectF imageBox() const;
     QRectF titleBox() const;
+    double focusRingRadius() const;
+    // Gives the button a ring outside its edge when it has no room for one inside, and takes it
+    // away when it has.
+    void placeFocusRing();
 
     std::map<Event, std::vector<ActionEntry>> actions_;
     Looks looks_;
@@ -153,6 +167,8 @@ private:
     QColor borderColor_;
     double borderWidth_ = 0;
     double cornerRadius_ = 0;
+    double focusRingRadius_ = -1;
+    QPointer<FocusFrame> focusFrame_;
     double scale_ = 1;
     bool selected_ = false;
     int tag_ = 0;

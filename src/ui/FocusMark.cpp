@@ -85,6 +85,20 @@ private:
     QPointer<QWidget> focused_;
 };
 
+// A blue ring along the inside of `box`, with a white one inside it: one of them shows on any
+// background, a blue button's too.
+void drawRings(QPainter& painter, const QRectF& box, double cornerRadius) {
+    const auto ring = [&](const QColor& colour, double inset) {
+        const QRectF line = box.adjusted(inset, inset, -inset, -inset);
+        const double radius =
+            std::max(0.0, std::min({cornerRadius - inset, line.width() / 2, line.height() / 2}));
+        painter.setPen(QPen(colour, FocusMark::ringWidth));
+        painter.drawRoundedRect(line, radius, radius);
+    };
+    ring(FocusMark::color(), FocusMark::ringWidth / 2);
+    ring(Qt::white, FocusMark::ringWidth * 1.5);
+}
+
 } // namespace
 
 void FocusMark::followKeyboardUse() {
@@ -132,17 +146,22 @@ void FocusMark::paint(QPainter& painter, const QWidget* control, double cornerRa
         clear = clear.subtracted(kept);
     }
     painter.setClipPath(clear);
-    // A blue ring with a white one inside it: one of them shows on any background, a blue button's
-    // too.
-    const auto ring = [&](const QColor& colour, double inset) {
-        const QRectF box = QRectF(control->rect()).adjusted(inset, inset, -inset, -inset);
-        const double radius =
-            std::max(0.0, std::min({cornerRadius - inset, box.width() / 2, box.height() / 2}));
-        painter.setPen(QPen(colour, ringWidth));
-        painter.drawRoundedRect(box, radius, radius);
-    };
-    ring(color(), ringWidth / 2);
-    ring(Qt::white, ringWidth * 1.5);
+    drawRings(painter, QRectF(control->rect()), cornerRadius);
+    painter.restore();
+}
+
+void FocusMark::paintAround(QPainter& painter, const QRectF& control, double cornerRadius) {
+    // Outside the control the ring lies on what is behind it, never on the control's own colour,
+    // so a blue ring alone shows; a gap as wide as a ring keeps it off the control's edge.
+    const double penWidth = 1.5 * ringWidth;
+    const double offset = ringWidth + penWidth / 2;
+    const QRectF line = control.adjusted(-offset, -offset, offset, offset);
+    const double radius = std::min({cornerRadius + offset, line.width() / 2, line.height() / 2});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(color(), penWidth));
+    painter.drawRoundedRect(line, radius, radius);
     painter.restore();
 }
 

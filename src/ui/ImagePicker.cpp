@@ -91,6 +91,7 @@ void ImagePicker::buildCameraView() {
     shutter_ = new Button(bottomBar_);
     shutter_->setObjectName(QStringLiteral("shutterButton"));
     shutter_->setImage(shutterImage());
+    shutter_->setFocusRingRadius(shutterSize / 2.0);
     shutter_->setRepeatTapGuardExempt(true);
     shutter_->addTarget(this, &ImagePicker::takePicture);
 

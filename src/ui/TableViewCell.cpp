@@ -249,10 +249,14 @@ void TableViewCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The keyboard focus shows as a tap's highlight does, whatever the selection style.
     const bool focused = FocusMark::isShown(this) && isSelectableByKeyboard();
-    const bool marked = focused || ((selected_ || highlighted_) && selectionStyle_ != SelectionStyle::None);
-    painter.fillRect(rect(), marked
+    const bool selectionShown = (selected_ || highlighted_) && selectionStyle_ != SelectionStyle::None;
+    painter.fillRect(rect(), focused || selectionShown
                                  ? (selectionStyle_ == SelectionStyle::Blue ? kSelectedBlue : kSelectedGray)
                                  : background_);
+    // A row still selected (its screen keeps it so while what it opened shows) looks the same with
+    // the focus or without: the ring tells them apart.
+    if (focused && selectionShown)
+        FocusMark::paint(painter, this, 0);
     const int contentHeight = height() - (separatorShown_ ? 1 : 0);
     if (!accessoryView_ && accessory_ != Accessory::None) {
         painter.setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,7 @@ list(APPEND UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TextEditing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StyledText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusMark.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Label.cpp

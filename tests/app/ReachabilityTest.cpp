@@ -9,6 +9,7 @@
 #include "app/web/WebViewController.h"
 #include "approvers/ContactViewController.h"
 #include "formkit/ButtonFooter.h"
+#include "formkit/ImageCell.h"
 #include "formkit/TextFieldButtonRow.h"
 #include "formkit/TextFieldRow.h"
 #include "forms/common/StateListViewController.h"
@@ -24,6 +25,7 @@
 #include "scan/SampleViewController.h"
 #include "ui/Button.h"
 #include "ui/Camera.h"
+#include "ui/ImagePicker.h"
 #include "ui/PagedTabView.h"
 #include "ui/ProgressBar.h"
 #include "ui/QrScannerViewController.h"
@@ -262,12 +264,49 @@ protected:
         return true;
     }
 
-    // The screen a row or a form's button pushed over `from`, and what its bar's right buttons
-    // open, checked; then back on `from`.
+    // The camera that the photo row of the screen on top opens (its button, then "拍照"), checked
+    // and closed again by its "取消"; nothing where the screen has no photo row.
+    void checkCamera(const QString& name) {
+        ui::ViewController* screen = workbench->topViewController();
+        auto* row = screen->findChild<formkit::ImageCell*>();
+        if (!row || !row->isVisibleTo(screen) || !row->rightButton || !row->rightButton->isVisibleTo(screen))
+            return;
+        for (QWidget* w = row->parentWidget(); w; w = w->parentWidget())
+            if (auto* list = qobject_cast<ui::TableView*>(w)) {
+                if (const auto path = list->indexPathForCell(row))
+                    list->scrollToRow(*path, ui::TableView::ScrollPosition::Middle);
+                break;
+            }
+        settle(1);
+        const bool standIn = !ui::Camera::isAvailable();
+        if (standIn)
+            ui::Camera::setStandInForTesting(
+                QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/resources/images/demo/sample_photo.jpg")));
+        const QString opened = name + QStringLiteral("-camera");
+        test::Driver driver(window.get());
+        ASSERT_TRUE(driver.tap(row->rightButton)) << opened.toStdString();
+        // A form that wants a step first (the handover order's call to the duty phone) answers
+        // with a toast that says so, and opens no camera yet.
+        if (!driver.alert() && !test::Driver::toasts().isEmpty())
+            return;
+        ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照"))) << opened.toStdString();
+        settle(1);
+        auto* picker = qobject_cast<ui::ImagePicker*>(screen->presentedViewController());
+        ASSERT_NE(picker, nullptr) << opened.toStdString();
+        expectReachable(opened);
+        ASSERT_TRUE(driver.tap(picker->cancelButton())) << opened.toStdString();
+        settle(1);
+        if (standIn) // the scanners opened later show what they show with no camera
+            ui::Camera::resetForTesting();
+    }
+
+    // The screen a row or a form's button pushed over `from`, its camera and what its bar's right
+    // buttons open, checked; then back on `from`.
     void checkOpened(const QString& name, ui::ViewController* from) {
         ASSERT_NE(workbench->topViewController(), from) << name.toStdString() << " did not open";
         ASSERT_NO_FATAL_FAILURE(waitForTopScreen());
         expectReachable(name);
+        ASSERT_NO_FATAL_FAILURE(checkCamera(name));
         followRightBarButtons(workbench, name);
         leaveFor(workbench, from);
     }

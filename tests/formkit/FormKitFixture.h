@@ -5,6 +5,7 @@
 #include "ui/RunLoop.h"
 #include "ui/Style.h"
 #include "ui/TableView.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,13 +18,13 @@ inline std::shared_ptr<formkit::SectionMaker> sectionOf(std::initializer_list<fo
     return std::make_shared<formkit::SectionMaker>(rows);
 }
 
-// A 375 x 812 table on screen with a form on it, driven by a virtual clock.
+// A 375 x 812 table on screen with a form on it, driven by a virtual clock. The window is the app's,
+// so Tab takes the app's order and the keyboard focus shows its mark.
 class FormKitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::RunLoop::useVirtualClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0), Qt::UTC));
-        window = std::make_unique<QWidget>();
-        window->resize(375, 812);
+        window = std::make_unique<ui::Window>(QSize(375, 812));
         table = new ui::TableView(ui::TableView::Style::Plain, window.get());
         table->setGeometry(0, 0, 375, 812);
         form = new formkit::FormMaker(table, window.get());
@@ -50,7 +51,7 @@ protected:
         QApplication::processEvents();
     }
 
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<ui::Window> window;
     ui::TableView* table = nullptr;
     formkit::FormMaker* form = nullptr;
 };

@@ -294,8 +294,8 @@ TEST_F(FormKitFixture, InputViewUnderlineFollowsEditing) {
     auto* other = new ui::TextField(bare);
     auto* underline = new QWidget(bare);
     underline->setProperty("tag", InputView::underlineTag);
-    const QColor before = underline->palette().color(QPalette::Window);
     bare->setParent(window.get());
+    const QColor before = underline->palette().color(QPalette::Window);
     other->becomeFirstResponder();
     other->resignFirstResponder(true);
     EXPECT_EQ(underline->palette().color(QPalette::Window), before);

@@ -5,6 +5,7 @@
 #include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/CollectionViewCell.h"
+#include "ui/FocusFrame.h"
 #include "ui/FocusMark.h"
 #include "ui/Http.h"
 #include "ui/Keyboard.h"
@@ -48,6 +49,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QWindow>
+
+#include <optional>
 
 namespace test {
 
@@ -888,7 +891,84 @@ qsizetype changedPixels(const QImage& a, const QImage& b) {
     return changed;
 }
 
+// How far past a control's edge its focus mark may reach (a ring drawn outside a button that its
+// image fills), and a point more.
+constexpr int focusMarkReach = int(ui::FocusMark::outsideMargin) + 1;
+
+// The window's pixels over the control and around it, as far as its focus mark may reach.
+QImage surroundingsOf(QWidget* w) {
+    QWidget* top = w->window();
+    const QRect box(w->mapTo(top, QPoint(0, 0)), w->size());
+    const QRect around = box.adjusted(-focusMarkReach, -focusMarkReach, focusMarkReach, focusMarkReach);
+    return top->grab(around & top->rect()).toImage();
+}
+
+// Like lookOf(), the pixels over the control and around it, as far as its focus mark may reach,
+// drawn by the nearest ancestor that holds that area: a control scrolled partly out of view is
+// read whole, with a ring laid over that ancestor.
+QImage surroundingLookOf(QWidget* w, bool focused) {
+    ui::FocusMark::setKeyboardInUse(w, true);
+    (focused ? w : w->window())->setFocus(Qt::PopupFocusReason);
+    // Out of view, the ring laid around the control is cut off with it (Tab scrolls it in first):
+    // that ring is read by itself.
+    if (!Driver::shownWhole(w)) {
+        const QRect box(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        for (ui::FocusFrame* frame : w->window()->findChildren<ui::FocusFrame*>())
+            if (QRect(frame->mapTo(w->window(), QPoint(0, 0)), frame->size()).contains(box))
+                return frame->grab().toImage();
+    }
+    const QRect around = w->rect().adjusted(-focusMarkReach, -focusMarkReach, focusMarkReach, focusMarkReach);
+    QWidget* host = w->parentWidget() ? w->parentWidget() : w;
+    while (!host->isWindow() &&
+           !host->rect().contains(QRect(w->mapTo(host, around.topLeft()), around.size())))
+        host = host->parentWidget();
+    return host->grab(QRect(w->mapTo(host, around.topLeft()), around.size()) & host->rect()).toImage();
+}
+
 } // namespace
+
+::testing::AssertionResult Driver::focusSeen() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->isWindow())
+        return ::testing::AssertionSuccess();
+    const std::string name = describe(focused).toStdString();
+    if (auto whole = shownWhole(focused); !whole)
+        return ::testing::AssertionFailure()
+               << "the focus is on " << name << ", not whole in view: " << whole.message();
+    QWidget* top = focused->window();
+    QWidget* hit = top->childAt(focused->mapTo(top, focused->rect().center()));
+    if (hit && hit != focused && !focused->isAncestorOf(hit) && !hit->isAncestorOf(focused))
+        return ::testing::AssertionFailure()
+               << "the focus is on " << name << ", covered by " << describe(hit).toStdString();
+    const bool keyboardInUse = ui::FocusMark::keyboardInUse(focused);
+    const QImage with = surroundingsOf(focused);
+    ui::FocusMark::setKeyboardInUse(focused, false);
+    const QImage without = surroundingsOf(focused);
+    ui::FocusMark::setKeyboardInUse(focused, keyboardInUse);
+    settle();
+    const qsizetype changed = changedPixels(with, without);
+    if (changed >= focused->width() + focused->height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the focus is on " << name << ", which shows no mark (" << changed
+           << " changed pixels, less than a line along half its outline"
+           << (keyboardInUse ? "" : "; the keyboard is not in use there") << ")";
+}
+
+Driver::TabPress::TabPress(QWidget* window, const char* key)
+    : key_(key), focusedBefore_(QApplication::focusWidget()),
+      keyboardInUseBefore_(ui::FocusMark::keyboardInUse(window)), window_(window) {}
+
+// Only a control that the press brought the focus to, or began the keyboard's use on, is checked:
+// an overlay holding the keys (a wheel's sheet) takes a Tab without moving the focus.
+Driver::TabPress::~TabPress() {
+    const bool moved = QApplication::focusWidget() != focusedBefore_ ||
+                       (!keyboardInUseBefore_ && window_ && ui::FocusMark::keyboardInUse(window_));
+    if (!moved)
+        return;
+    if (auto seen = focusSeen(); !seen)
+        ADD_FAILURE() << "after " << key_ << ": " << seen.message();
+}
 
 ::testing::AssertionResult Driver::everyFocusMarkShown(QWidget* window) const {
     QWidget* top = window ? window : targetWindow();
@@ -899,9 +979,11 @@ qsizetype changedPixels(const QImage& a, const QImage& b) {
     return faultsAmong(top, false, "controls that show no focus:\n", [](QWidget*, QWidget* w) {
         if (!takesTabFocus(w))
             return QString();
-        const QImage without = lookOf(w, false);
-        const QImage with = lookOf(w, true);
-        const qsizetype changed = changedPixels(without, with);
+        // Its own pixels, or, for a ring drawn outside its edge, those around it.
+        qsizetype changed = changedPixels(lookOf(w, false), lookOf(w, true));
+        if (changed < w->width() + w->height())
+            changed =
+                std::max(changed, changedPixels(surroundingLookOf(w, false), surroundingLookOf(w, true)));
         if (changed >= w->width() + w->height())
             return QString();
         return describe(w) + QString(" shows the keyboard focus with %1 changed pixels, less than a line "
@@ -1214,7 +1296,12 @@ static QWidget* keyTarget(QWidget* window) {
 }
 
 void Driver::press(int key, Qt::KeyboardModifiers modifiers) const {
-    QTest::keyClick(keyTarget(targetWindow()), Qt::Key(key), modifiers);
+    QWidget* target = keyTarget(targetWindow());
+    const bool backwards = key == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier);
+    std::optional<TabPress> tab;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        tab.emplace(target->window(), backwards ? "Shift+Tab" : "Tab");
+    QTest::keyClick(target, Qt::Key(key), modifiers);
     settle();
 }
 
@@ -1233,6 +1320,7 @@ void Driver::typeKeys(const QString& text) const {
             return ::testing::AssertionFailure() << (backwards ? "Shift+Tab" : "Tab") << " never lands on "
                                                  << describe(target).toStdString();
         passed.append(focused);
+        const TabPress tab(top, backwards ? "Shift+Tab" : "Tab");
         QTest::keyClick(focused ? focused : top, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
         settle();

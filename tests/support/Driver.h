@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -92,13 +93,19 @@ public:
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
     // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
     // keyboard focus (the keyboard in use): at least a line along half its outline (width + height
-    // pixels) changes when it takes the focus. The failure lists each one that does not. The focus is put
-    // back as it was, no editing begun.
+    // pixels) changes, over it or just around it, when it takes the focus. The failure lists each one that
+    // does not. The focus is put back as it was, no editing begun.
     ::testing::AssertionResult everyFocusMarkShown(QWidget* window = nullptr) const;
     // Every button that Tab can reach shows its keyboard focus without changing a pixel of its title
     // or icon (grabbed with and without the focus). The failure lists each one whose mark covers
     // them. The focus is put back as it was.
     ::testing::AssertionResult everyFocusMarkClearOfContent(QWidget* window = nullptr) const;
+    // The control with the keyboard focus, if any, is where a person sees it: shown, whole in view,
+    // not covered at its centre, and showing its mark (at least a line along half its outline
+    // changes, over it or just around it, when the keyboard goes out of use). Every press() of Tab
+    // or Shift+Tab, those of tabTo() and tabInAndType() too, checks it afterwards and fails the
+    // running test where it does not hold.
+    static ::testing::AssertionResult focusSeen();
     // The control with the focus, if any, looks as it does without it, a text box's caret aside: no
     // focus mark shows (a desktop dialog, the file chooser, keeps the desktop's look). Every tap()
     // checks it afterwards and fails the running test where one shows.
@@ -128,11 +135,13 @@ public:
     // Makes the window the active one, as a person's first click on it does: the keys go to it.
     static void activate(QWidget* window);
     // The keyboard alone: a key pressed and released where the focus is (on the window when
-    // nothing has it), and text typed there key by key ("\n" is Return, "\b" Backspace).
+    // nothing has it), and text typed there key by key ("\n" is Return, "\b" Backspace). A Tab or
+    // Shift+Tab is followed by focusSeen().
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     void typeKeys(const QString& text) const;
     // Tab (Shift+Tab when `backwards`) pressed from wherever the focus is until it lands on
-    // `target`; fails when a round of the window passes it by.
+    // `target`; fails when a round of the window passes it by. Each press is followed by
+    // focusSeen().
     ::testing::AssertionResult tabTo(QWidget* target, bool backwards = false) const;
     // `text` pasted (Ctrl+V) where the focus is.
     void paste(const QString& text) const;
@@ -187,6 +196,19 @@ private:
     static QList<QWidget*> ordered(const QList<QWidget*>& widgets);
     static ::testing::AssertionResult startEditing(QWidget* field);
     ::testing::AssertionResult overlayReadable() const;
+    // A press of Tab or Shift+Tab, made while this lives: when it goes, it fails the running test
+    // where the control the press brought the focus to is not seen (focusSeen()).
+    class TabPress {
+    public:
+        TabPress(QWidget* window, const char* key);
+        ~TabPress();
+
+    private:
+        const char* key_;
+        const QWidget* focusedBefore_;
+        bool keyboardInUseBefore_;
+        QPointer<QWidget> window_;
+    };
     // Every screen a tap lands on is read once, as a person first looks at it: its texts whole and
     // its tap targets large enough; a fault fails the running test.
     void readScreenOnce(QWidget* top) const;

@@ -299,6 +299,64 @@ TEST(DriverChecks, ATapAfterWhichAFocusMarkShowsFailsTheTest) {
     }
 }
 
+// Every Tab press checks the control it brings the focus to: a sound one passes; one that shows no
+// mark, and one that the window's edge cuts, fail the running test, named; by tabTo() and by press()
+// alike.
+TEST(DriverChecks, ATabToAControlThatShowsNoMarkOrIsNotWholeInViewFailsTheTest) {
+    const struct {
+        const char* reached;
+        std::function<QWidget*(SoundScreen&)> target;
+        const char* named; // null where the control is seen
+        const char* fault;
+    } cases[] = {
+        {"an icon button", [](SoundScreen& s) { return s.closeButton; }, nullptr, nullptr},
+        {"a button that shows no keyboard focus",
+         [](SoundScreen& s) {
+             auto* markless = new MarklessButton(s.screen);
+             markless->setObjectName("marklessButton");
+             markless->setGeometry(80, 250, 44, 44);
+             markless->show();
+             return markless;
+         },
+         "marklessButton", "shows no mark"},
+        {"a button cut by the window's edge",
+         [](SoundScreen& s) {
+             auto* cut = ui::Button::systemButton("删除", s.screen);
+             cut->setObjectName("cutButton");
+             cut->setGeometry(345, 250, 60, 44);
+             cut->show();
+             return cut;
+         },
+         "cutButton", "not whole in view"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reached);
+        SoundScreen screen;
+        QWidget* target = c.target(screen);
+        Driver driver;
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            EXPECT_TRUE(driver.tabTo(target));
+            driver.press(Qt::Key_Tab);
+            driver.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), target);
+        if (!c.named) {
+            EXPECT_EQ(failures.size(), 0);
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 2);
+        EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr("after Tab"));
+        EXPECT_THAT(failures.GetTestPartResult(1).message(), HasSubstr("after Shift+Tab"));
+        for (int i = 0; i < failures.size(); ++i) {
+            EXPECT_THAT(failures.GetTestPartResult(i).message(), HasSubstr(c.named));
+            EXPECT_THAT(failures.GetTestPartResult(i).message(), HasSubstr(c.fault));
+        }
+    }
+}
+
 // A tap on a label leaves the focus on no list or screen, from whose top Tab would go on: a list
 // that takes the click, or a screen that does, fails the test with the view named; as the app's
 // lists are, the tap ends the field's editing and leaves the focus on no view.

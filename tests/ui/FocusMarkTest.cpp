@@ -205,3 +205,27 @@ TEST(FocusMarkTest, TheRingLeavesATitleOrIconThatFillsItsButtonWhole) {
     EXPECT_TRUE(driver.everyFocusMarkClearOfContent());
     EXPECT_TRUE(driver.everyFocusMarkShown());
 }
+
+// A control whose own look leaves the mark no room still shows it: a button whose image fills it,
+// in a holder no bigger than itself, has its ring around it, past the holder's edge; a row left
+// selected (its screen keeps it so while what it opened shows) shows a ring over its selection.
+// Each Tab checks that the control it reaches shows its mark.
+TEST(FocusMarkTest, AControlWhoseLookFillsItShowsTheMarkAroundOrOverIt) {
+    ControlsScreen s;
+    Driver driver(&s.window);
+    auto* holder = new QWidget(s.screen);
+    holder->setGeometry(300, 60, 44, 44);
+    auto* shutter = new ui::Button(holder);
+    shutter->setObjectName("shutterButton");
+    QPixmap round(44, 44);
+    round.fill(Qt::darkGray);
+    shutter->setImage(round);
+    shutter->setGeometry(holder->rect());
+    holder->show();
+    ASSERT_FALSE(shutter->focusRingFitsInside());
+    s.list->selectRow(ui::IndexPath{0, 0});
+
+    EXPECT_TRUE(driver.tabTo(shutter));
+    EXPECT_TRUE(driver.tabTo(s.row));
+    EXPECT_TRUE(driver.everyFocusMarkShown());
+}

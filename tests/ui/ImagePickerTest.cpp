@@ -116,6 +116,27 @@ TEST_F(ImagePickerTest, TheShutterTakesThePictureWithItsOrientationAndCancelClos
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
 
+// By keyboard: Tab reaches the shutter, whose round image fills its button, and shows its mark
+// around it, the image untouched; Space takes the picture.
+TEST_F(ImagePickerTest, TabShowsTheShutterMarkedAndSpaceTakesThePicture) {
+    QImage view(40, 30, QImage::Format_RGB32);
+    view.fill(Qt::darkCyan);
+    ui::Camera::setStandInForTesting(view);
+    test::Driver driver(window.get());
+    auto* picker = presentPicker(ui::ImagePicker::SourceType::camera);
+    ui::Button* shutter = picker->shutterButton();
+    ASSERT_FALSE(shutter->focusRingFitsInside());
+
+    ASSERT_TRUE(driver.tabTo(shutter)); // each Tab checks the mark it brings
+    EXPECT_TRUE(test::Driver::focusSeen());
+    EXPECT_TRUE(driver.everyFocusMarkClearOfContent());
+    driver.screenshot("image-picker-camera-shutter-focused");
+    driver.press(Qt::Key_Space);
+    test::Driver::advance(1);
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0].originalImage, view);
+}
+
 TEST_F(ImagePickerTest, ACameraThatCannotStartEndsAsACancel) {
     // Said to be there, but no device and no stand-in picture: starting fails.
     ui::Camera::setAvailabilityForTesting(true);
