@@ -147,6 +147,15 @@ protected:
     }
 };
 
+// A button of type T on the sound screen, named, at a 44 × 44 square from (x, 250).
+template <class T> QWidget* placedButton(SoundScreen& s, const char* name, int x = 80) {
+    auto* button = new T(s.screen);
+    button->setObjectName(name);
+    button->setGeometry(x, 250, 44, 44);
+    button->show();
+    return button;
+}
+
 } // namespace
 
 TEST(DriverChecks, EachCheckPassesOnASoundScreenAndNamesTheViewOneFaultBreaks) {
@@ -267,14 +276,7 @@ TEST(DriverChecks, ATapAfterWhichAFocusMarkShowsFailsTheTest) {
         {"an icon button", [](SoundScreen& s) { return s.closeButton; }, nullptr},
         {"a field", [](SoundScreen& s) { return s.field; }, nullptr},
         {"a button that always shows its focus",
-         [](SoundScreen& s) {
-             auto* marked = new AlwaysMarkedButton(s.screen);
-             marked->setObjectName("markedButton");
-             marked->setGeometry(80, 250, 44, 44);
-             marked->show();
-             return marked;
-         },
-         "markedButton"},
+         [](SoundScreen& s) { return placedButton<AlwaysMarkedButton>(s, "markedButton"); }, "markedButton"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tapped);
@@ -311,14 +313,8 @@ TEST(DriverChecks, ATabToAControlThatShowsNoMarkOrIsNotWholeInViewFailsTheTest) 
     } cases[] = {
         {"an icon button", [](SoundScreen& s) { return s.closeButton; }, nullptr, nullptr},
         {"a button that shows no keyboard focus",
-         [](SoundScreen& s) {
-             auto* markless = new MarklessButton(s.screen);
-             markless->setObjectName("marklessButton");
-             markless->setGeometry(80, 250, 44, 44);
-             markless->show();
-             return markless;
-         },
-         "marklessButton", "shows no mark"},
+         [](SoundScreen& s) { return placedButton<MarklessButton>(s, "marklessButton"); }, "marklessButton",
+         "shows no mark"},
         {"a button cut by the window's edge",
          [](SoundScreen& s) {
              auto* cut = ui::Button::systemButton("删除", s.screen);
