@@ -109,6 +109,23 @@ TEST(LabelTest, StyledRunWithNegativeBaselineOffsetPaintsThreePointsLower) {
     EXPECT_EQ(lowestStar(-3), plain + 3);
 }
 
+// An emoji typed into a field or sent by the server draws in colour, not as an empty box in the text
+// colour: the set-up installs a colour emoji font for the fallback to find.
+TEST(LabelTest, EmojiDrawInColour) {
+    Label label;
+    label.setText(QStringLiteral("😀🚚"));
+    label.setTextColor(Qt::black);
+    label.resize(120, 40);
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    label.render(&image);
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)).hsvSaturation() > 100)
+                ++coloured;
+    EXPECT_GT(coloured, 40);
+}
 struct LimitCase {
     const char* name;
     int limit;
