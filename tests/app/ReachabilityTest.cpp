@@ -108,8 +108,9 @@ protected:
         ui::Alert* alert = ui::Alert::current(window.get());
         QWidget* shown = alert ? static_cast<QWidget*>(alert) : window.get();
         EXPECT_TRUE(test::WalkChecks::everyControlInsideTheWindow(shown)) << on;
-        if (alert)
+        if (alert) {
             EXPECT_TRUE(test::WalkChecks::everyButtonWhole(alert)) << on;
+        }
         SCOPED_TRACE(QStringLiteral("at %1 × %2 %3")
                          .arg(window->width())
                          .arg(window->height())
@@ -210,8 +211,9 @@ protected:
             settle(1);
         }
         settleWithReplies();
-        if (places && covered)
+        if (places && covered) {
             EXPECT_TRUE(places->kept(after));
+        }
     }
 
     // The lists of `screen` dragged towards their end (those holding `keepInReach` only as far as

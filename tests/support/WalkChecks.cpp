@@ -8,7 +8,6 @@
 #include "ui/ScrollView.h"
 #include "ui/TabOrder.h"
 #include "ui/TextField.h"
-#include "ui/TextView.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
@@ -105,7 +104,7 @@ QString outsideOf(const QWidget* w) {
 
 // ---- Tab rounds ----
 
-// What shows over the screens or beside a field: the alert, a picker sheet, a field's wheel, every
+// What shows over the screens or below a field: the alert, a picker sheet, a field's wheel, every
 // screen on show, a desktop dialog.
 QList<QPointer<QWidget>> openViewsOf(QWidget* window) {
     QList<QPointer<QWidget>> open;
@@ -113,12 +112,10 @@ QList<QPointer<QWidget>> openViewsOf(QWidget* window) {
         open.append(alert);
     if (auto* sheet = ui::PickerSheet::current(); sheet && sheet->isVisible())
         open.append(sheet);
+    // The wheel of a field filled by one; the key pad of a field typed into is its keyboard.
     for (auto* field : window->findChildren<ui::TextField*>())
-        if (field->inputView() && field->inputView()->isVisible())
+        if (field->isFilledByPicker() && field->inputView() && field->inputView()->isVisible())
             open.append(field->inputView());
-    for (auto* box : window->findChildren<ui::TextView*>())
-        if (box->inputView() && box->inputView()->isVisible())
-            open.append(box->inputView());
     for (auto* screen : window->findChildren<ui::ViewController*>())
         if (screen->isVisible() && screen->isAppeared())
             open.append(screen);
@@ -238,7 +235,8 @@ QRect shownPartOf(const QWidget* button) {
             if (!start)
                 return ::testing::AssertionSuccess(); // nothing here takes the focus from the key
             return ::testing::AssertionFailure()
-                   << where << key << " from " << fromName.toStdString() << " leaves the focus nowhere";
+                   << where << key << " from " << fromName.toStdString() << " leaves the focus nowhere"
+                   << (QApplication::focusWidget() ? "" : " (on no widget)");
         }
         if (now == start || (!start && now == from))
             return ::testing::AssertionSuccess();
