@@ -174,6 +174,8 @@ private:
 
 // More presses than any screen has controls: a round that takes them never ends.
 constexpr int maxPressesInARound = 300;
+// More presses than a page has links: a control that keeps the focus for them keeps the key.
+constexpr int maxPressesKeptByOne = 30;
 
 QString focusName(const QWidget* w) {
     return w ? Driver::nameOf(w) : QStringLiteral("nothing");
@@ -221,6 +223,7 @@ QRect shownPartOf(const QWidget* button) {
     // A round begins at the control with the focus, or at the first one the key reaches.
     QWidget* start = from && from != window && ui::TabOrder::isStop(from) ? from : nullptr;
     QList<QWidget*> passed;
+    int keptBy = 0;
     for (int presses = 0; presses < maxPressesInARound; ++presses) {
         const QList<QPointer<QWidget>> openBefore = openViewsOf(window);
         const QString fromName = focusName(from);
@@ -240,9 +243,14 @@ QRect shownPartOf(const QWidget* button) {
         }
         if (now == start || (!start && now == from))
             return ::testing::AssertionSuccess();
+        // A web page takes the key through its own links before it lets the focus go on.
+        if (now == from && ++keptBy < maxPressesKeptByOne)
+            continue;
         if (now == from)
             return ::testing::AssertionFailure()
-                   << where << key << " leaves the focus on " << fromName.toStdString();
+                   << where << key << " keeps the focus on " << fromName.toStdString() << " for "
+                   << maxPressesKeptByOne << " presses";
+        keptBy = 0;
         if (!start)
             start = now;
         else if (passed.contains(now))

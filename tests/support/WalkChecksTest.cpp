@@ -221,7 +221,7 @@ TEST(WalkChecks, ATabRoundFailsWhereAPressIsNotSeenOpensSomethingOrStays) {
              box->setGeometry(140, 110, 200, 44);
              box->show();
          },
-         "leaves the focus on ui::TextView \"noteBox\"", nullptr},
+         "keeps the focus on ui::TextView \"noteBox\"", nullptr},
     };
     for (const auto& c : cases) {
         for (const bool backwards : {false, true}) {
