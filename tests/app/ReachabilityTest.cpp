@@ -23,6 +23,8 @@
 #include "power/QiesongdianListViewController.h"
 #include "scan/SampleBatchViewController.h"
 #include "scan/SampleViewController.h"
+#include "support/ListPlaces.h"
+#include "support/WalkChecks.h"
 #include "ui/Button.h"
 #include "ui/Camera.h"
 #include "ui/ImagePicker.h"
@@ -34,6 +36,8 @@
 #include <QAbstractButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -49,7 +53,11 @@ struct WindowSize {
 // bars open in turn, shown as the app shows it in the smallest window the app allows and in a
 // phone-sized one: each shown, enabled control lies inside the window, free to touch at its centre,
 // every text reads whole, whatever lies below the visible part scrolls into view, and every control
-// Tab reaches shows the focus.
+// Tab reaches shows the focus. On each screen and each alert or sheet the walk opens, it also does
+// what a person does there: looks for every control inside the window, goes round once by Tab and
+// once by Shift+Tab, and finds each button of an alert or sheet whole; and each screen it leaves by
+// the back button, or a camera it closes, shows the screen below with its lists where they were
+// left.
 class ReachabilityTest : public DemoWalkFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {
@@ -89,6 +97,27 @@ protected:
         driver.screenshot(shotName(name));
         EXPECT_EQ(driver.alert(), nullptr) << name.toStdString() << " opened with an alert";
         EXPECT_TRUE(driver.screenUsable()) << "on " << name.toStdString();
+        expectUsableByAPerson(name);
+    }
+
+    // What a person does on the screen on top, or on the alert or sheet over it: finds each of its
+    // controls inside the window, each button of the alert whole, and goes round the controls once
+    // by Tab and once by Shift+Tab, every control reached seen.
+    void expectUsableByAPerson(const QString& name) {
+        const std::string on = "on " + name.toStdString();
+        ui::Alert* alert = ui::Alert::current(window.get());
+        QWidget* shown = alert ? static_cast<QWidget*>(alert) : window.get();
+        EXPECT_TRUE(test::WalkChecks::everyControlInsideTheWindow(shown)) << on;
+        if (alert) {
+            EXPECT_TRUE(test::WalkChecks::everyButtonWhole(alert)) << on;
+        }
+        SCOPED_TRACE(QStringLiteral("at %1 × %2 %3")
+                         .arg(window->width())
+                         .arg(window->height())
+                         .arg(QString::fromStdString(on))
+                         .toStdString());
+        for (const bool backwards : {false, true})
+            EXPECT_TRUE(test::WalkChecks::tabRound(window.get(), backwards)) << on;
     }
 
     // The buttons on the right of the navigation bar, for the screen on top of the stack.
@@ -119,6 +148,7 @@ protected:
                 continue;
             const QString title = test::Driver::textOf(button);
             const QString opened = name + QLatin1Char('-') + (title.isEmpty() ? QString::number(i) : title);
+            const test::ListPlaces places = leftAwayFromTop(screen);
             ASSERT_TRUE(driver.tap(button)) << opened.toStdString();
             settle(1);
             const QStringList choices = choicesOf(driver.alert());
@@ -126,18 +156,20 @@ protected:
                 // A question before the work (a long update, say) is what the button opens.
                 if (driver.alert()) {
                     driver.screenshot(shotName(opened));
+                    expectUsableByAPerson(opened);
                     closeAlerts();
                 }
                 expectReachable(opened);
-                leaveFor(stack, screen);
+                leaveFor(stack, screen, &places, opened);
                 continue;
             }
+            expectUsableByAPerson(opened);
             closeAlerts();
             for (const QString& choice : choices) {
                 ASSERT_TRUE(driver.tap(rightBarButtons(stack).value(i))) << opened.toStdString();
                 ASSERT_TRUE(driver.tapAlertAction(choice)) << opened.toStdString();
                 expectReachable(opened + QLatin1Char('-') + choice);
-                leaveFor(stack, screen);
+                leaveFor(stack, screen, &places, opened + QLatin1Char('-') + choice);
             }
         }
     }
@@ -162,27 +194,62 @@ protected:
         }
     }
 
-    // Back on `screen`: alerts closed, presented screens dismissed, pushed ones popped.
-    void leaveFor(ui::NavigationController* stack, ui::ViewController* screen) {
+    // Back on `screen`: alerts closed, presented screens dismissed, pushed ones popped one at a
+    // time as a person goes back by the bar's back button. Where `places` holds
+    // where the lists of `screen` were left, and a screen went over it, they are there again.
+    void leaveFor(ui::NavigationController* stack, ui::ViewController* screen,
+                  const test::ListPlaces* places = nullptr, const QString& after = {}) {
         closeAlerts();
+        bool covered = stack->topViewController() != screen;
         while (stack->presentedViewController()) {
             stack->presentedViewController()->dismiss(false);
             settle();
+            covered = true;
         }
-        if (stack->topViewController() != screen)
-            stack->popTo(screen, false);
+        while (stack->topViewController() != screen && stack->viewControllers().contains(screen)) {
+            stack->pop(true); // as the bar's back button pops
+            settle(1);
+        }
+        settleWithReplies();
+        if (places && covered) {
+            EXPECT_TRUE(places->kept(after));
+        }
+    }
+
+    // The lists of `screen` dragged towards their end (those holding `keepInReach` only as far as
+    // it stays within reach), and where they were left.
+    static test::ListPlaces leftAwayFromTop(ui::ViewController* screen, QWidget* keepInReach = nullptr) {
+        test::ListPlaces::scrollAwayFromTop(screen, keepInReach);
+        settleWithReplies();
+        return test::ListPlaces(screen);
+    }
+
+    // `list` moved a little way down from its top, its first row still under the finger.
+    static void movePastTopKeepingFirstRow(ui::TableView* list) {
+        list->layoutIfNeeded();
+        const QWidget* first = list->cellForRow({0, 0});
+        if (!first)
+            return;
+        const QPointF was = list->contentOffset();
+        list->setContentOffset(
+            {0, std::clamp(was.y() + first->height() / 3.0, list->minOffset(), list->maxOffset())});
+        settle();
+        list->layoutIfNeeded();
+        if (!test::Driver::reachable(list->cellForRow({0, 0})))
+            list->setContentOffset(was);
         settle();
     }
 
     void pushAndCheck(ui::NavigationController* stack, ui::ViewController* screen, bool keepsTabBar,
                       const QString& name) {
         ASSERT_NE(screen, nullptr) << name.toStdString();
+        ui::ViewController* below = stack->topViewController();
+        const test::ListPlaces places = leftAwayFromTop(below);
         screen->setHidesBottomBarWhenPushed(!keepsTabBar);
         stack->push(screen, true);
         expectReachable(name);
         followRightBarButtons(stack, name);
-        stack->popToRoot(false);
-        settle();
+        leaveFor(stack, below, &places, name);
     }
 
     // Screens behind a list's rows and a form's buttons, opened as a person opens them from the
@@ -206,16 +273,25 @@ protected:
         settle();
     }
 
-    // The entry screen of the workbench item `code`, pushed as its tile pushes it, with its loads in.
+    // The entry screen of the workbench item `code`, pushed as its tile pushes it, with its loads
+    // in; the workbench was left scrolled towards its end.
     template <class Screen> Screen* openModule(int code) {
         const auto route = ModuleRoutes::routeFor(code);
         if (!route || !route->make)
             return nullptr;
+        workbenchPlaces.emplace(leftAwayFromTop(workbench->viewControllers().constFirst()));
         ui::ViewController* screen = route->make();
         screen->setHidesBottomBarWhenPushed(!route->keepsTabBar);
         workbench->push(screen, true);
         settleWithReplies();
         return qobject_cast<Screen*>(screen);
+    }
+
+    // Back on the workbench, its list where it was left when the module opened.
+    void backToWorkbench(const QString& name) {
+        leaveFor(workbench, workbench->viewControllers().constFirst(),
+                 workbenchPlaces ? &*workbenchPlaces : nullptr, name);
+        workbenchPlaces.reset();
     }
 
     // A tap on the title of a paged view's tab.
@@ -284,11 +360,13 @@ protected:
                 QImage(QStringLiteral(BRISVANE_SOURCE_DIR "/resources/images/demo/sample_photo.jpg")));
         const QString opened = name + QStringLiteral("-camera");
         test::Driver driver(window.get());
+        const test::ListPlaces places(screen);
         ASSERT_TRUE(driver.tap(row->rightButton)) << opened.toStdString();
         // A form that wants a step first (the handover order's call to the duty phone) answers
         // with a toast that says so, and opens no camera yet.
         if (!driver.alert() && !test::Driver::toasts().isEmpty())
             return;
+        expectUsableByAPerson(name + QStringLiteral("-photo-sheet"));
         ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("拍照"))) << opened.toStdString();
         settle(1);
         auto* picker = qobject_cast<ui::ImagePicker*>(screen->presentedViewController());
@@ -296,42 +374,49 @@ protected:
         expectReachable(opened);
         ASSERT_TRUE(driver.tap(picker->cancelButton())) << opened.toStdString();
         settle(1);
+        EXPECT_TRUE(places.kept(opened));
         if (standIn) // the scanners opened later show what they show with no camera
             ui::Camera::resetForTesting();
     }
 
     // The screen a row or a form's button pushed over `from`, its camera and what its bar's right
-    // buttons open, checked; then back on `from`.
-    void checkOpened(const QString& name, ui::ViewController* from) {
+    // buttons open, checked; then back on `from`, its lists where `places` holds they were left.
+    void checkOpened(const QString& name, ui::ViewController* from, const test::ListPlaces& places) {
         ASSERT_NE(workbench->topViewController(), from) << name.toStdString() << " did not open";
         ASSERT_NO_FATAL_FAILURE(waitForTopScreen());
         expectReachable(name);
         ASSERT_NO_FATAL_FAILURE(checkCamera(name));
         followRightBarButtons(workbench, name);
-        leaveFor(workbench, from);
+        leaveFor(workbench, from, &places, name);
     }
 
     // What the first row of `list` opens: the screen it pushes, or each choice of the sheet it
-    // offers in turn.
+    // offers in turn. The list is moved a little from its top first.
     void checkFirstRowOpens(ui::TableView* list, ui::ViewController* from, const QString& name) {
+        settleWithReplies();
+        movePastTopKeepingFirstRow(list);
+        const test::ListPlaces places(from);
         ASSERT_TRUE(tapFirstRow(list)) << name.toStdString();
         settle(1);
         test::Driver driver(window.get());
         const QStringList choices = choicesOf(driver.alert());
         if (choices.isEmpty()) {
-            checkOpened(name, from);
+            checkOpened(name, from, places);
             return;
         }
+        expectUsableByAPerson(name + QStringLiteral("-sheet"));
         closeAlerts();
         for (const QString& choice : choices) {
             ASSERT_TRUE(tapFirstRow(list)) << name.toStdString();
             ASSERT_TRUE(driver.tapAlertAction(choice)) << name.toStdString();
             settle(1);
-            checkOpened(name + QLatin1Char('-') + choice, from);
+            checkOpened(name + QLatin1Char('-') + choice, from, places);
         }
     }
 
     ui::NavigationController* workbench = nullptr;
+    // Where the workbench's list was left when the module on top opened.
+    std::optional<test::ListPlaces> workbenchPlaces;
 };
 
 TEST_P(ReachabilityTest, EveryScreenKeepsItsControlsWithinReach) {
@@ -399,6 +484,7 @@ TEST_P(ReachabilityTest, PowerOrdersOpenedFromTheirListsKeepTheirControlsWithinR
         ASSERT_NE(list, nullptr);
         checkFirstRowOpens(list->tableView(), orders, QStringLiteral("power-") + orders->titles().value(i));
     }
+    backToWorkbench(QStringLiteral("power-orders"));
 }
 
 // Each stage's batch-number screen, and the form of the demo sample waiting for that stage.
@@ -416,6 +502,7 @@ TEST_P(ReachabilityTest, SampleBatchScreensAndStageFormsKeepTheirControlsWithinR
     for (const auto& stage : stages) {
         ui::Button* opener = (menu->*stage.stage)->view()->button;
         const QString name = QStringLiteral("sample-") + opener->title();
+        const test::ListPlaces menuPlaces = leftAwayFromTop(menu, opener);
         ASSERT_TRUE(driver.tap(opener)) << name.toStdString();
         settle(1);
         auto* batch = qobject_cast<SampleBatchViewController*>(workbench->topViewController());
@@ -424,10 +511,13 @@ TEST_P(ReachabilityTest, SampleBatchScreensAndStageFormsKeepTheirControlsWithinR
         followRightBarButtons(workbench, name);
 
         ASSERT_TRUE(driver.type(batch->pcnoRow->cell()->textField, QString::fromLatin1(stage.batch)));
-        ASSERT_TRUE(driver.tapStartsWork(batch->cundangsongqianRow->view()->button)) << name.toStdString();
-        checkOpened(name + QStringLiteral("-form"), batch);
-        leaveFor(workbench, menu);
+        ui::Button* send = batch->cundangsongqianRow->view()->button;
+        const test::ListPlaces batchPlaces = leftAwayFromTop(batch, send);
+        ASSERT_TRUE(driver.tapStartsWork(send)) << name.toStdString();
+        checkOpened(name + QStringLiteral("-form"), batch, batchPlaces);
+        leaveFor(workbench, menu, &menuPlaces, name);
     }
+    backToWorkbench(QStringLiteral("sample"));
 }
 
 // The filed form behind the first row of each state list of every workflow.
@@ -449,8 +539,7 @@ TEST_P(ReachabilityTest, FiledFormsOpenedFromTheStateListsKeepTheirControlsWithi
             ++opened;
         }
         EXPECT_GE(opened, 3) << code << ": the demo forms are in signing, archived and returned";
-        workbench->popToRoot(false);
-        settle();
+        backToWorkbench(QStringLiteral("module-%1").arg(code));
     }
 }
 
@@ -482,8 +571,7 @@ TEST_P(ReachabilityTest, ScreensOpenedFromListRowsKeepTheirControlsWithinReach) 
         ui::ViewController* screen = openModule<ui::ViewController>(entry.code);
         ASSERT_NE(screen, nullptr) << entry.name;
         checkFirstRowOpens(entry.list(screen), screen, QString::fromLatin1(entry.name));
-        workbench->popToRoot(false);
-        settle();
+        backToWorkbench(QString::fromLatin1(entry.name));
     }
 }
 
@@ -512,11 +600,11 @@ TEST_P(ReachabilityTest, PickersOpenedFromNewFormsKeepTheirControlsWithinReach) 
         settleWithReplies();
         ui::ViewController* form = workbench->topViewController();
         ASSERT_NE(form, entry) << picker.name;
+        const test::ListPlaces formPlaces = leftAwayFromTop(form, picker.button(form));
         ASSERT_TRUE(driver.tap(picker.button(form))) << picker.name;
         settle(1);
-        checkOpened(QString::fromLatin1(picker.name), form);
-        workbench->popToRoot(false);
-        settle();
+        checkOpened(QString::fromLatin1(picker.name), form, formPlaces);
+        backToWorkbench(QString::fromLatin1(picker.name));
     }
 }
 

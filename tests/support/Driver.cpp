@@ -473,6 +473,14 @@ QString Driver::textOf(const QWidget* widget) {
     return {};
 }
 
+QString Driver::nameOf(const QWidget* widget) {
+    return describe(widget);
+}
+
+bool Driver::isControlView(const QWidget* widget) {
+    return isControl(widget);
+}
+
 QWidget* Driver::targetWindow() const {
     if (window_)
         return window_;

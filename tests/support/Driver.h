@@ -27,6 +27,12 @@ public:
 
     // The text a widget shows (button title, label, field text), or a null text for other widgets.
     static QString textOf(const QWidget* widget);
+    // How a failure names a view: its class, object name and text, and the nearest named view
+    // holding it where it has no name of its own.
+    static QString nameOf(const QWidget* widget);
+    // Whether the widget is a control, what a person taps or types into (buttons, fields, text
+    // boxes, table and grid cells).
+    static bool isControlView(const QWidget* widget);
 
     // Widgets showing exactly `text`; shown ones first.
     QList<QWidget*> findAll(const QString& text) const;
