@@ -1,5 +1,6 @@
 #include "ui/BlankTap.h"
 
+#include "ui/Keyboard.h"
 #include "ui/ScrollView.h"
 
 #include <QApplication>
@@ -47,6 +48,10 @@ bool BlankTap::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BlankTap::pressedOn(QWidget* widget) {
+    // A key pad or wheel standing in for the keyboard (a grid of keys is a list too) serves the
+    // field being edited: the tap goes on to the key.
+    if (Keyboard::isOnPanel(widget))
+        return;
     bool inList = false;
     for (QWidget* w = widget; w && w != window_; w = w->parentWidget()) {
         // Qt gave the focus to the first that takes a click, or none once it met one that has it.

@@ -107,6 +107,11 @@ bool Keyboard::endEditing(QWidget* view, bool force) {
     return true;
 }
 
+bool Keyboard::isOnPanel(const QWidget* widget) {
+    const QWidget* panel = instance()->panel_;
+    return panel && widget && (widget == panel || panel->isAncestorOf(widget));
+}
+
 void Keyboard::editingBegan(QWidget* control) {
     // One panel at a time, that of the control being edited.
     hidePanel();

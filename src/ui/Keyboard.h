@@ -44,6 +44,9 @@ public:
     // Ends editing of the control inside `view` (or `view` itself). Without `force` the control's
     // should-end hook may refuse; answers whether nothing is being edited there any more.
     static bool endEditing(QWidget* view, bool force = false);
+    // Whether `widget` lies on the panel of the control being edited (its input view or accessory
+    // bar): a tap there serves that editing and never ends it.
+    static bool isOnPanel(const QWidget* widget);
 
     // Called by the editing controls.
     void editingBegan(QWidget* control);

@@ -4,6 +4,7 @@
 #include "core/ApiRequest.h"
 #include "core/AppConstants.h"
 #include "core/User.h"
+#include "support/Driver.h"
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"
@@ -97,8 +98,9 @@ protected:
     static void type(QWidget* screen, const QString& field, const QString& text) {
         find<ui::TextField>(screen, field)->setText(text);
     }
+    // A finger on the button.
     void tap(QWidget* screen, const QString& button) {
-        find(screen, button)->tap();
+        EXPECT_TRUE(test::Driver(window.get()).tap(find(screen, button))) << button.toStdString();
         settle(0.1);
     }
     static QString lastToast() { return ui::Toast::history().value(ui::Toast::history().size() - 1); }

@@ -48,6 +48,7 @@ protected:
     }
 
     ui::TabBarController* tabs = nullptr;
+    test::Driver driver;
 };
 
 TEST_F(HomeScreenTest, NoticeRequestsSendTheirOwnKeysAndTheUsersSession) {
@@ -241,7 +242,7 @@ TEST_F(HomeScreenTest, HeaderRefreshSpinsUntilItsOwnReplyAndKeepsOnlyTheLatestLi
 
     server.reply(api("/main/notesreceiveZbgg"),
                  test::FakeReply::json(listReply({gongao("新公告", "")})).held());
-    header->moreBtn()->tap();
+    ASSERT_TRUE(driver.tap(header->moreBtn()));
     EXPECT_TRUE(header->indicator()->isAnimating());
     EXPECT_TRUE(header->moreBtn()->isHidden());
     ASSERT_TRUE(server.waitForHeld(api("/main/notesreceiveZbgg")));
@@ -257,7 +258,7 @@ TEST_F(HomeScreenTest, HeaderRefreshSpinsUntilItsOwnReplyAndKeepsOnlyTheLatestLi
     reply("/main/notesreceiveGsgg", {{"code", 0}, {"msg", "busy"}});
     auto* companyHeader = qobject_cast<HomeVipHeaderView*>(home->tableView()->headerView(2));
     ui::RunLoop::advance(3);
-    companyHeader->moreBtn()->tap();
+    ASSERT_TRUE(driver.tap(companyHeader->moreBtn()));
     waitForReplies(6);
     companyHeader = qobject_cast<HomeVipHeaderView*>(home->tableView()->headerView(2));
     EXPECT_FALSE(companyHeader->moreBtn()->isHidden());
@@ -304,7 +305,7 @@ TEST_F(HomeScreenTest, TilesOpenTheScreenOfTheirPosition) {
     ASSERT_NE(tilesCell, nullptr);
     auto* grid = tilesCell->collectionView();
     for (const Case& c : cases) {
-        grid->tapItem({0, c.index});
+        ASSERT_TRUE(driver.tap(grid->cellForItem({0, c.index}))) << c.index;
         ui::ViewController* screen = pushedScreen();
         ASSERT_NE(screen, home) << c.index;
         EXPECT_STREQ(screen->metaObject()->className(), c.className) << c.index;
@@ -338,7 +339,7 @@ TEST_F(HomeScreenTest, OlderHomeOpensOnlyItsThreeScreensAndKeepsItsPlaceholderRo
     EXPECT_EQ(older->gongao().size(), 4);
     for (int item : {2, 4, 5, 6, 7}) {
         test::Driver::clearToasts();
-        older->collectionView()->tapItem({0, item});
+        ASSERT_TRUE(driver.tap(older->collectionView()->cellForItem({0, item}))) << item;
         settle();
         EXPECT_EQ(test::Driver::toasts(), QStringList{QStringLiteral("此功能暂未开通")}) << item;
     }
@@ -346,10 +347,11 @@ TEST_F(HomeScreenTest, OlderHomeOpensOnlyItsThreeScreensAndKeepsItsPlaceholderRo
     auto* row = qobject_cast<HLableViewCell*>(older->tableViewb()->cellForRow({0, 1}));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("这里是公告标题。。。。。。"));
-    older->didSelectRow(*older->tableViewa(), {0, 1});
+    older->tableViewa()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(older->tableViewa()->cellForRow({0, 1})));
     EXPECT_EQ(test::Driver::lastToast(), QStringLiteral("点击了第2行"));
     for (int item : {0, 1, 3}) {
-        older->collectionView()->tapItem({0, item});
+        ASSERT_TRUE(driver.tap(older->collectionView()->cellForItem({0, item}))) << item;
         settle(1);
         EXPECT_NE(navigation->topViewController(), older) << item;
         navigation->pop(false);

@@ -22,10 +22,12 @@ protected:
         show(new ui::NavigationController(settings));
         return settings;
     }
+    // A finger on the row.
     void select(SettingTableViewController* settings, int section, int row) {
-        // What a tap on the row ends in.
         ui::TableView* table = settings->tableView();
-        table->delegate()->didSelectRow(*table, ui::IndexPath{section, row});
+        table->scrollToRow({section, row}, ui::TableView::ScrollPosition::None);
+        table->layoutIfNeeded();
+        EXPECT_TRUE(test::Driver(window.get()).tap(table->cellForRow({section, row})));
         settle();
     }
 };

@@ -260,7 +260,7 @@ TEST_F(WebViewControllerTest, PageHistoryBringsBackAndCloseButtons) {
 
     screen->webView()->load(QUrl(second));
     ASSERT_TRUE(test::spinUntil([&] { return screen->navigationItem()->leftItems().size() == 2; }, 20000));
-    screen->navigationItem()->leftItems().at(1)->trigger();
+    ASSERT_TRUE(test::Driver(window.get()).tap(QStringLiteral("关闭")));
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1);
 }

@@ -183,12 +183,13 @@ TEST_F(WorkbenchTest, TappingAnIconPushesWithTheBackTitle) {
     workbench->tableView()->layoutIfNeeded();
     auto* group = qobject_cast<MyTableViewCell*>(workbench->tableView()->cellForRow({0, 1}));
     ASSERT_NE(group, nullptr);
-    group->collectionView()->tapItem({0, 3}); // "请假"
+    test::Driver driver(window.get());
+    ASSERT_TRUE(driver.tap(group->collectionView()->cellForItem({0, 3}))); // "请假"
     ui::ViewController* screen = top();
     EXPECT_STREQ(screen->metaObject()->className(), "QingjiaSendViewController");
     EXPECT_TRUE(tabs->isTabBarHidden());
     EXPECT_EQ(workbench->navigationItem()->backTitle(), QStringLiteral("返回"));
-    ASSERT_TRUE(test::Driver(window.get()).tap(QStringLiteral("返回")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("返回")));
     EXPECT_EQ(top(), workbench);
     EXPECT_FALSE(tabs->isTabBarHidden());
 }

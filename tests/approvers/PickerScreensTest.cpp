@@ -176,7 +176,7 @@ TEST_F(PickerScreensTest, ManagingDeletesAfterConfirmationAndOpensDetails) {
     swipeRow(table, {0, 0});
     ASSERT_EQ(table->deleteConfirmationRow(), (ui::IndexPath{0, 0}));
     EXPECT_EQ(table->deleteConfirmationButton()->text(), "左滑删除");
-    table->deleteConfirmationButton()->click();
+    ASSERT_TRUE(driver.tap(table->deleteConfirmationButton()));
     settle();
     ASSERT_NE(driver.alert(), nullptr);
     EXPECT_EQ(driver.alert()->title(), "是否删除王建国");
@@ -186,7 +186,7 @@ TEST_F(PickerScreensTest, ManagingDeletesAfterConfirmationAndOpensDetails) {
     EXPECT_EQ(stored<ChangyongDataModel>().size(), 4);
 
     swipeRow(table, {0, 0});
-    table->deleteConfirmationButton()->click();
+    ASSERT_TRUE(driver.tap(table->deleteConfirmationButton()));
     settle();
     ASSERT_TRUE(driver.tapAlertAction("删除"));
     settle(1);

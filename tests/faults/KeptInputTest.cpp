@@ -21,6 +21,7 @@
 #include "forms/tripext/ChuchaiyanqiSendViewController.h"
 #include "forms/vehicle/PaicheShenqingViewController.h"
 #include "pallet/PickNumberViewController.h"
+#include "pallet/PlateKeyPad.h"
 #include "pallet/ZhanbanShenqingViewController.h"
 #include "power/QiesongdianSendViewController.h"
 #include "scan/PhotoUploader.h"
@@ -321,7 +322,7 @@ public:
         if (auto* picker = qobject_cast<PickNumberViewController*>(stack->topViewController())) {
             EXPECT_TRUE(driver.tap(picker->textField1));
             for (const char* key : {"苏", "E", "8", "K", "7", "D", "6"})
-                tapPlateKey(picker, QString::fromUtf8(key));
+                EXPECT_TRUE(tapPlateKey(driver, picker, QString::fromUtf8(key)));
             tapLater(picker->buttonSubmitNumber);
         }
         EXPECT_EQ(stack->topViewController(), form);
@@ -358,19 +359,6 @@ public:
         ASSERT_NE(picker, nullptr);
         EXPECT_TRUE(driver.tap(picker->shutterButton()));
         settle(1);
-    }
-
-    static void tapPlateKey(PickNumberViewController* picker, const QString& key) {
-        ui::CollectionView* pad = picker->inputView;
-        const auto& keys = picker->isProvince ? picker->provinceArray : picker->numberLetterArray;
-        for (int section = 0; section < pad->numberOfSections(); ++section)
-            for (int item = 0; item < pad->numberOfItems(section); ++item)
-                if (keys[section][item] == key) {
-                    pad->tapItem({section, item});
-                    settle();
-                    return;
-                }
-        ADD_FAILURE() << "no key " << key.toStdString();
     }
 
     // A tap on the row starts the editing; then a person types.

@@ -6,6 +6,7 @@
 #include "support/FakeServer.h"
 #include "support/TestHome.h"
 #include "ui/Alert.h"
+#include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/NavigationController.h"
 #include "ui/OptionPicker.h"
@@ -102,13 +103,21 @@ protected:
         auto* dates = qobject_cast<ui::DatePicker*>(ui::PickerSheet::current());
         ASSERT_NE(dates, nullptr);
         dates->setSelectedValue(date);
-        dates->confirm();
-        settle();
+        confirmSheet(dates);
         auto* times = qobject_cast<ui::OptionPicker*>(ui::PickerSheet::current());
         ASSERT_NE(times, nullptr);
         times->selectValues({hour, minute});
-        times->confirm();
-        settle();
+        confirmSheet(times);
+    }
+    // A finger on the sheet's confirm button.
+    void confirmSheet(ui::PickerSheet* sheet) {
+        for (ui::Button* button : sheet->findChildren<ui::Button*>())
+            if (button->title() == sheet->confirmTitle()) {
+                ASSERT_TRUE(driver.tap(button));
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no confirm button on the sheet";
     }
     ui::Alert* alert() const { return ui::Alert::current(window.get()); }
     QString alertText() const {

@@ -246,13 +246,13 @@ TEST_F(TicketFormTest, SubmissionMapsTheReasonAndSendsEveryKey) {
         const char* sent;
     } reasons[] = {{0, "出差"}, {1, "返台探亲"}, {2, "眷属探亲使用"}, {3, "其他"}};
     for (const auto& r : reasons) {
-        form->reasonRow->cell()->radioGroupView->butAry.at(r.option)->tap();
+        ASSERT_TRUE(driver.tap(form->reasonRow->cell()->radioGroupView->butAry.at(r.option)));
         EXPECT_EQ(form->mappedReason(), QString::fromUtf8(r.sent));
     }
-    form->tpyeRow->cell()->radioGroupView->butAry.at(1)->tap();
+    ASSERT_TRUE(driver.tap(form->tpyeRow->cell()->radioGroupView->butAry.at(1)));
 
     reply(kCreateTicket, refused(-2, QStringLiteral("网络错误!")));
-    form->checkTicketForm();
+    ASSERT_TRUE(driver.tap(submitButton(form)));
     EXPECT_EQ(alertText(), QStringLiteral("确定存档送签吗？|"));
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
     waitFor(kCreateTicket, 1);
@@ -260,7 +260,7 @@ TEST_F(TicketFormTest, SubmissionMapsTheReasonAndSendsEveryKey) {
     EXPECT_TRUE(submitButton(form)->isEnabled());
 
     reply(kCreateTicket, refused(9, QStringLiteral("异地")));
-    form->checkTicketForm();
+    ASSERT_TRUE(driver.tap(submitButton(form)));
     ASSERT_TRUE(tapAlert(QStringLiteral("确定")));
     waitFor(kCreateTicket, 2);
     EXPECT_EQ(alertText(), QStringLiteral("异地登录提醒|账号在其他设备登录，请重新登录！"));

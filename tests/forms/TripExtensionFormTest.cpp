@@ -41,7 +41,8 @@ protected:
     }
     // The earlier-trip picker, pushed by the row's button, with its list loaded.
     CostcenterccyqViewController* openPicker(ChuchaiyanqiSendViewController* form, int loads) {
-        form->costcenterRow->cell()->rightButton->click();
+        test::Driver::advance(3.1); // past the repeat-tap guard
+        EXPECT_TRUE(driver.tap(form->costcenterRow->cell()->rightButton));
         settle(1);
         auto* picker = qobject_cast<CostcenterccyqViewController*>(stack->topViewController());
         if (picker)

@@ -121,7 +121,7 @@ TEST_F(EmployeeRecordTest, SectionsShowTheirCellsWithAlternatingBackgrounds) {
                     ->isHidden());
 
     // A child's row opens no dialog.
-    screen->didSelectRow(*screen->tableView(), {3, 1});
+    ASSERT_TRUE(driver.tap(cell(3, 1)));
     Driver::settle();
     EXPECT_EQ(dialog(), nullptr);
 }
@@ -151,7 +151,7 @@ TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReload
     ASSERT_NE(basic, nullptr);
     ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
     basic->maritalStatusPicker->userSelectRow(3);
-    basic->donePicker();
+    ASSERT_TRUE(driver.tap(basic->toolbar->doneButton()));
     EXPECT_EQ(basic->maritalStatusTextField->text(), QStringLiteral("离异"));
 
     auto* contact = qobject_cast<ContactInfoCell*>(cell(2, 0));
@@ -616,20 +616,19 @@ TEST_F(EmployeeRecordTest, NewFamilyMemberNeedsFourFieldsAndSendsEmptyOldValues)
 
     // Done on an unturned wheel takes its first option; on the date wheel, today.
     for (int index : {0, 3, 4, 7}) {
-        ASSERT_TRUE(fields[index]->becomeFirstResponder());
-        Driver::settle();
-        qobject_cast<PickerToolbar*>(fields[index]->inputAccessoryView())->doneButton()->tap();
-        Driver::settle();
+        ASSERT_TRUE(driver.tap(fields[index])) << index;
+        ASSERT_TRUE(
+            driver.tap(qobject_cast<PickerToolbar*>(fields[index]->inputAccessoryView())->doneButton()))
+            << index;
     }
     EXPECT_EQ(fields[0]->text(), QStringLiteral("配偶"));
     EXPECT_EQ(fields[3]->text(), QStringLiteral("男"));
     EXPECT_EQ(fields[4]->text(), "2026/03/16");
     EXPECT_EQ(fields[7]->text(), QStringLiteral("存"));
     // Turning a wheel writes at once; "取消" keeps it.
-    ASSERT_TRUE(fields[3]->becomeFirstResponder());
+    ASSERT_TRUE(driver.tap(fields[3]));
     qobject_cast<ui::PickerWheel*>(fields[3]->inputView())->userSelectRow(1);
-    qobject_cast<PickerToolbar*>(fields[3]->inputAccessoryView())->cancelButton()->tap();
-    Driver::settle();
+    ASSERT_TRUE(driver.tap(qobject_cast<PickerToolbar*>(fields[3]->inputAccessoryView())->cancelButton()));
     EXPECT_EQ(fields[3]->text(), QStringLiteral("女"));
 
     fields[2]->setText(QStringLiteral("芳"));
@@ -663,7 +662,7 @@ TEST_F(EmployeeRecordTest, NewFamilyMemberNeedsFourFieldsAndSendsEmptyOldValues)
 }
 
 TEST_F(EmployeeRecordTest, ChangingAMemberSendsItsOldValuesAndKeepsItsRelationship) {
-    screen->didSelectRow(*screen->tableView(), {3, 0});
+    ASSERT_TRUE(driver.tap(cell(3, 0)));
     Driver::settle();
     ASSERT_NE(dialog(), nullptr);
     QList<ui::TextField*> fields = dialog()->textFields();
@@ -679,8 +678,8 @@ TEST_F(EmployeeRecordTest, ChangingAMemberSendsItsOldValuesAndKeepsItsRelationsh
     EXPECT_FALSE(driver.tabTo(fields[0]));
     EXPECT_EQ(fields[0]->text(), QStringLiteral("配偶"));
     EXPECT_EQ(fields[4]->text(), "1990/02/18");
-    ASSERT_TRUE(fields[3]->becomeFirstResponder());
-    qobject_cast<PickerToolbar*>(fields[3]->inputAccessoryView())->doneButton()->tap();
+    ASSERT_TRUE(driver.tap(fields[3]));
+    ASSERT_TRUE(driver.tap(qobject_cast<PickerToolbar*>(fields[3]->inputAccessoryView())->doneButton()));
     EXPECT_EQ(fields[3]->text(), QStringLiteral("女")); // the wheel starts at the member's value
     fields[1]->setText(QStringLiteral("刘"));
 

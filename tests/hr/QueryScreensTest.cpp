@@ -284,7 +284,8 @@ TEST_F(QueryScreensTest, TrainingOpensWithTheYearAndAnEntryOpensItsFirstSubItem)
     ASSERT_EQ(screen->tableView()->numberOfRows(0), 2);
     driver.screenshot(QStringLiteral("hr-training"));
 
-    screen->didSelectRow(*screen->tableView(), {0, 0});
+    screen->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(screen->tableView()->cellForRow({0, 0})));
     Driver::advance(1);
     auto* detail = dynamic_cast<TrainingRecordsDetail*>(top());
     ASSERT_NE(detail, nullptr);
@@ -297,7 +298,8 @@ TEST_F(QueryScreensTest, TrainingOpensWithTheYearAndAnEntryOpensItsFirstSubItem)
     stack->pop(false);
     Driver::settle();
 
-    screen->didSelectRow(*screen->tableView(), {0, 1});
+    screen->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(screen->tableView()->cellForRow({0, 1})));
     Driver::advance(1);
     detail = dynamic_cast<TrainingRecordsDetail*>(top());
     ASSERT_NE(detail, nullptr);

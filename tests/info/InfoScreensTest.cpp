@@ -151,7 +151,7 @@ TEST_F(InfoScreensTest, CompanyAnnouncementsLoadForFlagTwoAndOpenTheirPage) {
     EXPECT_EQ(shownText(screen->tableView()->cellForRow({0, 1}), 1002), "2026/03/01");
     driver.screenshot(QStringLiteral("info-announcements"));
 
-    screen->didSelectRow(*screen->tableView(), {0, 1});
+    ASSERT_TRUE(driver.tap(screen->tableView()->cellForRow({0, 1})));
     test::Driver::advance(1);
     ASSERT_NE(openedPage(), nullptr);
     EXPECT_EQ(openedPage()->address, QString());
@@ -173,7 +173,8 @@ TEST_F(InfoScreensTest, QuestionnaireOpensItsFormWithTheUserEncodedAndKeepsItsLi
     EXPECT_EQ(body.value("db_vw"), "vw-ProjectByName1");
     ASSERT_EQ(screen->questions().size(), 1);
 
-    screen->didSelectRow(*screen->tableView(), {0, 0});
+    screen->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(screen->tableView()->cellForRow({0, 0})));
     test::Driver::advance(1);
     ASSERT_NE(openedPage(), nullptr);
     EXPECT_EQ(openedPage()->address,
@@ -231,7 +232,8 @@ TEST_F(InfoScreensTest, RulesPagesSendTheirKeysAndTheCompanyPageShowsTheLatestFi
     for (const GzZhidu& rule : *company->data())
         order << rule.subject.value_or(QString());
     EXPECT_EQ(order, (QStringList{"new", "mid", "old", "undated"}));
-    company->didSelectRow(*company->tableView(), {0, 0});
+    company->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(company->tableView()->cellForRow({0, 0})));
     test::Driver::advance(1);
     ASSERT_NE(openedPage(), nullptr);
     EXPECT_EQ(openedPage()->address, "http://example.test/new");

@@ -8,6 +8,7 @@
 #include "formkit/LabelTitleRow.h"
 #include "formkit/TextFieldRow.h"
 #include "pallet/PickNumberViewController.h"
+#include "pallet/PlateKeyPad.h"
 #include "pallet/ZhanbanShenqingViewController.h"
 #include "ui/Button.h"
 #include "ui/Camera.h"
@@ -69,17 +70,8 @@ protected:
         test::Driver::advance(1);
     }
 
-    // The key of the picker's key pad with this text, tapped.
-    static void tapKey(PickNumberViewController* picker, const QString& key) {
-        ui::CollectionView* pad = picker->inputView;
-        for (int section = 0; section < pad->numberOfSections(); ++section)
-            for (int item = 0; item < pad->numberOfItems(section); ++item)
-                if ((picker->isProvince ? picker->provinceArray : picker->numberLetterArray)[section][item] ==
-                    key) {
-                    pad->tapItem({section, item});
-                    test::Driver::settle();
-                    return;
-                }
-        ADD_FAILURE() << "no key " << key.toStdString();
+    // The key of the picker's key pad with this text, tapped by a finger.
+    void tapKey(PickNumberViewController* picker, const QString& key) {
+        ASSERT_TRUE(tapPlateKey(driver, picker, key));
     }
 };

@@ -380,6 +380,81 @@ TEST_F(PalletScreensTest, ThePlateKeyPadFollowsTheBoxes) {
     EXPECT_EQ(form->plateNumberRow->subTitle, QString());
 }
 
+// By taps alone, as a person with a mouse: the customer looked up, the plate typed on the pads,
+// the quantities typed; the filing carries them.
+TEST_F(PalletScreensTest, APalletIsFiledWithThePlateTappedOnThePads) {
+    auto* form = openForm();
+    reply(QStringLiteral("/notesPallet/ZBAPI_GET_CUSTOMER_DATA"),
+          {{"code", 1}, {"msg", ""}, {"custname", QStringLiteral("宏达物流")}});
+    ASSERT_TRUE(driver.tap(form->customerCodeRow->cell()));
+    ASSERT_TRUE(driver.fillAlertField(0, QStringLiteral("C1001")));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return form->customerNameRow->subTitle == QStringLiteral("宏达物流"); }));
+
+    ASSERT_TRUE(tapLater(form->plateNumberRow->cell()));
+    Driver::advance(1);
+    auto* picker = qobject_cast<PickNumberViewController*>(top());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(driver.tap(picker->textField1));
+    tapKey(picker, QStringLiteral("沪"));
+    EXPECT_EQ(picker->textField1->text(), QStringLiteral("沪"));
+    EXPECT_TRUE(picker->textField2->isEditing());
+    EXPECT_TRUE(picker->inputView->isVisible());
+    for (const char* key : {"A", "1", "2", "3", "4", "5"})
+        tapKey(picker, QString::fromLatin1(key));
+    EXPECT_EQ(picker->plateNumber(), QStringLiteral("沪A12345"));
+    ASSERT_TRUE(tapLater(picker->buttonSubmitNumber));
+    Driver::advance(1);
+    ASSERT_EQ(top(), form);
+
+    const std::pair<formkit::TextFieldRow*, const char*> counts[] = {{form->useCountRow.get(), "40"},
+                                                                     {form->qualifiedCountRow.get(), "38"},
+                                                                     {form->damagedCountRow.get(), "0"},
+                                                                     {form->rejectedCountRow.get(), "2"}};
+    for (const auto& [row, value] : counts)
+        ASSERT_TRUE(driver.type(row->cell()->textField, QString::fromLatin1(value)));
+    reply(QStringLiteral("/notesPallet/notescreatePallet"),
+          {{"code", 1}, {"msg", ""}, {"frmname", QStringLiteral("栈板管理单")}, {"frmno", "ZB20261214001"}});
+    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount(api("/notesPallet/notescreatePallet")) == 1; }));
+    const auto filing = server.lastRequest(api(QStringLiteral("/notesPallet/notescreatePallet")));
+    const std::pair<const char*, QString> filed[] = {{"customercode", "C1001"},
+                                                     {"vehiclenumber", "沪A12345"},
+                                                     {"customerusageqty", "40"},
+                                                     {"rejectedqty", "2"}};
+    for (const auto& [key, value] : filed)
+        EXPECT_EQ(filing->param(key), value) << key;
+}
+
+// A tap beside the field being edited ends its editing, as on a phone: on a label, and on a part
+// of the list that offers nothing (the greyed "上传照片" once the photo is up). The next Tab goes on
+// from the field.
+TEST_F(PalletScreensTest, ATapBesideTheFieldEndsItsEditing) {
+    auto* form = openForm();
+    ui::TextField* field = form->useCountRow->cell()->textField;
+    ASSERT_TRUE(driver.type(field, QStringLiteral("12")));
+    ASSERT_TRUE(field->isEditing());
+    ASSERT_TRUE(driver.tap(form->entryDateRow->cell()->titleLabel));
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(field->text(), QStringLiteral("12"));
+    driver.press(Qt::Key_Tab);
+    EXPECT_TRUE(form->qualifiedCountRow->cell()->textField->hasFocus());
+
+    takePhoto(form);
+    reply(QStringLiteral("/main/upload"), {{"code", "1"}, {"httpurl", "http://img.example/p1.jpg"}});
+    ASSERT_TRUE(tapLater(form->upimageRow->view()->button));
+    ASSERT_TRUE(waitUntil([&] { return !form->imageurl().isEmpty(); }));
+    ui::Button* greyed = form->upimageRow->view()->button;
+    ASSERT_FALSE(greyed->isEnabled());
+    ASSERT_TRUE(driver.type(field, QStringLiteral("3")));
+    ASSERT_TRUE(field->isEditing());
+    ASSERT_TRUE(driver.tap(greyed));
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_FALSE(field->hasFocus());
+}
+
 // By keyboard alone: the plate row opens the picker, each typed character fills a box and moves
 // on, a Space leaves a box as it is (it took the place of the province), the full boxes hand the
 // focus on to "确定", and Return presses it.

@@ -1222,9 +1222,10 @@ void Driver::readScreenOnce(QWidget* top) const {
     if (auto result = reachable(widget); !result && !tappedThrough(widget))
         return result;
     const QPoint point = widget->mapTo(top, widget->rect().center());
-    QWidget* hit = top->childAt(point);
     const QString tapped = describe(widget);
-    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, point));
+    // Through the window, as the window system reports a finger: Qt picks the widget under it and
+    // sends the release where the press went, and only while that is still there to take it.
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, point);
     settle();
     if (auto unmarked = noFocusMarkShown(top); !unmarked)
         ADD_FAILURE() << "after a tap on " << tapped.toStdString() << ": " << unmarked.message();

@@ -10,6 +10,10 @@
 #include "ui/OptionPicker.h"
 #include "ui/PickerWheel.h"
 #include "ui/RunLoop.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+#include "ui/TableViewDataSource.h"
+#include "ui/TableViewDelegate.h"
 #include "ui/TextField.h"
 #include "ui/Toast.h"
 #include "ui/ViewController.h"
@@ -359,6 +363,46 @@ TEST_F(KeyboardFocusTest, AFieldFilledByAWheelOrASheetOpensOnAKeyOrATap) {
 
 // Return in the given fields presses the main button as a tap does: not while it is locked, not
 // for a held key's repeats, and not from a field it was not given.
+// A pad of keys standing in for the keyboard may be a list: a tap on a key serves the field being
+// edited, which keeps editing, and the key takes the tap.
+TEST_F(KeyboardFocusTest, ATapOnAKeyOfTheFieldsPadKeepsItsEditing) {
+    struct Keys : ui::TableViewDataSource, ui::TableViewDelegate {
+        int numberOfRows(ui::TableView&, int) override { return 3; }
+        ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath& path) override {
+            ui::TableViewCell* cell = table.dequeueReusableCell(QStringLiteral("key"));
+            cell->textLabel()->setText(QString::number(path.row));
+            return cell;
+        }
+        void didSelectRow(ui::TableView&, const ui::IndexPath& path) override {
+            typed += QString::number(path.row);
+        }
+        QString typed;
+    };
+    auto* pad = new ui::TableView(ui::TableView::Style::Plain);
+    // The keys go with the pad, which goes with the field.
+    auto* keys = new Keys;
+    QObject::connect(pad, &QObject::destroyed, [keys] { delete keys; });
+    pad->registerCell(QStringLiteral("key"), [] { return new ui::TableViewCell; });
+    pad->setDataSource(keys);
+    pad->setDelegate(keys);
+    pad->setRowHeight(60);
+    pad->resize(375, 180);
+    note->setInputView(pad);
+
+    ASSERT_TRUE(driver.tap(note));
+    ASSERT_TRUE(note->isEditing());
+    pad->reloadData();
+    pad->layoutIfNeeded();
+    for (int row : {1, 2}) {
+        ASSERT_TRUE(driver.tap(pad->cellForRow({0, row}))) << row;
+        EXPECT_TRUE(note->isEditing()) << row;
+        EXPECT_TRUE(pad->isVisible()) << row;
+    }
+    EXPECT_EQ(keys->typed, QStringLiteral("12"));
+    ASSERT_TRUE(driver.tap(send));
+    EXPECT_FALSE(note->isEditing());
+}
+
 TEST_F(KeyboardFocusTest, ReturnInTheLastFieldPressesTheMainButton) {
     int presses = 0;
     send->addAction(screen, QStringLiteral("press"), [&presses] { ++presses; });

@@ -302,7 +302,7 @@ TEST_F(ScreensTest, TabsSwitchWithEventsAndHideTheBarForScreensThatAsk) {
     window->setRootViewController(tabs);
     EXPECT_EQ(takeLog(), QStringList({"Home.load", "Home.willAppear", "Home.didAppear"}));
 
-    tabs->tabButton(1)->click();
+    ASSERT_TRUE(test::Driver(window.get()).tap(tabs->tabButton(1)));
     EXPECT_EQ(tabs->selectedIndex(), 1);
     EXPECT_EQ(takeLog(), QStringList({"Home.willDisappear", "Work.load", "Work.willAppear",
                                       "Home.didDisappear", "Work.didAppear"}));
