@@ -7,6 +7,7 @@
 #include "ui/CollectionViewCell.h"
 #include "ui/FocusFrame.h"
 #include "ui/FocusMark.h"
+#include "ui/Hairline.h"
 #include "ui/Http.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
@@ -946,9 +947,10 @@ QImage surroundingLookOf(QWidget* w, bool focused) {
 }
 
 // Views laid over others by design that hide nothing: a control's focus ring, the thin scroll
-// indicator along a list's edge.
+// indicator along a list's edge, a row's half-point separator line along its foot.
 bool isDecoration(const QWidget* w) {
-    return qobject_cast<const ui::FocusFrame*>(w) || qobject_cast<const ui::ScrollIndicator*>(w);
+    return qobject_cast<const ui::FocusFrame*>(w) || qobject_cast<const ui::ScrollIndicator*>(w) ||
+           qobject_cast<const ui::Hairline*>(w);
 }
 
 // A label that shows no text and no background draws nothing.
