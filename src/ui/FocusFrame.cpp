@@ -2,6 +2,7 @@
 
 #include "ui/FocusMark.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
 
@@ -14,6 +15,12 @@ namespace {
 // How far the frame reaches past the control's edge: the mark's rings and the gap inside them.
 int frameMargin() {
     return int(std::ceil(FocusMark::outsideMargin));
+}
+
+// Whether `w` is the viewport of a list or scroll area, which shows its content only within itself.
+bool isViewport(const QWidget* w) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w;
 }
 
 } // namespace
@@ -52,10 +59,11 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The nearest ancestor of the control whose own area holds `ring` (given in the control's
-// coordinates); the window when none does.
+// coordinates); the window when none does. Never past the viewport of a list that holds the
+// control: there the ring shows only where the list shows its content, and moves with it.
 QWidget* FocusFrame::hostFor(const QRect& ring) const {
     QWidget* host = control_->parentWidget();
-    while (!host->isWindow() &&
+    while (!host->isWindow() && !isViewport(host) &&
            !host->rect().contains(QRect(control_->mapTo(host, ring.topLeft()), ring.size())))
         host = host->parentWidget();
     return host;

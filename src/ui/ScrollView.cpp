@@ -1,6 +1,8 @@
 #include "ui/ScrollView.h"
 
+#include "ui/FocusFrame.h"
 #include "ui/RunLoop.h"
+#include "ui/ScrollIndicator.h"
 #include "ui/TextInputHit.h"
 
 #include <QApplication>
@@ -29,6 +31,34 @@ void sendMouse(QWidget* target, QEvent::Type type, const QPointF& global) {
     const auto buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
+}
+
+// Views laid over content by design that hide none of it: a focus ring around a control, the thin
+// scroll indicator along the edge.
+bool isDecoration(const QWidget* w) {
+    return qobject_cast<const FocusFrame*>(w) || qobject_cast<const ScrollIndicator*>(w);
+}
+
+// The boxes, in window coordinates, of the views stacked above `w` (later siblings of it and of each
+// view holding it) that overlap `area` of the window.
+QList<QRect> viewsOver(const QWidget* w, const QRect& area) {
+    QList<QRect> covers;
+    const QWidget* top = w->window();
+    for (; w != top; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const QPoint parentAt = parent->mapTo(top, QPoint(0, 0));
+        const QRect inParent = area.translated(-parentAt);
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            if (!siblings[i]->isWidgetType())
+                continue;
+            const auto* sibling = static_cast<const QWidget*>(siblings[i]);
+            if (!sibling->isHidden() && !sibling->isWindow() && !isDecoration(sibling) &&
+                sibling->geometry().intersects(inParent))
+                covers.append(sibling->geometry().translated(parentAt));
+        }
+    }
+    return covers;
 }
 
 } // namespace
@@ -173,14 +203,56 @@ void ScrollView::scrollToShow(const QWidget* descendant) {
     if (scrollAxis() != Qt::Vertical || !viewport()->isAncestorOf(descendant))
         return;
     const QMarginsF clear = adjustedContentInset();
+    scrollToShowBetween(descendant, clear.top(), viewport()->height() - clear.bottom());
+}
+
+bool ScrollView::scrollToShowBetween(const QWidget* descendant, double clearTop, double clearBottom) {
     const double top = descendant->mapTo(viewport(), QPoint(0, 0)).y();
     const double bottom = top + descendant->height();
-    const double shownBottom = viewport()->height() - clear.bottom();
-    double by = bottom > shownBottom ? bottom - shownBottom : 0;
-    if (top - by < clear.top())
-        by = top - clear.top();
-    if (by != 0)
-        setContentOffset({offsetX_, clampedOffset(offsetY_ + by)});
+    double by = bottom > clearBottom ? bottom - clearBottom : 0;
+    if (top - by < clearTop)
+        by = top - clearTop;
+    if (by == 0)
+        return false;
+    const double before = offsetY_;
+    setContentOffset({offsetX_, clampedOffset(offsetY_ + by)});
+    return offsetY_ != before;
+}
+
+// A view that floats over the upper half of the list narrows the band the descendant has to show in
+// from above, one over the lower half from below; one reaching over the band's whole height (a bar
+// along the side) no scrolling clears. A floating view stays where it is while the content moves, so a
+// move can bring the descendant under another: the band narrows again, a few times at most.
+void ScrollView::scrollToShowClearOfFloating(const QWidget* descendant) {
+    if (scrollAxis() != Qt::Vertical || !viewport()->isAncestorOf(descendant))
+        return;
+    const QMarginsF clear = adjustedContentInset();
+    double clearTop = clear.top();
+    double clearBottom = viewport()->height() - clear.bottom();
+    scrollToShowBetween(descendant, clearTop, clearBottom);
+    // What lies over the descendant within the content moves with it: only views over the content
+    // as a whole count.
+    const QWidget* item = descendant;
+    while (item->parentWidget() != viewport())
+        item = item->parentWidget();
+    const QWidget* top = window();
+    const QRect shownArea(viewport()->mapTo(top, QPoint(0, 0)), viewport()->size());
+    for (int pass = 0; pass < 3; ++pass) {
+        const QRect box = QRect(descendant->mapTo(top, QPoint(0, 0)), descendant->size()) & shownArea;
+        bool narrowed = false;
+        for (const QRect& cover : viewsOver(item, box)) {
+            if (cover.top() <= shownArea.top() + clearTop &&
+                cover.bottom() + 1 >= shownArea.top() + clearBottom)
+                continue;
+            if (cover.center().y() < shownArea.center().y())
+                clearTop = std::max(clearTop, double(cover.bottom() + 1 - shownArea.top()));
+            else
+                clearBottom = std::min(clearBottom, double(cover.top() - shownArea.top()));
+            narrowed = true;
+        }
+        if (!narrowed || !scrollToShowBetween(descendant, clearTop, clearBottom))
+            break;
+    }
 }
 
 double ScrollView::clampedOffset(double offset) {

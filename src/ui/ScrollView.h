@@ -57,6 +57,10 @@ public:
     // Moves the content as little as it takes for `descendant`, a view inside it, to show whole
     // between the insets (its top first, when it is taller than that), as far as the content goes.
     void scrollToShow(const QWidget* descendant);
+    // The same, and clear of every view that floats over it where the content moves under it (a
+    // header or a button kept at the top or the foot of the list, a bar laid over the list): the
+    // view that Tab brings the focus to shows whole, nothing over it.
+    void scrollToShowClearOfFloating(const QWidget* descendant);
 
 signals:
     // The content offset has changed (by code, a drag, a wheel, an animation step or a clamp after
@@ -170,6 +174,9 @@ private:
     class InputFinger;
 
     void setAxisOffset(double offset);
+    // Moves the content as little as it takes for `descendant` to show whole between `clearTop` and
+    // `clearBottom` of the viewport (its top first); true when it moved.
+    bool scrollToShowBetween(const QWidget* descendant, double clearTop, double clearBottom);
     void animateTo(double target, bool decelerates);
     ScrollView* outerScrollView() const;
     // The finger's moves and its release go to the view that took it over, if any.

@@ -325,13 +325,12 @@ const TabEntry* entryAfter(const QList<TabEntry>& entries, const StartPoint& sta
     return nullptr;
 }
 
-// Brings the control into view in each list that holds it, the innermost first.
+// Brings the control into view in each list that holds it, the innermost first, clear of what
+// floats over the list.
 void scrollIntoView(QWidget* control) {
     for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
-        if (auto* table = qobject_cast<TableView*>(p); table && table->viewport()->isAncestorOf(control))
-            table->scrollToShowClearOfHeader(control);
-        else if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(control))
-            list->scrollToShow(control);
+        if (auto* list = qobject_cast<ScrollView*>(p); list && list->viewport()->isAncestorOf(control))
+            list->scrollToShowClearOfFloating(control);
 }
 
 // Gives the focus to the entry after `start` (before it when not `next`), bringing rows out of

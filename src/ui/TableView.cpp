@@ -1041,19 +1041,6 @@ bool TableView::hasRowsIn(ContentSpan span) {
     return geometry_.rowAt(span.top) || !geometry_.rowsIn(span.top, span.bottom).empty();
 }
 
-void TableView::scrollToShowClearOfHeader(const QWidget* descendant) {
-    scrollToShow(descendant);
-    const auto* cell = qobject_cast<const TableViewCell*>(itemHolding(descendant));
-    const std::optional<IndexPath> path = cell ? indexPathForCell(cell) : std::nullopt;
-    if (style_ != Style::Plain || !path)
-        return;
-    ensureGeometry();
-    const double clearTop = topInset() + geometry_.headerHeight(path->section);
-    const double top = descendant->mapTo(viewport(), QPoint(0, 0)).y();
-    if (top < clearTop)
-        setContentOffset({0, clampedOffset(offsetY_ + top - clearTop)});
-}
-
 void TableView::scrollToContent(double y, ScrollPosition position) {
     const double visibleHeight = viewportSize().height() - topInset() - adjustedContentInset().bottom();
     const double top = position == ScrollPosition::Bottom ? y - visibleHeight : y;

@@ -190,9 +190,6 @@ public:
     ContentSpan sectionsSpan();
     // Whether any row lies in the span.
     bool hasRowsIn(ContentSpan span);
-    // Scrolls `descendant` into view, clear of its section's header where the table keeps that in
-    // view.
-    void scrollToShowClearOfHeader(const QWidget* descendant);
     // Scrolls, as far as the content goes, so that content height `y` shows at the top of the
     // visible area (`Bottom`: at its bottom).
     void scrollToContent(double y, ScrollPosition position);

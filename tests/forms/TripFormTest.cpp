@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 
+#include "approvers/ChangyongfuheViewController.h"
 #include "formkit/ButtonFooter.h"
 #include "formkit/LabelRow.h"
 #include "formkit/TextFieldButtonCell.h"
@@ -9,6 +10,7 @@
 #include "forms/trip/ChuchaiCell.h"
 #include "forms/trip/ChuchaiCellBH.h"
 #include "forms/trip/ChuchaiSendViewController.h"
+#include "forms/tripext/ChuchaiyanqiSendViewController.h"
 #include "ui/Button.h"
 #include "ui/DatePicker.h"
 #include "ui/Label.h"
@@ -16,6 +18,7 @@
 #include "ui/TextField.h"
 #include "ui/TextView.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace triptest {
@@ -165,6 +168,39 @@ TEST_F(TripFormTest, PersonRowsTakeNoTyping) {
         EXPECT_FALSE(field->isEditing());
         EXPECT_EQ(field->text(), QString());
         EXPECT_EQ(row->text.value_or(QString()), QString());
+    }
+}
+
+// In the smallest window, Tab from the reason of a new trip or trip-extension form reaches the
+// supervisor row's reviewer icon scrolled clear of the "计算天数" button that floats at the list's
+// foot (every press checks that the control it reaches shows whole, nothing over it), and Space
+// there opens the reviewer list.
+TEST_F(TripFormTest, TabFromTheReasonReachesTheReviewerIconClearOfTheFloatingCountButton) {
+    const struct {
+        const char* form;
+        std::function<TripFormViewController*()> make;
+    } forms[] = {
+        {"出差", [] { return new ChuchaiSendViewController; }},
+        {"出差延期", [] { return new ChuchaiyanqiSendViewController; }},
+    };
+    window->resize(320, 568);
+    ui::ViewController* below = stack->topViewController();
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        const QString supervisor = QStringLiteral("/common/getDeptManager");
+        const int lookups = server.requestCount(api(supervisor));
+        TripFormViewController* form = f.make();
+        push(form);
+        waitFor(supervisor, lookups + 1);
+        ASSERT_TRUE(driver.type(form->reasontextviewRow->cell()->textView, QStringLiteral("客户审核")));
+        ui::Button* icon = form->setfuheRow1->cell()->rightButton;
+        ASSERT_TRUE(driver.tabTo(icon));
+        EXPECT_TRUE(test::Driver::shownWhole(icon));
+        driver.press(Qt::Key_Space);
+        settle(1);
+        EXPECT_NE(qobject_cast<ChangyongfuheViewController*>(stack->topViewController()), nullptr);
+        stack->popTo(below, false);
+        settle();
     }
 }
 

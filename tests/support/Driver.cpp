@@ -7,6 +7,7 @@
 #include "ui/CollectionViewCell.h"
 #include "ui/FocusFrame.h"
 #include "ui/FocusMark.h"
+#include "ui/Hairline.h"
 #include "ui/Http.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
@@ -48,6 +49,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <optional>
@@ -888,15 +890,34 @@ QImage partOf(const QImage& image, const QRectF& area) {
     return image.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
 }
 
-// How many pixels differ between two looks of a widget (all of them when its size changed).
-qsizetype changedPixels(const QImage& a, const QImage& b) {
+// The least change of a pixel a person sees in a thin line: one of its colour channels moves by a
+// tenth of the range (the app's ring, blue on white, moves the red channel by 210, its lightest mark,
+// the tint of a text box, by about 40). A mark drawn at a few percent opacity moves no channel by
+// more than a handful of steps, which the eye does not pick out from its background.
+constexpr int visibleColourStep = 26;
+
+bool visiblyDifferent(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) >= visibleColourStep ||
+           std::abs(qGreen(a) - qGreen(b)) >= visibleColourStep ||
+           std::abs(qBlue(a) - qBlue(b)) >= visibleColourStep;
+}
+
+// How many pixels differ between two looks of a widget (all of them when its size changed): by any
+// amount, or (`visibly`) by one a person sees.
+qsizetype changedPixels(const QImage& a, const QImage& b, bool visibly = false) {
     if (a.size() != b.size())
         return qsizetype(std::max(a.width() * a.height(), b.width() * b.height()));
     qsizetype changed = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            changed += a.pixel(x, y) != b.pixel(x, y);
+            changed +=
+                visibly ? visiblyDifferent(a.pixel(x, y), b.pixel(x, y)) : a.pixel(x, y) != b.pixel(x, y);
     return changed;
+}
+
+// How many pixels of a widget's look change in a way a person sees.
+qsizetype visiblyChangedPixels(const QImage& a, const QImage& b) {
+    return changedPixels(a, b, true);
 }
 
 // How far past a control's edge its focus mark may reach (a ring drawn outside a button that its
@@ -933,6 +954,71 @@ QImage surroundingLookOf(QWidget* w, bool focused) {
     return host->grab(QRect(w->mapTo(host, around.topLeft()), around.size()) & host->rect()).toImage();
 }
 
+// Views laid over others by design that hide nothing: a control's focus ring, the thin scroll
+// indicator along a list's edge, a row's half-point separator line along its foot.
+bool isDecoration(const QWidget* w) {
+    return qobject_cast<const ui::FocusFrame*>(w) || qobject_cast<const ui::ScrollIndicator*>(w) ||
+           qobject_cast<const ui::Hairline*>(w);
+}
+
+// A label that shows no text and no background draws nothing.
+bool isBlankLabel(const QWidget* w) {
+    if (const auto* label = qobject_cast<const ui::Label*>(w))
+        return label->text().isEmpty() &&
+               !(label->backgroundColor().isValid() && label->backgroundColor().alpha() > 0);
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().isEmpty() && label->pixmap().isNull() && !label->autoFillBackground() &&
+               label->styleSheet().isEmpty();
+    return false;
+}
+
+// A plain view that only holds others and draws nothing of its own (or a blank label): what it
+// holds may cover, it does not.
+bool isBareHolder(const QWidget* w) {
+    return (w->metaObject() == &QWidget::staticMetaObject && !w->autoFillBackground() &&
+            !w->testAttribute(Qt::WA_StyledBackground)) ||
+           isBlankLabel(w);
+}
+
+// The widget's rectangle in its window, cut by every view that holds it.
+QRect clippedRect(const QWidget* w) {
+    const QWidget* top = w->window();
+    QRect area(w->mapTo(top, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        area &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+    return area & top->rect();
+}
+
+// The first view within `v` (or `v` itself) that draws over part of `area` of the window, the
+// topmost first; null when none does.
+const QWidget* drawnOver(const QWidget* v, const QRect& area) {
+    if (v->isHidden() || v->isWindow() || isDecoration(v) || !clippedRect(v).intersects(area))
+        return nullptr;
+    if (!isBareHolder(v))
+        return v;
+    const QObjectList& children = v->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if ((*it)->isWidgetType())
+            if (const QWidget* found = drawnOver(static_cast<const QWidget*>(*it), area))
+                return found;
+    return nullptr;
+}
+
+// A view stacked above `w` (a later sibling of it or of a view holding it, or within one) that lies
+// over any part of what `w` shows, whether it lets touches through or not; null when none does.
+const QWidget* coverOf(const QWidget* w) {
+    const QWidget* top = w->window();
+    const QRect shown = visibleRect(w) & clippedRect(w);
+    for (const QWidget* inner = w; inner != top; inner = inner->parentWidget()) {
+        const QObjectList& siblings = inner->parentWidget()->children();
+        for (qsizetype i = siblings.size() - 1; i > siblings.indexOf(const_cast<QWidget*>(inner)); --i)
+            if (siblings[i]->isWidgetType())
+                if (const QWidget* found = drawnOver(static_cast<const QWidget*>(siblings[i]), shown))
+                    return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ::testing::AssertionResult Driver::focusSeen() {
@@ -943,18 +1029,16 @@ QImage surroundingLookOf(QWidget* w, bool focused) {
     if (auto whole = shownWhole(focused); !whole)
         return ::testing::AssertionFailure()
                << "the focus is on " << name << ", not whole in view: " << whole.message();
-    QWidget* top = focused->window();
-    QWidget* hit = top->childAt(focused->mapTo(top, focused->rect().center()));
-    if (hit && hit != focused && !focused->isAncestorOf(hit) && !hit->isAncestorOf(focused))
+    if (const QWidget* cover = coverOf(focused))
         return ::testing::AssertionFailure()
-               << "the focus is on " << name << ", covered by " << describe(hit).toStdString();
+               << "the focus is on " << name << ", covered by " << describe(cover).toStdString();
     const bool keyboardInUse = ui::FocusMark::keyboardInUse(focused);
     const QImage with = surroundingsOf(focused);
     ui::FocusMark::setKeyboardInUse(focused, false);
     const QImage without = surroundingsOf(focused);
     ui::FocusMark::setKeyboardInUse(focused, keyboardInUse);
     settle();
-    const qsizetype changed = changedPixels(with, without);
+    const qsizetype changed = visiblyChangedPixels(with, without);
     if (changed >= focused->width() + focused->height())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -988,10 +1072,10 @@ Driver::TabPress::~TabPress() {
         if (!takesTabFocus(w))
             return QString();
         // Its own pixels, or, for a ring drawn outside its edge, those around it.
-        qsizetype changed = changedPixels(lookOf(w, false), lookOf(w, true));
+        qsizetype changed = visiblyChangedPixels(lookOf(w, false), lookOf(w, true));
         if (changed < w->width() + w->height())
-            changed =
-                std::max(changed, changedPixels(surroundingLookOf(w, false), surroundingLookOf(w, true)));
+            changed = std::max(changed,
+                               visiblyChangedPixels(surroundingLookOf(w, false), surroundingLookOf(w, true)));
         if (changed >= w->width() + w->height())
             return QString();
         return describe(w) + QString(" shows the keyboard focus with %1 changed pixels, less than a line "
@@ -1250,6 +1334,31 @@ void Driver::readScreenOnce(QWidget* top) const {
     for (int step = 1; step <= steps && !distance.isNull(); ++step)
         QTest::mouseMove(screen, from + distance * step / steps);
     QTest::mouseRelease(screen, Qt::LeftButton, {}, from + distance);
+    settle();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Driver::turnWheel(QWidget* widget, int notches) {
+    if (!widget || !isShown(widget))
+        return ::testing::AssertionFailure()
+               << "not shown: " << (widget ? describe(widget).toStdString() : "");
+    QWidget* top = widget->window();
+    const QPoint at = widget->mapTo(top, widget->rect().center());
+    if (!top->rect().contains(at))
+        return ::testing::AssertionFailure()
+               << describe(widget).toStdString() << " has its centre outside the window";
+    // The window hands the turn to the view under the pointer, and on up to the views holding it
+    // until one takes it (Qt passes on only a turn the window system reports).
+    const QPoint global = top->mapToGlobal(at);
+    QWidget* hit = top->childAt(at);
+    for (QWidget* w = hit ? hit : top; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        QWheelEvent event(QPointF(w->mapFromGlobal(global)), QPointF(global), QPoint(),
+                          QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.ignore();
+        QApplication::sendEvent(w, &event);
+        if (event.isAccepted())
+            break;
+    }
     settle();
     return ::testing::AssertionSuccess();
 }

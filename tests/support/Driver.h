@@ -99,16 +99,17 @@ public:
     ::testing::AssertionResult screenUsable(QWidget* window = nullptr) const;
     // Every shown, enabled control that Tab can reach draws a mark a person sees while it has the
     // keyboard focus (the keyboard in use): at least a line along half its outline (width + height
-    // pixels) changes, over it or just around it, when it takes the focus. The failure lists each one that
-    // does not. The focus is put back as it was, no editing begun.
+    // pixels) changes visibly, over it or just around it, when it takes the focus. The failure lists each one
+    // that does not. The focus is put back as it was, no editing begun.
     ::testing::AssertionResult everyFocusMarkShown(QWidget* window = nullptr) const;
     // Every button that Tab can reach shows its keyboard focus without changing a pixel of its title
     // or icon (grabbed with and without the focus). The failure lists each one whose mark covers
     // them. The focus is put back as it was.
     ::testing::AssertionResult everyFocusMarkClearOfContent(QWidget* window = nullptr) const;
     // The control with the keyboard focus, if any, is where a person sees it: shown, whole in view,
-    // not covered at its centre, and showing its mark (at least a line along half its outline
-    // changes, over it or just around it, when the keyboard goes out of use). Every press() of Tab
+    // no part of it under a view stacked above it (a bar, a floating button, a label that lets
+    // touches through), and showing its mark (at least a line along half its outline changes
+    // visibly, over it or just around it, when the keyboard goes out of use). Every press() of Tab
     // or Shift+Tab, those of tabTo() and tabInAndType() too, checks it afterwards and fails the
     // running test where it does not hold.
     static ::testing::AssertionResult focusSeen();
@@ -133,6 +134,11 @@ public:
     // blank row as well as a control), slid by `distance` in steps and lifted; a zero distance is a
     // tap. Fails when that centre is not shown inside the window.
     ::testing::AssertionResult drag(QWidget* widget, QPoint distance);
+    // The mouse wheel turned by `notches` with the pointer at the centre of `widget`, as the window
+    // system reports it: towards the end of the content under the pointer when positive, back
+    // towards its start when negative. A turn presses nothing, so the keyboard stays in use. Fails
+    // when that centre is not shown inside the window.
+    ::testing::AssertionResult turnWheel(QWidget* widget, int notches);
 
     // Focuses the field as a finger would and types the text key by key (its change hooks see every
     // key); "\n" is Return and "\b" is Backspace. A field that lets touches through is focused by a

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -147,8 +148,23 @@ protected:
     }
 };
 
+// A button that draws the app's focus ring, at `percent` percent opacity, while it shows the mark.
+template <int percent> class RingButton : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::darkGray);
+        painter.setOpacity(percent / 100.0);
+        ui::FocusMark::paint(painter, this);
+    }
+};
+using FaintRingButton = RingButton<2>;
+
 // A button of type T on the sound screen, named, at a 44 × 44 square from (x, 250).
-template <class T> QWidget* placedButton(SoundScreen& s, const char* name, int x = 80) {
+template <class T> T* placedButton(SoundScreen& s, const char* name, int x = 80) {
     auto* button = new T(s.screen);
     button->setObjectName(name);
     button->setGeometry(x, 250, 44, 44);
@@ -185,6 +201,9 @@ TEST(DriverChecks, EachCheckPassesOnASoundScreenAndNamesTheViewOneFaultBreaks) {
              markless->show();
          },
          focusMarksShown, "marklessButton"},
+        {"a focus ring drawn at 2 % opacity",
+         [](SoundScreen& s) { placedButton<FaintRingButton>(s, "faintRingButton"); }, focusMarksShown,
+         "faintRingButton"},
         {"a focus ring over a bar button's title",
          [](SoundScreen& s) {
              auto* covered = new RingOverTitleButton(s.bar);
@@ -301,9 +320,10 @@ TEST(DriverChecks, ATapAfterWhichAFocusMarkShowsFailsTheTest) {
     }
 }
 
-// Every Tab press checks the control it brings the focus to: a sound one passes; one that shows no
-// mark, and one that the window's edge cuts, fail the running test, named; by tabTo() and by press()
-// alike.
+// Every Tab press checks the control it brings the focus to: a sound one passes (the app's ring drawn
+// by a button of its own too); one that shows no mark or one too faint to see, one that the
+// window's edge cuts, one under a label that lets touches through and one with its foot under a
+// floating bar fail the running test, named; by tabTo() and by press() alike.
 TEST(DriverChecks, ATabToAControlThatShowsNoMarkOrIsNotWholeInViewFailsTheTest) {
     const struct {
         const char* reached;
@@ -315,6 +335,33 @@ TEST(DriverChecks, ATabToAControlThatShowsNoMarkOrIsNotWholeInViewFailsTheTest) 
         {"a button that shows no keyboard focus",
          [](SoundScreen& s) { return placedButton<MarklessButton>(s, "marklessButton"); }, "marklessButton",
          "shows no mark"},
+        {"a button drawing the app's ring",
+         [](SoundScreen& s) { return placedButton<RingButton<100>>(s, "ringButton"); }, nullptr, nullptr},
+        {"a button drawing the ring at 2 % opacity",
+         [](SoundScreen& s) { return placedButton<FaintRingButton>(s, "faintRingButton"); },
+         "faintRingButton", "shows no mark"},
+        {"a button under a label that lets touches through",
+         [](SoundScreen& s) {
+             QWidget* button = placedButton<RingButton<100>>(s, "ringButton");
+             auto* label = new ui::Label("提示", s.screen);
+             label->setObjectName("hintLabel");
+             label->setAttribute(Qt::WA_TransparentForMouseEvents);
+             label->setGeometry(button->geometry());
+             label->show();
+             return button;
+         },
+         "hintLabel", "covered by"},
+        {"a button with its foot under a floating bar",
+         [](SoundScreen& s) {
+             QWidget* button = placedButton<RingButton<100>>(s, "ringButton", 140);
+             auto* floating = new QWidget(s.screen);
+             floating->setObjectName("floatingBar");
+             floating->setAutoFillBackground(true);
+             floating->setGeometry(130, 284, 100, 30); // over the button's lowest 10 points only
+             floating->show();
+             return button;
+         },
+         "floatingBar", "covered by"},
         {"a button cut by the window's edge",
          [](SoundScreen& s) {
              auto* cut = ui::Button::systemButton("删除", s.screen);
@@ -354,32 +401,49 @@ TEST(DriverChecks, ATabToAControlThatShowsNoMarkOrIsNotWholeInViewFailsTheTest) 
 }
 
 // A tap on a label leaves the focus on no list or screen, from whose top Tab would go on: a list
-// that takes the click, or a screen that does, fails the test with the view named; as the app's
-// lists are, the tap ends the field's editing and leaves the focus on no view.
+// that takes the click, or a screen that does, fails the test with the view named, and so do a
+// screen and a plain scroll area that Tab would stop at; as the app's lists are, the tap ends the
+// field's editing and leaves the focus on no view.
 TEST(DriverChecks, ATapAfterWhichAListOrAScreenHasTheFocusFailsTheTest) {
     const struct {
         const char* fault;
+        bool plainScrollArea; // the label's list is a desktop scroll area
         std::function<void(SoundScreen&, QWidget& list)> introduce;
         const char* named; // null for the sound screen
     } cases[] = {
-        {"none", [](SoundScreen&, QWidget&) {}, nullptr},
-        {"a list that takes the click",
+        {"none", false, [](SoundScreen&, QWidget&) {}, nullptr},
+        {"a list that takes the click", false,
          [](SoundScreen&, QWidget& list) { list.setFocusPolicy(Qt::StrongFocus); }, "remarkList"},
-        {"a screen that takes the click",
+        {"a screen that takes the click", false,
          [](SoundScreen& s, QWidget&) { s.screen->setFocusPolicy(Qt::ClickFocus); }, "remarkScreen"},
+        {"a screen that takes Tab", false,
+         [](SoundScreen& s, QWidget&) { s.screen->setFocusPolicy(Qt::StrongFocus); }, "remarkScreen"},
+        {"a plain scroll area that takes Tab", true,
+         [](SoundScreen&, QWidget& list) { list.setFocusPolicy(Qt::StrongFocus); }, "remarkList"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         SoundScreen screen;
         screen.screen->setObjectName("remarkScreen");
-        auto* list = new ui::ContentScrollView(screen.screen);
-        list->setObjectName("remarkList");
-        list->setGeometry(0, 400, 375, 200);
         auto* rows = new QWidget;
         rows->resize(375, 300);
         auto* label = new ui::Label("备注", rows);
         label->setGeometry(20, 10, 100, 24);
-        list->setWidget(rows);
+        QAbstractScrollArea* list = nullptr;
+        if (c.plainScrollArea) {
+            auto* area = new QScrollArea(screen.screen);
+            area->setFocusPolicy(Qt::NoFocus);
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setWidget(rows);
+            list = area;
+        } else {
+            auto* content = new ui::ContentScrollView(screen.screen);
+            content->setWidget(rows);
+            list = content;
+        }
+        list->setObjectName("remarkList");
+        list->setGeometry(0, 400, 375, 200);
         list->show();
         // A label of the screen itself, outside the list.
         auto* screenLabel = new ui::Label("说明", screen.screen);

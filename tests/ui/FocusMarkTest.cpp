@@ -229,3 +229,85 @@ TEST(FocusMarkTest, AControlWhoseLookFillsItShowsTheMarkAroundOrOverIt) {
     EXPECT_TRUE(driver.tabTo(s.row));
     EXPECT_TRUE(driver.everyFocusMarkShown());
 }
+
+namespace {
+
+// Twenty rows of 44 points in a 300-point list below a field, each row holding at its left a
+// button whose image fills it, so that its ring is drawn around it.
+struct ImageButtonRows : ui::TableViewDataSource {
+    ImageButtonRows() {
+        screen = new ui::ViewController;
+        field = new ui::TextField(screen);
+        field->setObjectName("field");
+        field->setGeometry(20, 40, 335, 40);
+        list = new ui::TableView(ui::TableView::Style::Plain, screen);
+        list->setObjectName("imageList");
+        list->registerCell("Row", [] {
+            auto* cell = new ui::TableViewCell;
+            auto* button = new ui::Button(cell->contentView());
+            button->setObjectName("rowImageButton");
+            QPixmap square(44, 44);
+            square.fill(Qt::darkGray);
+            button->setImage(square);
+            button->setGeometry(20, 0, 44, 44);
+            return cell;
+        });
+        list->setRowHeight(44);
+        list->setDataSource(this);
+        list->setGeometry(0, 100, 375, 300);
+        list->reloadData();
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        Driver::settle();
+        window.setFocus();
+    }
+    int numberOfRows(ui::TableView&, int) override { return 20; }
+    ui::TableViewCell* cellForRow(ui::TableView& table, const ui::IndexPath&) override {
+        return table.dequeueReusableCell("Row");
+    }
+    QWidget* buttonOfRow(int row) {
+        return list->cellForRow({0, row})->findChild<ui::Button*>("rowImageButton");
+    }
+
+    ui::Window window;
+    ui::ViewController* screen = nullptr;
+    ui::TextField* field = nullptr;
+    ui::TableView* list = nullptr;
+};
+
+// The window's pixels in `area`, with the keyboard in use and not.
+std::pair<QImage, QImage> looksWithAndWithoutTheKeyboard(ui::Window& window, const QRect& area) {
+    const QImage with = window.grab(area).toImage();
+    ui::FocusMark::setKeyboardInUse(&window, false);
+    const QImage without = window.grab(area).toImage();
+    ui::FocusMark::setKeyboardInUse(&window, true);
+    return {with, without};
+}
+
+} // namespace
+
+// The ring drawn around a button in a list shows only where the list shows the button: the wheel
+// scrolling the list takes the ring along with the button, and once the button goes past the
+// list's top edge, no part of the ring shows above the list.
+TEST(FocusMarkTest, TheRingAroundAButtonInAListMovesWithItAndShowsOnlyInsideTheList) {
+    ImageButtonRows s;
+    Driver driver(&s.window);
+    QWidget* button = s.buttonOfRow(3);
+    ASSERT_FALSE(static_cast<ui::Button*>(button)->focusRingFitsInside());
+    ASSERT_TRUE(driver.tabTo(button));
+
+    ASSERT_TRUE(driver.turnWheel(s.list, 2));
+    EXPECT_EQ(button->mapTo(&s.window, QPoint(0, 0)).y(), 100 + 3 * 44 - 80);
+    EXPECT_TRUE(Driver::focusSeen()) << "the ring follows the button the list moved";
+
+    ASSERT_TRUE(driver.turnWheel(s.list, 2));
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    EXPECT_LT(button->mapTo(&s.window, QPoint(0, 0)).y(), 100) << "the list cuts the button";
+    const QRect aboveTheList(0, 100 - 2 * int(ui::FocusMark::outsideMargin), 375,
+                             2 * int(ui::FocusMark::outsideMargin));
+    const auto [with, without] = looksWithAndWithoutTheKeyboard(s.window, aboveTheList);
+    EXPECT_EQ(with, without) << "no part of the ring shows above the list";
+    const QRect insideTheList(0, 100, 375, 40);
+    const auto [withInside, withoutInside] = looksWithAndWithoutTheKeyboard(s.window, insideTheList);
+    EXPECT_NE(withInside, withoutInside) << "the ring shows along the part of the button the list shows";
+}
