@@ -1225,8 +1225,10 @@ void TableView::refreshStateChanged() {
         return;
     // Show the refreshing control at the top, or put it away once refreshing ends. A list that
     // loads fast ends the refresh while the control is still sliding in: that slide is turned back.
+    // A list the person left scrolled down stays where it is: the control waits above its top.
     const bool slidingAboveTop = offsetAnimation_ && offsetAnimationTarget_ < minOffset();
-    if (refreshControl_->isRefreshing() || offsetY_ < minOffset() || slidingAboveTop) {
+    const bool scrolledDown = !decelerating_ && offsetY_ > -adjustedContentInset().top();
+    if ((refreshControl_->isRefreshing() && !scrolledDown) || offsetY_ < minOffset() || slidingAboveTop) {
         if (decelerating_)
             decelerateTo(minOffset());
         else

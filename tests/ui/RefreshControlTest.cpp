@@ -70,6 +70,22 @@ TEST_F(RefreshFixture, AnEndBeforeTheHeaderHasSlidInPutsItAway) {
     }
 }
 
+// A list that reloads each time it shows again keeps the place the person left it at; the header
+// waits above its top and shows once the person scrolls back up.
+TEST_F(RefreshFixture, BeginFromCodeLeavesAListScrolledDownWhereItIs) {
+    table.setContentOffset({0, 300}, false);
+    control->beginRefreshing();
+    ui::RunLoop::advance(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_DOUBLE_EQ(table.contentOffset().y(), 300);
+
+    table.setContentOffset({0, -RefreshControl::kHeight}, false);
+    EXPECT_TRUE(control->isVisible());
+    control->endRefreshing();
+    ui::RunLoop::advance(1);
+    EXPECT_DOUBLE_EQ(table.contentOffset().y(), 0);
+}
+
 TEST_F(RefreshFixture, ThePullRunsTheActionOnlyPastTheThreshold) {
     drag(table, {100, 200}, {100, 200 + RefreshControl::kTriggerDistance / 2});
     ui::RunLoop::advance(1);
