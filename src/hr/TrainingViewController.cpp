@@ -40,6 +40,8 @@ void TrainingViewController::viewDidLoad() {
     yearMonthLabel()->setText(QStringLiteral("日期："));
     alltimetotal_ = new ui::TextField;
     alltimetotal_->setShouldBeginEditing([] { return false; });
+    // The total only reads: Tab has nothing to do there.
+    alltimetotal_->setFocusPolicy(Qt::NoFocus);
     addFieldRow(QStringLiteral("总课时："), alltimetotal_);
     makeDateField(selectdateym(), [this] {
         const bool yearly = isYearQuery_;
