@@ -48,11 +48,12 @@ std::optional<Version> parseVersionReply(const QJsonObject& reply) {
     return latest;
 }
 
-void checkVersion(ui::ViewController* screen, std::function<void(const Version&)> keep) {
+void checkVersion(ui::ViewController* screen, std::function<void(const Version&)> keep,
+                  std::function<void()> alertClosed) {
     QPointer<ui::ViewController> guard(screen);
     sendApiRequest(
         QStringLiteral("/main/QueryVersion"), {{QStringLiteral("edition"), QStringLiteral("ios")}},
-        [guard, keep](const AppResponse& reply) {
+        [guard, keep, alertClosed](const AppResponse& reply) {
             const std::optional<Version> version = parseVersionReply(reply.json);
             if (!version) {
                 qCDebug(lcApiData) << "version check:" << QStringLiteral("数据错误!!!");
@@ -62,7 +63,7 @@ void checkVersion(ui::ViewController* screen, std::function<void(const Version&)
                 return;
             if (keep)
                 keep(*version);
-            applyVersionRule(*version, guard);
+            applyVersionRule(*version, guard, alertClosed);
         },
         [](qint64 code, const QString& message) {
             qCDebug(lcApiData) << "version check failed:" << code << message;
@@ -70,7 +71,7 @@ void checkVersion(ui::ViewController* screen, std::function<void(const Version&)
         screen);
 }
 
-void applyVersionRule(const Version& version, ui::ViewController* screen) {
+void applyVersionRule(const Version& version, ui::ViewController* screen, std::function<void()> alertClosed) {
     bool readable = false;
     const qint64 build = ui::Device::buildNumber().toLongLong(&readable);
     if (!readable || build >= version.v_number.value_or(0))
@@ -88,5 +89,7 @@ void applyVersionRule(const Version& version, ui::ViewController* screen) {
             showToast(shown, QStringLiteral("无法打开浏览器，请访问 ") + url.toDisplayString());
         });
     });
+    if (alertClosed)
+        QObject::connect(alert, &ui::Alert::closed, screen, std::move(alertClosed));
     alert->present(screen);
 }

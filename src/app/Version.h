@@ -30,9 +30,12 @@ Version& latestVersion();
 std::optional<Version> parseVersionReply(const QJsonObject& reply);
 
 // Asks the server for the latest build and, when the running build is older, shows the update
-// alert on `screen`. `keep` receives the record of a successful reply before the alert shows.
-// A failed request only logs its message.
-void checkVersion(ui::ViewController* screen, std::function<void(const Version&)> keep = {});
+// alert on `screen`. `keep` receives the record of a successful reply before the alert shows;
+// `alertClosed` runs once the alert has closed, before its button's work. A failed request only
+// logs its message.
+void checkVersion(ui::ViewController* screen, std::function<void(const Version&)> keep = {},
+                  std::function<void()> alertClosed = {});
 
 // The version rule: the update alert when the running build number is below v_number.
-void applyVersionRule(const Version& version, ui::ViewController* screen);
+void applyVersionRule(const Version& version, ui::ViewController* screen,
+                      std::function<void()> alertClosed = {});

@@ -152,6 +152,12 @@ void AddressListViewController::setupUI() {
         textview_->setBackgroundColor(Qt::white);
         connect(textview_->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this] { searchBar_->endEditing(); });
+        // The band offers the keyboard nothing but scrolling: Tab stops there only while the names
+        // run past it. A tap on it otherwise falls to the screen, which ends the editing.
+        textview_->setFocusPolicy(Qt::NoFocus);
+        connect(textview_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+            textview_->setFocusPolicy(most > 0 ? Qt::StrongFocus : Qt::NoFocus);
+        });
     }
     layoutViews();
 }

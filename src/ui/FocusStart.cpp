@@ -25,6 +25,27 @@ QWidget* screenOf(QWidget* control, const QWidget* window) {
     return nullptr;
 }
 
+// An event the event loop takes up by itself starts a new turn: a queued call or a timer (work
+// queued earlier included, which runs before anything queued later), or a press of a key, mouse
+// button or finger.
+bool startsTurn(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MetaCall:
+    case QEvent::Timer:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        return event->spontaneous();
+    default:
+        return false;
+    }
+}
+
 // A field a person types into, with no wheel or bar of its own to bring up again.
 bool isTypedField(const QWidget* w) {
     if (auto* field = qobject_cast<const TextField*>(w))
@@ -51,6 +72,8 @@ FocusStart* FocusStart::of(const QWidget* window) {
 
 bool FocusStart::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (startsTurn(event))
+        endTurn();
     if (type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
     // The popup reason moves the focus for a moment without ending or beginning any editing; the
@@ -116,13 +139,14 @@ void FocusStart::covered() {
     forgetTurnLater();
 }
 
+// The queued call is the start of a turn of its own, if nothing else came first.
 void FocusStart::forgetTurnLater() {
-    RunLoop::post(
-        [this] {
-            fieldLeftThisTurn_ = nullptr;
-            coveredThisTurn_ = false;
-        },
-        this);
+    RunLoop::post([this] { endTurn(); }, this);
+}
+
+void FocusStart::endTurn() {
+    fieldLeftThisTurn_ = nullptr;
+    coveredThisTurn_ = false;
 }
 
 void FocusStart::returnToField(const QWidget* view) {

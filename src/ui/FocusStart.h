@@ -59,6 +59,7 @@ private:
     void covered();
     // Forgets what happened on this turn of the event loop, on the next.
     void forgetTurnLater();
+    void endTurn();
     void giveBackToField();
 
     QWidget* window_;

@@ -3,6 +3,7 @@
 #include "ui/Button.h"
 #include "ui/Style.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +69,7 @@ void NavigationBar::display(NavigationItem* item, const QString& backTitle,
             disconnect(item_, nullptr, this, nullptr);
         item_ = item;
         if (item)
-            connect(item, &NavigationItem::changed, this, &NavigationBar::rebuild);
+            connect(item, &NavigationItem::changed, this, &NavigationBar::itemChanged);
     }
     backTitle_ = backTitle;
     backAction_ = std::move(backAction);
@@ -97,6 +98,41 @@ void NavigationBar::releaseCustomViews() {
         view->hide();
     }
     customViews_.clear();
+}
+
+// A button tapped or pressed that changes its own item (编辑 becoming 保存) keeps the focus, so Tab
+// goes on from it; without this the focus would be nowhere, and Tab would land on the new button.
+void NavigationBar::itemChanged() {
+    const FocusedButton focused = focusedButton();
+    rebuild();
+    giveFocusBack(focused);
+}
+
+NavigationBar::FocusedButton NavigationBar::focusedButton() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !row_->isAncestorOf(focus))
+        return {};
+    if (focus == backButton_)
+        return {nullptr, nullptr, true};
+    for (const auto& [widget, item] : itemWidgets_)
+        if (widget && (widget == focus || widget->isAncestorOf(focus)))
+            return {focus, item, false};
+    return {};
+}
+
+void NavigationBar::giveFocusBack(const FocusedButton& focused) {
+    QWidget* target = nullptr;
+    if (focused.back)
+        target = backButton_;
+    else if (focused.widget && focused.widget->isVisible())
+        target = focused.widget; // a view of the screen's own, shown again
+    else
+        for (const auto& [widget, item] : itemWidgets_)
+            if (item && item == focused.item)
+                target = widget;
+    const QWidget* now = QApplication::focusWidget();
+    if (target && target->isVisible() && target->isEnabled() && (!now || now == window()))
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* NavigationBar::widgetFor(BarButtonItem* item) {
@@ -147,6 +183,7 @@ void NavigationBar::rebuild() {
         }
     }
     releaseCustomViews();
+    itemWidgets_.clear();
     backButton_ = nullptr;
     title_->setText(item_ ? item_->title() : QString());
     if (!item_) {
@@ -169,6 +206,7 @@ void NavigationBar::rebuild() {
         if (item->isHidden())
             continue;
         if (auto* w = widgetFor(item)) {
+            itemWidgets_.append({w, item});
             left_->addWidget(w);
             w->show();
         }
@@ -179,6 +217,7 @@ void NavigationBar::rebuild() {
         if ((*it)->isHidden())
             continue;
         if (auto* w = widgetFor(*it)) {
+            itemWidgets_.append({w, *it});
             right_->addWidget(w);
             w->show();
         }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QLabel;
 class QHBoxLayout;
@@ -41,6 +42,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What had the focus among the bar's buttons, so that its new button takes it over.
+    struct FocusedButton {
+        QPointer<QWidget> widget;
+        QPointer<BarButtonItem> item;
+        bool back = false;
+    };
+
+    // The item changed: its buttons are made again, and the focus stays with the one that had it.
+    void itemChanged();
+    FocusedButton focusedButton() const;
+    void giveFocusBack(const FocusedButton& focused);
     void rebuild();
     QWidget* widgetFor(BarButtonItem* item);
     void releaseCustomViews();
@@ -56,6 +68,8 @@ private:
     QHBoxLayout* right_;
     Button* backButton_ = nullptr;
     QList<QPointer<QWidget>> customViews_;
+    // The widget shown for each item.
+    QList<std::pair<QPointer<QWidget>, QPointer<BarButtonItem>>> itemWidgets_;
 };
 
 } // namespace ui

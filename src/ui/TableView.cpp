@@ -1193,8 +1193,18 @@ void TableView::released(const QPoint& pos) {
     }
     const auto row = highlighted_;
     setHighlightedRow({});
-    if (row && !tapCancelled_ && indexPathForRowAt(pos) == row)
+    if (row && !tapCancelled_ && indexPathForRowAt(pos) == row) {
+        takeFocusForTap(*row);
         userSelect(*row);
+    }
+}
+
+// A row that takes the keyboard takes the focus from a tap too, as a button does (no mark shows):
+// once the wheel, sheet or screen it opens closes, the focus is back on it and Tab goes on from it.
+void TableView::takeFocusForTap(const IndexPath& row) {
+    TableViewCell* cell = cellForRow(row);
+    if (cell && cell->isSelectableByKeyboard() && cell->isEnabled())
+        cell->setFocus(Qt::MouseFocusReason);
 }
 
 bool TableView::pullStartsRefresh() const {

@@ -267,6 +267,7 @@ private:
     void released(const QPoint& pos) override;
     void setHighlightedRow(const std::optional<IndexPath>& path);
     void userSelect(const IndexPath& path);
+    void takeFocusForTap(const IndexPath& row);
     bool canSwipe(const IndexPath& path);
     void showDeleteConfirmation(const IndexPath& path);
     bool pullStartsRefresh() const;

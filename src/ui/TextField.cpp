@@ -145,6 +145,10 @@ void TextField::setTapsFallThrough(bool through) {
     setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
+bool TextField::takesFocus() const {
+    return focusPolicy() != Qt::NoFocus;
+}
+
 bool TextField::isUserInteractionEnabled() const {
     return !testAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -358,7 +362,9 @@ bool TextField::resignFirstResponder(bool force) {
     if (!force && shouldEnd_ && !shouldEnd_())
         return false;
     editing_ = false;
-    if (!isFilledByPicker())
+    // A field filled by a wheel keeps the focus, so Tab goes on from it; not one that stopped
+    // taking touches while its wheel was up.
+    if (!isFilledByPicker() || !takesFocus())
         clearFocus();
     refreshClearButton();
     emit didEndEditing();

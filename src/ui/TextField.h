@@ -125,6 +125,8 @@ private:
     void beginEditing();
     bool waitsForOpeningKey(Qt::FocusReason reason) const;
     static bool isOpeningKey(const QKeyEvent* event);
+    // Whether it takes the keyboard focus: not once it stops taking touches.
+    bool takesFocus() const;
     void userEdited(const QString& now);
     bool applyLimit();
     bool acceptsTyped(const QString& typed) const;

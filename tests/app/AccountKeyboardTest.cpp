@@ -8,6 +8,7 @@
 #include "app/account/UnlockNotesViewController.h"
 #include "app/settings/SettingTableViewController.h"
 #include "support/Driver.h"
+#include "ui/Device.h"
 #include "ui/FocusMark.h"
 #include "ui/TabBarController.h"
 #include "ui/TableView.h"
@@ -28,6 +29,10 @@ protected:
         AccountScreensTest::SetUp();
         test::Driver::activate(window.get());
     }
+    void TearDown() override {
+        ui::Device::reset();
+        AccountScreensTest::TearDown();
+    }
     ui::TextField* field(QWidget* screen, const QString& name) { return find<ui::TextField>(screen, name); }
     // Tabs to each field in turn and types its text.
     void fill(QWidget* screen, const QList<std::pair<QString, QString>>& texts) {
@@ -36,23 +41,29 @@ protected:
             driver.typeKeys(text);
         }
     }
-    // With no Tab or click first: the account (after what the field shows, the stored mobile number
-    // once someone signed in), Tab, the password and Return sign in.
+    // With no Tab or click first, the keys go to the first empty field, which shows no mark: with
+    // an account shown (the stored mobile number once someone signed in) the password, and the
+    // account goes as shown; else the account, then Tab and the password. Return signs in.
     void signInByKeysAlone(LoginViewController* login) {
-        const QString account = field(login, "mobileTextFiled")->text() + QStringLiteral("zhangwei");
-        reply("/main/NotesLogin",
-              ok({{"userinfo", QJsonObject{{"token", "t-1"}, {"mobile", "13800138001"}}}}));
-        ASSERT_EQ(QApplication::focusWidget(), field(login, "mobileTextFiled"));
-        EXPECT_FALSE(ui::FocusMark::isShown(field(login, "mobileTextFiled")));
+        ui::TextField* account = field(login, "mobileTextFiled");
+        ui::TextField* password = field(login, "passwordTextFiled");
+        const bool shown = !account->text().isEmpty();
+        const QString signedInAs = shown ? account->text() : QStringLiteral("zhangwei");
+        const QString path = shown ? QStringLiteral("/main/MobileLogin") : QStringLiteral("/main/NotesLogin");
+        reply(path, ok({{"userinfo", QJsonObject{{"token", "t-1"}, {"mobile", "13800138001"}}}}));
+        ASSERT_EQ(QApplication::focusWidget(), shown ? password : account);
+        EXPECT_FALSE(ui::FocusMark::isShown(QApplication::focusWidget()));
         EXPECT_TRUE(driver.noFocusMarkShown(window.get()));
-        const int before = server.requestCount(api("/main/NotesLogin"));
-        driver.typeKeys(QStringLiteral("zhangwei"));
-        driver.press(Qt::Key_Tab);
+        const int before = server.requestCount(api(path));
+        if (!shown) {
+            driver.typeKeys(QStringLiteral("zhangwei"));
+            driver.press(Qt::Key_Tab);
+        }
         driver.typeKeys(QStringLiteral("Demo@2026\n"));
-        ASSERT_NO_FATAL_FAILURE(waitFor("/main/NotesLogin", before + 1));
-        const auto request = server.lastRequest(api("/main/NotesLogin"));
+        ASSERT_NO_FATAL_FAILURE(waitFor(path, before + 1));
+        const auto request = server.lastRequest(api(path));
         ASSERT_TRUE(request);
-        EXPECT_EQ(request->param("mobile"), account);
+        EXPECT_EQ(request->param("mobile"), signedInAs);
         EXPECT_EQ(request->param("password"), "Demo@2026");
         EXPECT_NE(qobject_cast<ui::TabBarController*>(window->topViewController()), nullptr);
     }
@@ -64,29 +75,68 @@ protected:
     test::Driver driver{nullptr};
 };
 
-// The first keys typed on the sign-in screen land in its account field, whether the window was
-// active before the screen came (as at start, when the secrets are read) or became active after.
-TEST_F(AccountKeyboardTest, TheFirstKeysOnTheSignInScreenGoToTheAccount) {
-    for (const bool activeFirst : {true, false}) {
-        SCOPED_TRACE(activeFirst ? "window active first" : "window active after");
-        window = std::make_unique<ui::Window>();
-        auto* login = new LoginViewController;
-        if (activeFirst) {
-            window->makeKeyAndVisible();
-            test::Driver::activate(window.get());
-            show(login);
-        } else {
-            window->setRootViewController(login);
-            window->makeKeyAndVisible();
-            settle();
-            test::Driver::activate(window.get());
+// The first keys typed on the sign-in screen land in its first empty field: the account, or the
+// password below the mobile number stored by an earlier sign-in; whether the window was active before
+// the screen came (as at start, when the secrets are read) or became active after.
+TEST_F(AccountKeyboardTest, TheFirstKeysOnTheSignInScreenGoToItsFirstEmptyField) {
+    for (const QString& stored : {QString(), QStringLiteral("13800138001")}) {
+        for (const bool activeFirst : {true, false}) {
+            SCOPED_TRACE((stored.isEmpty() ? "no account stored, " : "an account stored, ") +
+                         std::string(activeFirst ? "window active first" : "window active after"));
+            User::resetShared();
+            User::shared().setMobile(stored.isEmpty() ? std::nullopt : std::optional<QString>(stored));
+            window = std::make_unique<ui::Window>();
+            auto* login = new LoginViewController;
+            if (activeFirst) {
+                window->makeKeyAndVisible();
+                test::Driver::activate(window.get());
+                show(login);
+            } else {
+                window->setRootViewController(login);
+                window->makeKeyAndVisible();
+                settle();
+                test::Driver::activate(window.get());
+            }
+            ASSERT_EQ(field(login, "mobileTextFiled")->text(), stored);
+            ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login));
         }
+    }
+}
+
+// An update alert at start holds the keys while it shows; once it closes, by a key or a tap, the first
+// keys land in the first empty field again.
+TEST_F(AccountKeyboardTest, AfterTheUpdateAlertAtStartTheFirstKeysGoToTheFirstEmptyField) {
+    ui::Device::Info info = ui::Device::info();
+    info.buildNumber = QStringLiteral("12");
+    ui::Device::setInfo(info);
+    reply("/main/QueryVersion", ok({{"version", QJsonObject{{"v_number", 13}}}}));
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "closed by Return" : "closed by a tap");
+        User::resetShared();
+        User::shared().setMobile(QStringLiteral("13800138001"));
+        window = std::make_unique<ui::Window>();
+        window->makeKeyAndVisible();
+        test::Driver::activate(window.get());
+        const int asked = server.requestCount(api("/main/QueryVersion"));
+        auto* login = show(new LoginViewController);
+        ASSERT_NO_FATAL_FAILURE(waitFor("/main/QueryVersion", asked + 1));
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->title(), "更新提示");
+        if (byKey)
+            driver.press(Qt::Key_Return);
+        else
+            ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+        settle();
+        ASSERT_EQ(alert(), nullptr);
         ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login));
     }
 }
 
-// After signing out, the sign-in screen that comes takes the first keys in its account field too.
-TEST_F(AccountKeyboardTest, AfterSigningOutTheFirstKeysGoToTheAccount) {
+// After signing out, the sign-in screen that comes takes the first keys too: in the password, below
+// the mobile number kept. The keyboard was in use to confirm the sign-out, yet the field shows no
+// mark: the focus came with the screen, not by a key.
+TEST_F(AccountKeyboardTest, AfterSigningOutByKeysTheFirstKeysGoToThePassword) {
+    User::shared().setMobile(QStringLiteral("13800138001"));
     User::shared().setToken(QStringLiteral("token-1"));
     User::shared().setIslogin(QStringLiteral("true"));
     auto* settings = new SettingTableViewController;
@@ -94,10 +144,14 @@ TEST_F(AccountKeyboardTest, AfterSigningOutTheFirstKeysGoToTheAccount) {
     settings->tableView()->layoutIfNeeded();
     ASSERT_TRUE(driver.tap(settings->tableView()->cellForRow({2, 0})));
     settle();
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确认")));
+    ASSERT_NE(alert(), nullptr);
+    ASSERT_TRUE(driver.tabTo(driver.find(QStringLiteral("确认"))));
+    ASSERT_TRUE(ui::FocusMark::keyboardInUse(window.get()));
+    driver.press(Qt::Key_Space);
     settle(1);
     auto* login = qobject_cast<LoginViewController*>(window->topViewController());
     ASSERT_NE(login, nullptr);
+    EXPECT_EQ(field(login, "mobileTextFiled")->text(), QStringLiteral("13800138001"));
     ASSERT_NO_FATAL_FAILURE(signInByKeysAlone(login));
 }
 

@@ -9,6 +9,9 @@
 #include "ui/SearchBar.h"
 #include "ui/SectionIndexBar.h"
 #include "ui/TextField.h"
+#include "ui/TextView.h"
+
+#include <QScrollBar>
 
 using test::FakeReply;
 
@@ -229,6 +232,52 @@ TEST_F(AddressBookScreensTest, PickingWithoutADelegateSavesAndCloses) {
     saved.load();
     ASSERT_EQ(saved.changyongList.size(), 1);
     EXPECT_EQ(saved.changyongList.first().nameText(), "张伟");
+}
+
+// In picking mode the band of picked names under the search bar offers the keyboard nothing while it
+// shows all it holds: a round of Tab passes it by, empty or with a name. Once the names run past it,
+// Tab stops there, and Shift+Space and Space scroll them.
+TEST_F(AddressBookScreensTest, TheBandOfPickedNamesTakesTabOnlyOnceItsNamesRunPastIt) {
+    QJsonArray staff;
+    for (int i = 10; i < 30; ++i)
+        staff.append(person(QStringLiteral("张伟%1").arg(i), QStringLiteral("A%1").arg(i)));
+    reply("/main/allHREmployee", staffReply(staff));
+    auto* book = mainStoryboard().instantiateAs<ContactViewController>("ContactViewController");
+    push(book); // picking mode
+    waitForReplies(1);
+    test::Driver::activate(window.get());
+    ui::TextView* band = book->textview();
+    ASSERT_NE(band, nullptr);
+    ui::TextField* search = book->searchBar()->textField();
+    // Whether a round of Tab from the search field stops on the band.
+    const auto tabStopsOnBand = [&] {
+        EXPECT_TRUE(driver.type(search, QString()));
+        bool stopped = false;
+        for (int press = 0; press < 20; ++press) {
+            driver.press(Qt::Key_Tab);
+            stopped = stopped || QApplication::focusWidget() == band;
+            if (QApplication::focusWidget() == search)
+                break;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), search) << "one round of Tab";
+        return stopped;
+    };
+    EXPECT_FALSE(tabStopsOnBand()) << "empty";
+    tapRow(book->tableView(), {0, 0});
+    ASSERT_FALSE(band->text().isEmpty());
+    ASSERT_FALSE(band->text().contains(QLatin1Char(',')));
+    EXPECT_FALSE(tabStopsOnBand()) << "one name";
+
+    for (int row = 1; row < 20; ++row)
+        tapRow(book->tableView(), {0, row});
+    ASSERT_GT(band->verticalScrollBar()->maximum(), 0) << band->text().toStdString();
+    EXPECT_TRUE(tabStopsOnBand()) << "names past the band";
+    ASSERT_TRUE(driver.tabTo(band));
+    const int atEnd = band->verticalScrollBar()->value();
+    driver.press(Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_LT(band->verticalScrollBar()->value(), atEnd);
+    driver.press(Qt::Key_Space);
+    EXPECT_EQ(band->verticalScrollBar()->value(), atEnd);
 }
 
 TEST_F(AddressBookScreensTest, TheAgentPickerDownloadsOnceAndKeepsTheCopy) {

@@ -358,6 +358,78 @@ TEST_F(OvertimeFormTest, FiledRecordShowsReadOnly) {
     driver.screenshot(QStringLiteral("forms-overtime-detail"));
 }
 
+// A row that opens its wheels by a tap (出勤's 时段班别, overtime's 起讫时间) keeps the keyboard's place
+// once they close: Tab goes on from the row and Shift+Tab back from it, to where they go from the row
+// reached by Tab; not from the reason typed in before the tap.
+TEST_F(FormsFixture, AfterTheWheelsOfATappedRowCloseTabGoesOnFromTheRow) {
+    reply(QStringLiteral("/notescq/getScheduleDefineDWSA01"),
+          ok({{"details", QJsonArray{QJsonObject{{"d", "D1"}, {"dc", QStringLiteral("常日班")}}}}}));
+    const struct {
+        const char* name;
+        std::function<ui::ViewController*()> make;
+        std::function<formkit::TextViewRow*(ui::ViewController*)> reason;
+        std::function<formkit::LabelRow*(ui::ViewController*)> row;
+        QStringList closingTaps; // on each wheel in turn
+    } cases[] = {
+        {"attendance 时段班别",
+         [] { return new ChuqingShenqingViewController; },
+         [](ui::ViewController* form) {
+             return static_cast<ChuqingShenqingViewController*>(form)->reasontextviewRow.get();
+         },
+         [](ui::ViewController* form) {
+             return static_cast<ChuqingShenqingViewController*>(form)->chuqingshiduanRow.get();
+         },
+         {QStringLiteral("取消")}},
+        {"overtime 起讫时间",
+         [] {
+             auto* form = new JiabanSendViewController;
+             form->formmain = QStringLiteral("1");
+             return form;
+         },
+         [](ui::ViewController* form) {
+             return static_cast<JiabanSendViewController*>(form)->reasontextviewRow.get();
+         },
+         [](ui::ViewController* form) {
+             return static_cast<JiabanSendViewController*>(form)->selecthmRow.get();
+         },
+         {QStringLiteral("确认"), QStringLiteral("确认")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int asked = server.requestCount(api(QStringLiteral("/common/getDeptManager")));
+        ui::ViewController* form = c.make();
+        push(form);
+        waitFor(QStringLiteral("/common/getDeptManager"), asked + 1);
+        ui::TextView* reason = c.reason(form)->cell()->textView;
+        QWidget* row = c.row(form)->cell();
+        ASSERT_TRUE(driver.tabTo(row));
+        driver.press(Qt::Key_Tab);
+        QWidget* afterRow = QApplication::focusWidget();
+        driver.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), row);
+        driver.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* beforeRow = QApplication::focusWidget();
+
+        for (const bool next : {true, false}) {
+            SCOPED_TRACE(next ? "Tab" : "Shift+Tab");
+            ui::RunLoop::advance(3.1); // past the repeat-tap guard
+            ASSERT_TRUE(driver.type(reason, QStringLiteral("调试")));
+            ASSERT_TRUE(driver.tap(row));
+            for (const QString& title : c.closingTaps) {
+                ASSERT_NE(ui::PickerSheet::current(), nullptr);
+                ASSERT_TRUE(driver.tap(title));
+                settle();
+            }
+            ASSERT_EQ(ui::PickerSheet::current(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), row);
+            driver.press(next ? Qt::Key_Tab : Qt::Key_Backtab, next ? Qt::NoModifier : Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), next ? afterRow : beforeRow);
+        }
+        stack->pop(false);
+        settle();
+    }
+}
+
 // The table screens' own left bar button: the arrow images and a blue "返回" that shows on the light
 // bar; a tap goes back.
 TEST_F(FormsFixture, FillInScreensGoBackThroughTheArrowButton) {

@@ -142,6 +142,28 @@ TEST_F(EmployeeRecordTest, TheSaveButtonReadsWholeWithItsFocusMark) {
     EXPECT_TRUE(driver.everyFocusMarkShown());
 }
 
+// A tap on 编辑 leaves the focus, with no mark, on the button it becomes, 保存: the next Tab goes on
+// from it, round to the first field of the record, not onto 保存, and the Space after it saves
+// nothing.
+TEST_F(EmployeeRecordTest, TabAfterATapOnEditGoesOnFromTheButton) {
+    Driver::activate(window.get());
+    ASSERT_TRUE(driver.tap(driver.find<ui::Button>(QStringLiteral("编辑"))));
+    Driver::advance(EmployeeTableViewController::stepDelay + 0.1);
+    ASSERT_TRUE(screen->isEditable());
+    auto* save = driver.find<ui::Button>(QStringLiteral("保存"));
+    EXPECT_EQ(QApplication::focusWidget(), save);
+    EXPECT_FALSE(ui::FocusMark::isShown(save));
+
+    const int requests = server.requestCount();
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(focusedStop(), QStringLiteral("0.0 ui::TextField"));
+    driver.press(Qt::Key_Space);
+    driver.press(Qt::Key_Escape);
+    Driver::advance(EmployeeTableViewController::stepDelay + 0.1);
+    EXPECT_TRUE(screen->isEditable());
+    EXPECT_EQ(server.requestCount(), requests);
+}
+
 TEST_F(EmployeeRecordTest, EditChecksTheEmailFirstThenSavesTheSixValuesAndReloads) {
     toggle();
     EXPECT_TRUE(screen->isEditable());
@@ -772,17 +794,14 @@ TEST_F(FamilyDialogByFingerTest, DoneFillsEachWheelAndNoWheelIsLeftBehind) {
 
     // Tab moves on to the next field, whose wheel stays closed until Space; Esc closes a wheel.
     ASSERT_TRUE(driver.tap(fields[3]));
-    QTest::keyClick(fields[3], Qt::Key_Tab);
-    Driver::settle();
+    driver.press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), fields[4]);
     EXPECT_FALSE(fields[4]->isEditing());
     ASSERT_TRUE(noTrap("after Tab"));
-    QTest::keyClick(fields[4], Qt::Key_Space);
-    Driver::settle();
+    driver.press(Qt::Key_Space);
     EXPECT_TRUE(fields[4]->isEditing());
     ASSERT_TRUE(noTrap("after Space"));
-    QTest::keyClick(fields[4], Qt::Key_Escape);
-    Driver::settle();
+    driver.press(Qt::Key_Escape);
     EXPECT_FALSE(fields[4]->isEditing());
     ASSERT_TRUE(noTrap("after Esc"));
 

@@ -4,6 +4,7 @@
 #include "ui/Button.h"
 #include "ui/FocusMark.h"
 #include "ui/Keyboard.h"
+#include "ui/Label.h"
 #include "ui/LockOverlay.h"
 #include "ui/MainButton.h"
 #include "ui/NavigationController.h"
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -71,6 +73,24 @@ protected:
         button->setGeometry(20, top, 200, 44);
         button->show();
         return button;
+    }
+    // A field filled by a wheel, with a bar over the wheel whose 完成 ends the editing.
+    ui::TextField* wheelField(int top) {
+        ui::TextField* wheelled = field(top);
+        wheelled->setFilledByPicker(true);
+        auto* wheel = new ui::PickerWheel;
+        wheel->setItems({QStringLiteral("未婚"), QStringLiteral("已婚")});
+        wheelled->setInputView(wheel);
+        auto* bar = new QWidget;
+        bar->setFixedHeight(44);
+        auto* done = new ui::Button(bar);
+        done->setTitle(QStringLiteral("完成"));
+        done->setObjectName(ui::Keyboard::accessoryDoneName);
+        done->setGeometry(300, 0, 60, 44);
+        done->setRepeatTapGuardExempt(true);
+        done->addAction(screen, QStringLiteral("done"), [wheelled] { wheelled->resignFirstResponder(true); });
+        wheelled->setInputAccessoryView(bar);
+        return wheelled;
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
     // Tabs to `target` the short way: backwards from below it, or from nothing focused.
@@ -290,25 +310,57 @@ TEST_F(KeyboardFocusTest, AFieldGetsTheFocusBackWhenTheBusyIndicatorTheToastOrTh
     EXPECT_EQ(ui::PickerSheet::current(), nullptr) << "the month's sheet stays closed";
 }
 
+// Runs `task` once, as the next press of a finger reaches the window and before anything there
+// takes it.
+class OnNextPress : public QObject {
+public:
+    explicit OnNextPress(std::function<void()> task) : task_(std::move(task)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~OnNextPress() override { QApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && task_)
+            std::exchange(task_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> task_;
+};
+
+// A toast whose work was queued before the tap beside the field comes on a later turn than the tap,
+// which ended the editing: the field stays where the person left it once the toast goes, what is
+// typed then lands in no field, and Tab goes on from it.
+TEST_F(KeyboardFocusTest, AToastQueuedBeforeATapBesideTheFieldGivesItNoFocusBack) {
+    auto* beside = new ui::Label(screen);
+    beside->setText(QStringLiteral("备注"));
+    beside->setGeometry(240, 300, 100, 40);
+    beside->show();
+    ASSERT_TRUE(reach(note));
+    driver.typeKeys(QStringLiteral("pw"));
+    const OnNextPress queue(
+        [this] { ui::RunLoop::post([this] { ui::Toast::show(screen, QStringLiteral("已同步")); }, screen); });
+    ASSERT_TRUE(driver.tap(beside));
+    ASSERT_EQ(ui::Toast::showing(screen), QStringLiteral("已同步"));
+    EXPECT_FALSE(note->isEditing());
+    test::Driver::advance(3);
+    ASSERT_TRUE(ui::Toast::showing(screen).isEmpty());
+    EXPECT_EQ(focused(), nullptr);
+    driver.typeKeys(QStringLiteral("X"));
+    EXPECT_EQ(note->text(), QStringLiteral("pw"));
+    tab(true);
+    EXPECT_EQ(focused(), tail);
+}
+
 // A field filled by a wheel or a sheet takes Tab, either way, as a row with a selection does: it
 // shows its mark and opens nothing. Space, Return or Down opens it, and so does a tap, at once, also
 // on the field Tab left it in. Once it closes, done or cancelled, the field has the focus, and Tab
 // goes on from it.
 TEST_F(KeyboardFocusTest, AFieldFilledByAWheelOrASheetOpensOnAKeyOrATap) {
-    ui::TextField* status = field(600);
-    status->setFilledByPicker(true);
-    auto* wheel = new ui::PickerWheel;
-    wheel->setItems({QStringLiteral("未婚"), QStringLiteral("已婚")});
-    status->setInputView(wheel);
-    auto* bar = new QWidget;
-    bar->setFixedHeight(44);
-    auto* done = new ui::Button(bar);
-    done->setTitle(QStringLiteral("完成"));
-    done->setObjectName(ui::Keyboard::accessoryDoneName);
-    done->setGeometry(300, 0, 60, 44);
-    done->setRepeatTapGuardExempt(true);
-    done->addAction(screen, QStringLiteral("done"), [status] { status->resignFirstResponder(true); });
-    status->setInputAccessoryView(bar);
+    ui::TextField* status = wheelField(600);
+    QWidget* wheel = status->inputView();
     struct Kind {
         const char* what;
         ui::TextField* field;
@@ -357,6 +409,41 @@ TEST_F(KeyboardFocusTest, AFieldFilledByAWheelOrASheetOpensOnAKeyOrATap) {
             EXPECT_FALSE(k.open());
             EXPECT_EQ(focused(), k.field);
             EXPECT_FALSE(ui::FocusMark::isShown(k.field)) << "a tap leaves no mark";
+        }
+    }
+}
+
+// A field filled by a wheel that stops taking touches while its wheel is up gives the focus up as
+// the wheel closes, by key or by its 完成: a Space then opens nothing, and Tab and Shift+Tab go on
+// from the field.
+TEST_F(KeyboardFocusTest, AWheelFieldThatStopsTakingTouchesGivesUpTheFocusAsItsWheelCloses) {
+    ui::TextField* status = wheelField(600);
+    QWidget* wheel = status->inputView();
+    const struct {
+        const char* what;
+        std::function<void()> close;
+    } closings[] = {
+        {"Esc", [&] { driver.press(Qt::Key_Escape); }},
+        {"完成", [&] { ASSERT_TRUE(driver.tap(QStringLiteral("完成"))); }},
+    };
+    for (const auto& closing : closings) {
+        for (const bool next : {true, false}) {
+            SCOPED_TRACE(std::string(closing.what) + (next ? ", Tab" : ", Shift+Tab"));
+            ASSERT_TRUE(driver.tabTo(status));
+            driver.press(Qt::Key_Space);
+            ASSERT_TRUE(wheel->isVisible());
+            status->setUserInteractionEnabled(false);
+            EXPECT_TRUE(status->isEditing()) << "the wheel stays up until it is closed";
+            closing.close();
+            test::Driver::advance(0.5);
+            ASSERT_FALSE(wheel->isVisible());
+            EXPECT_EQ(focused(), nullptr);
+            driver.press(Qt::Key_Space);
+            EXPECT_FALSE(wheel->isVisible());
+            EXPECT_FALSE(status->isEditing());
+            tab(next);
+            EXPECT_EQ(focused(), next ? static_cast<QWidget*>(name) : month);
+            status->setUserInteractionEnabled(true);
         }
     }
 }

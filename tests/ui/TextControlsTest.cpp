@@ -329,9 +329,9 @@ TEST(TextFieldTest, TabPassesByAFieldThatTakesNoTouches) {
     EXPECT_FALSE(driver.tabTo(fields[1], true));
     ASSERT_TRUE(driver.tabTo(fields[3]));
     ASSERT_TRUE(driver.tabTo(fields[0], true));
-    QTest::keyClick(fields[0], Qt::Key_Tab);
+    driver.press(Qt::Key_Tab);
     EXPECT_TRUE(fields[2]->hasFocus());
-    QTest::keyClick(fields[2], Qt::Key_Backtab, Qt::ShiftModifier);
+    driver.press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(fields[0]->hasFocus());
     driver.typeKeys(QStringLiteral("ab"));
     EXPECT_EQ(fields[0]->text(), QStringLiteral("ab"));

@@ -135,13 +135,17 @@ void LoginViewController::viewDidLoad() {
     checkVersion();
 }
 
-// When the screen first shows, the first keys typed land in the account field. The focus came by no
-// key, so it shows no mark.
 void LoginViewController::viewDidAppear() {
-    if (std::exchange(accountFocused, true))
-        return;
-    ui::FocusMark::setKeyboardInUse(mobileTextFiled, false);
-    mobileTextFiled->becomeFirstResponder();
+    if (!std::exchange(firstFieldFocused, true))
+        focusFirstEmptyField();
+}
+
+// The first keys typed land in the first empty field: the password when the account is filled. The
+// focus came by no key, so it shows no mark.
+void LoginViewController::focusFirstEmptyField() {
+    ui::TextField* field = mobileTextFiled->text().isEmpty() ? mobileTextFiled : passwordTextFiled;
+    ui::FocusMark::setKeyboardInUse(field, false);
+    field->becomeFirstResponder();
 }
 
 void LoginViewController::endFieldEditing() {
@@ -274,8 +278,14 @@ void LoginViewController::desCode() {
     submitButton->setBackgroundColor(ui::Style::systemBlue());
 }
 
+// The update alert takes the keys while it shows; once it closes they come back to the fields.
 void LoginViewController::checkVersion() {
-    ::checkVersion(this, [this](const Version& version) { versions = QList<Version>{version}; });
+    ::checkVersion(
+        this, [this](const Version& version) { versions = QList<Version>{version}; },
+        [this] {
+            if (!presentedViewController())
+                focusFirstEmptyField();
+        });
 }
 
 void LoginViewController::touchesBegan(QWidget* hit, const QPoint& pos, int tapCount) {

@@ -52,6 +52,7 @@ private:
     void openPhoneBinding();
     void showServerPicker();
     void endFieldEditing();
+    void focusFirstEmptyField();
     // Presents a scene of the main storyboard full screen, with "返回" as its back title and an
     // optional navigation title; nothing when the scene is missing or of another class.
     template <class T> T* presentScene(const QString& identifier, const QString& title = {});
@@ -61,7 +62,7 @@ private:
     std::optional<bool> bdphoneback;
     std::optional<QString> initialAccount;
     std::optional<QList<Version>> versions;
-    bool accountFocused = false;
+    bool firstFieldFocused = false;
 
     ui::ImageView* logoimage = nullptr;
     ui::TextField* mobileTextFiled = nullptr;
