@@ -103,8 +103,13 @@ TEST_F(PalletScreensTest, TheSizeAndThePhotoSheetShowWholeInEveryWindow) {
         auto* form = openForm();
         ui::Label* value = form->specificationRow->cell()->subTitleLabel;
         EXPECT_EQ(value->shownText(), QStringLiteral("1200mmL*1000mmW*150mmH")) << size.width();
-        if (size.width() == 375)
+        if (size.width() == 375) {
             EXPECT_EQ(QFontInfo(value->shownFont()).pixelSize(), 16);
+        }
+        // Scrolled to the photo row as a person scrolls to it.
+        if (const auto row = form->tableView()->indexPathForCell(form->imageRow->cell()))
+            form->tableView()->scrollToRow(*row, ui::TableView::ScrollPosition::Middle);
+        Driver::advance(1);
         ASSERT_TRUE(tapLater(form->imageRow->cell()->rightButton)) << size.width();
         ASSERT_NE(driver.alert(), nullptr);
         EXPECT_EQ(driver.alert()->actionTitles(), QStringList({"取消", "拍照", "从相册选取"}));
