@@ -2,7 +2,6 @@
 
 #include "ui/ImageView.h"
 #include "ui/RunLoop.h"
-#include "ui/Style.h"
 #include "ui/Window.h"
 
 #include <QEvent>
@@ -16,10 +15,11 @@ QRectF& oldFrame() {
     return frame;
 }
 
-// The screen size, read once for the life of the app.
-QSizeF viewerScreenSize() {
-    static const QSizeF size(ui::Style::screenWidth(), ui::Style::screenHeight());
-    return size;
+// The picture at the full width of the backdrop, centred from top to bottom.
+QRectF fullWidthFrame(const QSizeF& backdrop, const QSizeF& image) {
+    const double width = backdrop.width();
+    const double height = width * (image.height() / image.width());
+    return QRectF(0, (backdrop.height() - height) / 2, width, height);
 }
 
 QRectF lerp(const QRectF& from, const QRectF& to, double t) {
@@ -28,13 +28,20 @@ QRectF lerp(const QRectF& from, const QRectF& to, double t) {
                   mix(from.height(), to.height()));
 }
 
-// Sends a tap on the backdrop (or the picture on it) to the viewer.
+// Sends a tap on the backdrop (or the picture on it) to the viewer. The backdrop covers the window;
+// when a person resizes the window, the picture on show takes the window's new width.
 class BackdropTapFilter : public QObject {
 public:
     BackdropTapFilter(ImageAmplificationTap* tap) : QObject(tap), tap_(tap) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == tap_->backView && tap_->shown &&
+            !tap_->property("closing").toBool() && tap_->imageView) {
+            const QSizeF image = tap_->imageView->image().deviceIndependentSize();
+            tap_->imageView->setGeometry(fullWidthFrame(tap_->backView->size(), image).toRect());
+            return false;
+        }
         if (event->type() == QEvent::MouseButtonRelease) {
             ImageAmplification::shared().tapOnBackView(tap_);
             return true;
@@ -68,7 +75,6 @@ void ImageAmplification::showEnlargedImage(ui::ImageView* imageView, double alph
     if (!window)
         return;
 
-    const QSizeF screen = viewerScreenSize();
     auto* backView = new QWidget;
     backView->setObjectName(QStringLiteral("imageAmplificationBackdrop"));
     backView->setAutoFillBackground(true);
@@ -88,7 +94,6 @@ void ImageAmplification::showEnlargedImage(ui::ImageView* imageView, double alph
     enlarged->setContentMode(ui::ImageView::ContentMode::AspectFit);
     enlarged->setGeometry(from);
     window->addOverlay(backView);
-    backView->setGeometry(0, 0, int(screen.width()), int(screen.height()));
     backView->show();
     enlarged->show();
 
@@ -99,16 +104,14 @@ void ImageAmplification::showEnlargedImage(ui::ImageView* imageView, double alph
     backView->installEventFilter(filter);
     enlarged->installEventFilter(filter);
 
-    const double width = screen.width();
-    const double height = width * (imageSize.height() / imageSize.width());
-    const QRectF to(0, (screen.height() - height) / 2, width, height);
+    const QRectF to = fullWidthFrame(window->size(), imageSize);
     ui::animate(
         animationSeconds,
         [enlarged, fade, from, to](double t) {
             enlarged->setGeometry(lerp(from, to, t).toRect());
             fade->setOpacity(t);
         },
-        {}, backView);
+        [tap] { tap->shown = true; }, backView);
 }
 
 void ImageAmplification::tapOnBackView(ImageAmplificationTap* tap) {

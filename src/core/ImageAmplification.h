@@ -18,6 +18,8 @@ public:
 
     QPointer<QWidget> backView;
     QPointer<ui::ImageView> imageView;
+    // The picture has grown to its full size.
+    bool shown = false;
 };
 
 // The shared tap-to-enlarge viewer: the tapped picture grows from its place to the full screen

@@ -19,7 +19,7 @@ void showToastActivity(QWidget* view) {
     if (key && key->isAncestorOf(view))
         centre = view->mapFrom(key, QPoint(key->width() / 2, key->height() / 2));
     else
-        centre = QPoint(int(ui::Style::screenWidth() / 2), int(ui::Style::screenHeight() / 2 - 64));
+        centre = QPoint(int(ui::Style::screenWidth(view) / 2), int(ui::Style::screenHeight(view) / 2 - 64));
     ui::BusyIndicator::show(view, centre);
 }
 

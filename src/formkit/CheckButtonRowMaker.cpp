@@ -15,7 +15,10 @@ double CheckButtonRowMaker::heightFor(ui::TableView* table, const ui::IndexPath&
     const double height = RowMaker::heightFor(table, indexPath);
     if (!hasCell())
         return height;
-    const CheckGroupView* group = dynamic_cast<CheckButtonFormableRow*>(cellInstance())->rowCheckGroupView();
+    CheckGroupView* group = dynamic_cast<CheckButtonFormableRow*>(cellInstance())->rowCheckGroupView();
+    // The table measures its rows again when its width changes, as the window's does.
+    if (group)
+        group->followScreenWidth();
     return group && group->contentHeight() > 0 ? std::max(height, group->contentHeight() + 5) : height;
 }
 

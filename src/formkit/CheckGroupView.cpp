@@ -57,7 +57,7 @@ void CheckGroupView::layoutButtons(const QStringList& titles, bool tappable) {
     butAry.clear();
     viewY = y();
     viewX = x();
-    viewWidth = ui::Style::screenWidth() - 112;
+    viewWidth = OptionGroupLayout::wrapWidthFor(this);
     if (titles.isEmpty())
         return;
 
@@ -66,12 +66,27 @@ void CheckGroupView::layoutButtons(const QStringList& titles, bool tappable) {
     const OptionGroupLayout::Buttons placed =
         OptionGroupLayout::makeButtons(this, titles, checkGroupJSONData, look, viewWidth);
     butAry = placed.buttons;
+    buttonWidths_ = placed.widths;
     if (tappable)
         for (const auto& button : butAry)
             button->addTarget(this, &CheckGroupView::senderEventWithSender);
     setGeometry(int(viewX), int(viewY), int(viewWidth), int(placed.height));
     contentHeight_ = placed.height;
     emit contentHeightChanged(contentHeight_);
+}
+
+void CheckGroupView::followScreenWidth() {
+    const double wrapWidth = OptionGroupLayout::wrapWidthFor(this);
+    if (butAry.isEmpty() || wrapWidth == viewWidth)
+        return;
+    viewWidth = wrapWidth;
+    contentHeight_ = OptionGroupLayout::wrapAgain({butAry, buttonWidths_}, viewWidth);
+    emit contentHeightChanged(contentHeight_);
+}
+
+void CheckGroupView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followScreenWidth();
 }
 
 void CheckGroupView::senderEventWithSender(ui::Button* button) {

@@ -43,15 +43,21 @@ public:
     QStringList refreshCheckGroupvalue();
 
     double contentHeight() const { return contentHeight_; }
+    // Wraps the laid-out buttons again when the width of the screen (the window) has changed since.
+    void followScreenWidth();
 
 signals:
     void contentHeightChanged(double height);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layoutButtons(const QStringList& titles, bool tappable);
     void senderEventWithSender(ui::Button* button);
 
     double contentHeight_ = 0;
+    QList<double> buttonWidths_;
 };
 
 } // namespace formkit

@@ -34,6 +34,10 @@ OptionGroupLayout::Result OptionGroupLayout::place(const QList<double>& buttonWi
     return result;
 }
 
+double OptionGroupLayout::wrapWidthFor(const QWidget* view) {
+    return ui::Style::screenWidth(view) - 112;
+}
+
 OptionGroupLayout::Buttons OptionGroupLayout::makeButtons(QWidget* group, const QStringList& titles,
                                                           const QJsonArray& items, const ButtonLook& look,
                                                           double wrapWidth) {
@@ -57,8 +61,17 @@ OptionGroupLayout::Buttons OptionGroupLayout::makeButtons(QWidget* group, const 
         button->show();
         made.buttons.append(button);
     }
+    made.widths = widths;
     made.height = placed.height;
     return made;
+}
+
+double OptionGroupLayout::wrapAgain(const Buttons& made, double wrapWidth) {
+    const Result placed = place(made.widths, wrapWidth);
+    for (int i = 0; i < made.buttons.size() && i < placed.frames.size(); ++i)
+        if (made.buttons.at(i))
+            made.buttons.at(i)->setGeometry(placed.frames.at(i).toRect());
+    return placed.height;
 }
 
 } // namespace formkit

@@ -42,6 +42,7 @@ public:
 
     struct Buttons {
         QList<QPointer<ui::Button>> buttons;
+        QList<double> widths; // as measured, before the frames round them
         double height = 0;
     };
 
@@ -49,6 +50,10 @@ public:
     // says, and placed by `place`.
     static Buttons makeButtons(QWidget* group, const QStringList& titles, const QJsonArray& items,
                                const ButtonLook& look, double wrapWidth);
+    // Places made buttons again at another wrap width; answers the new height.
+    static double wrapAgain(const Buttons& made, double wrapWidth);
+    // The wrap width of a group in `view`'s window: the screen's width less the rows' margins.
+    static double wrapWidthFor(const QWidget* view);
 };
 
 } // namespace formkit

@@ -13,7 +13,10 @@ double RadioButtonRowMaker::heightFor(ui::TableView* table, const ui::IndexPath&
     const double height = RowMaker::heightFor(table, indexPath);
     if (!hasCell())
         return height;
-    const RadioGroupView* group = dynamic_cast<RadioButtonFormableRow*>(cellInstance())->rowRadioGroupView();
+    RadioGroupView* group = dynamic_cast<RadioButtonFormableRow*>(cellInstance())->rowRadioGroupView();
+    // The table measures its rows again when its width changes, as the window's does.
+    if (group)
+        group->followScreenWidth();
     // The buttons start 5 points down the group; keep the same margin under the last row.
     return group && group->contentHeight() > 0 ? std::max(height, group->contentHeight() + 5) : height;
 }

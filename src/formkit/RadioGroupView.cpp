@@ -53,7 +53,7 @@ void RadioGroupView::layoutButtons(const QStringList& titles, bool tappable) {
     makeRadioGroupJSONData(titles);
     viewY = y();
     viewX = x();
-    viewWidth = ui::Style::screenWidth() - 112;
+    viewWidth = OptionGroupLayout::wrapWidthFor(this);
     qCDebug(lcOptionGroups).nospace() << "viewx = " << viewX << " , viewy = " << viewY;
     if (titles.isEmpty())
         return;
@@ -63,6 +63,7 @@ void RadioGroupView::layoutButtons(const QStringList& titles, bool tappable) {
     const OptionGroupLayout::Buttons placed =
         OptionGroupLayout::makeButtons(this, titles, radioGroupJSONData, look, viewWidth);
     butAry = placed.buttons;
+    buttonWidths_ = placed.widths;
     if (tappable)
         for (const auto& button : butAry)
             button->addTarget(this, &RadioGroupView::senderEventWithSender);
@@ -72,6 +73,20 @@ void RadioGroupView::layoutButtons(const QStringList& titles, bool tappable) {
     qCDebug(lcOptionGroups) << "view的预计高度" << placed.height << "view的实际高度" << height();
     contentHeight_ = placed.height;
     emit contentHeightChanged(contentHeight_);
+}
+
+void RadioGroupView::followScreenWidth() {
+    const double wrapWidth = OptionGroupLayout::wrapWidthFor(this);
+    if (butAry.isEmpty() || wrapWidth == viewWidth)
+        return;
+    viewWidth = wrapWidth;
+    contentHeight_ = OptionGroupLayout::wrapAgain({butAry, buttonWidths_}, viewWidth);
+    emit contentHeightChanged(contentHeight_);
+}
+
+void RadioGroupView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followScreenWidth();
 }
 
 void RadioGroupView::senderEventWithSender(ui::Button* button) {

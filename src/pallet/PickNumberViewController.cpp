@@ -3,6 +3,7 @@
 #include "pallet/ProvinceCollectionViewCell.h"
 #include "ui/Alert.h"
 #include "ui/Button.h"
+#include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/MainButton.h"
 #include "ui/NavigationController.h"
@@ -64,7 +65,7 @@ void PickNumberViewController::viewDidLoad() {
                             [] { return new ProvinceCollectionViewCell; });
     inputView->setDataSource(this);
     inputView->setDelegate(this);
-    inputView->resize(int(ui::Style::screenWidth()), int(ui::Style::screenHeight() * kKeyPadShare));
+    sizeKeyPad();
 
     promptLabel_ = new ui::Label(QStringLiteral("请输入车牌号码"), this);
     promptLabel_->setFont(ui::Style::systemFont(16));
@@ -144,6 +145,19 @@ void PickNumberViewController::viewWillDisappear() {
 void PickNumberViewController::resizeEvent(QResizeEvent* event) {
     ui::ViewController::resizeEvent(event);
     layoutViews();
+    if (inputView && inputView->height() != keyPadHeight()) {
+        sizeKeyPad();
+        ui::Keyboard::instance()->reloadInputViews();
+    }
+}
+
+int PickNumberViewController::keyPadHeight() const {
+    return int(ui::Style::screenHeight(this) * kKeyPadShare);
+}
+
+// The key pad spans the screen and takes its share of the screen's height.
+void PickNumberViewController::sizeKeyPad() {
+    inputView->resize(int(ui::Style::screenWidth(this)), keyPadHeight());
 }
 
 // The prompt, the eight boxes in one row (the add button over the eighth), the confirm button

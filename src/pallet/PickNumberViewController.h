@@ -71,6 +71,8 @@ private:
     void boxBeganEditing(int boxIndex);
     bool boxShouldChange(const QString& replacement);
     void layoutViews();
+    int keyPadHeight() const;
+    void sizeKeyPad();
 
     ui::Label* promptLabel_ = nullptr;
 };

@@ -33,6 +33,7 @@ using recordforms::textOf;
 namespace {
 
 const QString kPalletSpecification = QStringLiteral("1200mmL*1000mmW*150mmH");
+constexpr double kValueMinimumScale = 0.75;
 
 bool isDigits(const QString& text) {
     for (const QChar c : text)
@@ -121,6 +122,10 @@ void ZhanbanShenqingViewController::setupRows() {
     recordforms::styleTitleRow(*formNameRow, 20);
     specificationRow->title = QStringLiteral("栈板规格");
     specificationRow->subTitle = kPalletSpecification;
+    // A narrow window has no room for the whole value at the rows' font: it reads whole a little
+    // smaller rather than cut.
+    specificationRow->configureCell(
+        [](formkit::LabelCell* cell) { cell->subTitleLabel->setMinimumScaleFactor(kValueMinimumScale); });
     entryDateRow->title = QStringLiteral("录入日期");
     entryDateRow->subTitle = ui::dates::format(ui::RunLoop::now().date(), QStringLiteral("yyyy/MM/dd"));
     entryPersonRow->title = QStringLiteral("录入人员");
@@ -225,6 +230,10 @@ void ZhanbanShenqingViewController::fillRowsFromRecord() {
         return;
     const ZhanbanData& record = *zhanbandetailmodel;
     specificationRow->subTitle = kPalletSpecification;
+    // A narrow window has no room for the whole value at the rows' font: it reads whole a little
+    // smaller rather than cut.
+    specificationRow->configureCell(
+        [](formkit::LabelCell* cell) { cell->subTitleLabel->setMinimumScaleFactor(kValueMinimumScale); });
     entryDateRow->subTitle = textOf(record.inspectdate);
     entryPersonRow->subTitle = textOf(record.inspector);
     customerCodeRow->subTitle = textOf(record.customercode);

@@ -20,7 +20,7 @@ void QiesongdianListViewController::viewDidLoad() {
     QPalette palette = view1_->palette();
     palette.setColor(QPalette::Window, ui::Style::systemGray());
     view1_->setPalette(palette);
-    view1_->setGeometry(0, 1, ui::Style::screenWidth(), 1);
+    view1_->setGeometry(0, 1, int(ui::Style::screenWidth(this)), 1);
     view1_->show();
 
     tableView_ = new ui::TableView(ui::TableView::Style::Plain, this);
@@ -35,6 +35,12 @@ void QiesongdianListViewController::viewDidLoad() {
     tableView_->setRefreshControl(refresh);
     fillSafeArea(tableView_);
     tableView_->show();
+}
+
+void QiesongdianListViewController::resizeEvent(QResizeEvent* event) {
+    ui::ViewController::resizeEvent(event);
+    if (view1_)
+        view1_->resize(int(ui::Style::screenWidth(this)), 1);
 }
 
 void QiesongdianListViewController::viewDidAppear() {

@@ -44,6 +44,7 @@ protected:
 
     void viewDidLoad() override;
     void viewDidAppear() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int numberOfRows(ui::TableView&, int section) override;

@@ -50,11 +50,11 @@ bool QiesongdianreadViewController::hidesSending(const QiesongdianData& order) {
     return rowcount == operate.size() && operate.contains(QStringLiteral("0"));
 }
 
-double QiesongdianreadViewController::descriptionHeight(const QString& description) {
+double QiesongdianreadViewController::descriptionHeight(const QString& description, double formWidth) {
     const QFontMetricsF font16(ui::Style::systemFont(16));
     const QFontMetricsF font17(ui::Style::systemFont(17));
     const double lineHeight = std::ceil(font16.height());
-    const double room = ui::Style::screenWidth() - 50 - font17.horizontalAdvance(QStringLiteral("计算宽度"));
+    const double room = formWidth - 50 - font17.horizontalAdvance(QStringLiteral("计算宽度"));
     const double lines = std::ceil(font16.horizontalAdvance(description) / room);
     return std::max(40.0, lineHeight * lines + 20);
 }
@@ -140,7 +140,10 @@ QList<std::shared_ptr<formkit::RowMaker>> QiesongdianreadViewController::makeDev
     auto note = std::make_shared<formkit::TextViewRow>();
     note->title = QStringLiteral("处理说明");
     note->text = description;
-    note->rowHeight = descriptionHeight(description);
+    // Measured against the form's own width, which a narrower window wraps into more lines.
+    note->dynamicRowHeight([description](ui::TableView* table, const ui::IndexPath&) {
+        return descriptionHeight(description, table ? table->width() : ui::Style::screenWidth());
+    });
     note->configureCell([](formkit::TextViewCell* cell) {
         cell->textView->setEditable(false);
         cell->textView->setScrollEnabled(false);

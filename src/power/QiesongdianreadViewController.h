@@ -27,8 +27,8 @@ public:
 
     // Whether the order still has an unfinished device by the hide rule: then it can only be read.
     static bool hidesSending(const QiesongdianData& order);
-    // The handling note's row height for a text.
-    static double descriptionHeight(const QString& description);
+    // The handling note's row height for a text, in a form of that width.
+    static double descriptionHeight(const QString& description, double formWidth);
 
     void callDutyPhone(int device);
     void checkAndConfirm();

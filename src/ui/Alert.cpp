@@ -123,6 +123,9 @@ void Alert::buildBox() {
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
+    // The texts take what the buttons leave: a scroll area would ask for room for its scroll bars
+    // even with none shown, squeezing the buttons of a sheet whose texts are short.
+    scroll_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     scroll_->viewport()->setAutoFillBackground(false);
     content_ = new QWidget;
     content_->setAutoFillBackground(false);
@@ -240,7 +243,7 @@ void Alert::layoutBox() {
 
 // The room between the status bar and the keyboard (or the bottom of the window).
 int Alert::roomTop() const {
-    return int(ui::Style::safeAreaInsets().top());
+    return int(ui::Style::safeAreaInsets(this).top());
 }
 
 int Alert::roomBottom() const {

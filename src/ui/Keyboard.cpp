@@ -75,12 +75,12 @@ Keyboard* Keyboard::instance() {
 }
 
 void Keyboard::inject(const QRectF& endFrame, double duration) {
-    instance()->announce(endFrame, duration);
+    instance()->announce(endFrame, duration, nullptr);
 }
 
-void Keyboard::announce(const QRectF& endFrame, double duration) {
+void Keyboard::announce(const QRectF& endFrame, double duration, const QWidget* window) {
     frame_ = endFrame;
-    visible_ = endFrame.height() > 0 && endFrame.top() < Style::screenHeight();
+    visible_ = endFrame.height() > 0 && endFrame.top() < Style::screenHeight(window);
     emit willChangeFrame(endFrame, duration);
     if (visible_)
         emit willShow(endFrame, duration);
@@ -164,7 +164,17 @@ void Keyboard::showPanel(QWidget* control, QWidget* inputView, QWidget* accessor
         panelOwner_ = nullptr;
         hidePanel();
     });
-    announce(QRectF(panel->geometry()), defaultDuration);
+    announce(QRectF(panel->geometry()), defaultDuration, window);
+}
+
+void Keyboard::reloadInputViews() {
+    if (!panel_ || !panelOwner_)
+        return;
+    const int height = preferredHeight(accessoryOf(panelOwner_), 44) +
+                       preferredHeight(inputViewOf(panelOwner_), defaultInputViewHeight);
+    const QWidget* window = panel_->parentWidget();
+    panel_->setGeometry(0, window->height() - height, window->width(), height);
+    announce(QRectF(panel_->geometry()), 0, window);
 }
 
 void Keyboard::hidePanel() {
@@ -178,8 +188,9 @@ void Keyboard::hidePanel() {
     panelOwner_ = nullptr;
     if (owner)
         owner->removeEventFilter(this);
-    panel->parentWidget()->removeEventFilter(this);
-    const QRectF gone(0, panel->parentWidget()->height(), panel->width(), panel->height());
+    QWidget* window = panel->parentWidget();
+    window->removeEventFilter(this);
+    const QRectF gone(0, window->height(), panel->width(), panel->height());
     // Hiding a part that holds the focus would hand the focus on to the next control of the
     // window, which would begin editing.
     if (QWidget* focused = QApplication::focusWidget(); focused && panel->isAncestorOf(focused))
@@ -195,7 +206,7 @@ void Keyboard::hidePanel() {
     panel->hide();
     panel->deleteLater();
     if (!panel_)
-        announce(gone, defaultDuration);
+        announce(gone, defaultDuration, window);
 }
 
 bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -211,7 +222,7 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
 void Keyboard::followWindow() {
     const QWidget* window = panel_->parentWidget();
     panel_->setGeometry(0, window->height() - panel_->height(), window->width(), panel_->height());
-    announce(QRectF(panel_->geometry()), 0);
+    announce(QRectF(panel_->geometry()), 0, window);
 }
 
 bool Keyboard::panelKeyPressed(QKeyEvent* event) {

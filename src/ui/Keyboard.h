@@ -51,6 +51,8 @@ public:
     // Called by the editing controls.
     void editingBegan(QWidget* control);
     void editingEnded(QWidget* control);
+    // The input view of the control being edited has been given another height: its panel takes it.
+    void reloadInputViews();
 
 signals:
     void willShow(const QRectF& endFrame, double duration);
@@ -62,7 +64,8 @@ protected:
 
 private:
     Keyboard() = default;
-    void announce(const QRectF& endFrame, double duration);
+    // `window` is the window the frame is in.
+    void announce(const QRectF& endFrame, double duration, const QWidget* window);
     void showPanel(QWidget* control, QWidget* inputView, QWidget* accessory);
     void hidePanel();
     void followWindow();

@@ -3,10 +3,12 @@
 #include "ui/Style.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -251,6 +253,26 @@ void Label::setWidthFollowsText(bool follows) {
         textChanged();
 }
 
+void Label::setMinimumScaleFactor(double factor) {
+    minimumScaleFactor_ = std::clamp(factor, 0.1, 1.0);
+    update();
+}
+
+QFont Label::shownFont() const {
+    QFont shown = font();
+    if (minimumScaleFactor_ >= 1 || lines_ != 1 || styled_ || text_.isEmpty())
+        return shown;
+    const int full = QFontInfo(shown).pixelSize();
+    const int least = int(std::ceil(full * minimumScaleFactor_));
+    for (int size = full; size > least; --size) {
+        shown.setPixelSize(size);
+        if (layOut(content(), shown, unbounded, 1).size.width() <= width())
+            return shown;
+    }
+    shown.setPixelSize(least);
+    return shown;
+}
+
 void Label::setUserInteractionEnabled(bool enabled) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
@@ -268,7 +290,7 @@ void Label::sizeToFit() {
 }
 
 QString Label::shownText() const {
-    const Block block = layOut(content(), font(), width(), lines_);
+    const Block block = layOut(content(), shownFont(), width(), lines_);
     QString shown;
     for (int i = 0; i < block.bodyLines; ++i) {
         const QTextLine line = block.body->lineAt(i);
@@ -311,8 +333,9 @@ void Label::paintEvent(QPaintEvent*) {
     const StyledText styled = content();
     if (styled.isEmpty())
         return;
-    const Block block = layOut(styled, font(), width(), lines_);
-    const Flattened flat = flatten(styled, font());
+    const QFont shown = shownFont();
+    const Block block = layOut(styled, shown, width(), lines_);
+    const Flattened flat = flatten(styled, shown);
     const QColor color = textColor_.value_or(QColor(Qt::black));
     const double top = (height() - block.size.height()) / 2;
     for (int i = 0; i < block.bodyLines; ++i) {

@@ -40,6 +40,11 @@ public:
     int numberOfLines() const { return lines_; }
     // When set, the label's width follows its text on every change.
     void setWidthFollowsText(bool follows);
+    // A one-line plain text too wide for the label is shown in a smaller font, down to this share of
+    // the label's font, before it is cut. 1 (the default) never shrinks it.
+    void setMinimumScaleFactor(double factor);
+    // The font the text is shown in at the label's width.
+    QFont shownFont() const;
     void setUserInteractionEnabled(bool enabled);
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
@@ -70,6 +75,7 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft;
     int lines_ = 1;
     bool widthFollowsText_ = false;
+    double minimumScaleFactor_ = 1;
     int tag_ = 0;
 };
 

@@ -45,8 +45,9 @@ QRect PagedTabView::frameBelowNavigationBar(const ViewController* container) {
     // The navigation bar's height counts the status bar.
     const bool underBar = container && container->navigationController() &&
                           !container->navigationController()->isNavigationBarHidden();
-    const int y = int(std::lround(underBar ? Style::navigationBarHeight() : Style::statusBarHeight()));
-    return QRect(0, y, int(Style::screenWidth()), int(Style::screenHeight()) - y);
+    const int y = int(
+        std::lround(underBar ? Style::navigationBarHeight(container) : Style::statusBarHeight(container)));
+    return QRect(0, y, int(Style::screenWidth(container)), int(Style::screenHeight(container)) - y);
 }
 
 ViewController* PagedTabView::page(int index) const {

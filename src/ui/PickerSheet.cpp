@@ -138,7 +138,7 @@ void PickerSheet::close(bool confirmedByUser) {
 }
 
 QRect PickerSheet::panelRect() const {
-    const int bottomInset = int(Style::safeAreaInsets().bottom());
+    const int bottomInset = int(Style::safeAreaInsets(this).bottom());
     const int panelHeight = titleBarHeight + wheelsHeight + bottomInset;
     return QRect(0, height() - panelHeight, width(), panelHeight);
 }

@@ -1,30 +1,15 @@
 #include "ui/Style.h"
 
 #include "ui/FocusMark.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 
-#include <optional>
-
 namespace ui {
 namespace {
 
-constexpr double defaultWidth = 375;
-constexpr double defaultHeight = 812;
 constexpr double iPhoneXHeight = 812;
-
-std::optional<QSizeF>& screenSize() {
-    static std::optional<QSizeF> size;
-    return size;
-}
-
-QSizeF screen() {
-    auto& size = screenSize();
-    if (!size)
-        size = QSizeF(defaultWidth, defaultHeight);
-    return *size;
-}
 
 QColor fromUnit(int red, int green, int blue, double alpha) {
     QColor c(red, green, blue);
@@ -151,30 +136,34 @@ QString TextBoxLook::styleSheet(const QString& widgetClass) const {
     return css + FocusMark::styleSheet(widgetClass, background);
 }
 
-void Style::setScreenSize(const QSizeF& size) {
-    screenSize() = size;
+QSizeF Style::screenSize(const QWidget* view) {
+    if (auto* window = qobject_cast<const Window*>(view ? view->window() : nullptr))
+        return window->size();
+    if (const Window* key = Window::keyWindow())
+        return key->size();
+    return Window::defaultSize;
 }
-double Style::screenWidth() {
-    return screen().width();
+double Style::screenWidth(const QWidget* view) {
+    return screenSize(view).width();
 }
-double Style::screenHeight() {
-    return screen().height();
+double Style::screenHeight(const QWidget* view) {
+    return screenSize(view).height();
 }
-bool Style::isIPhoneX() {
-    return qFuzzyCompare(screenHeight(), iPhoneXHeight);
+bool Style::isIPhoneX(const QWidget* view) {
+    return qFuzzyCompare(screenHeight(view), iPhoneXHeight);
 }
-double Style::navigationBarHeight() {
-    return isIPhoneX() ? 88 : 64;
+double Style::navigationBarHeight(const QWidget* view) {
+    return isIPhoneX(view) ? 88 : 64;
 }
-double Style::statusBarHeight() {
-    return isIPhoneX() ? 44 : 20;
+double Style::statusBarHeight(const QWidget* view) {
+    return isIPhoneX(view) ? 44 : 20;
 }
-double Style::navyh() {
-    return statusBarHeight() + 44;
+double Style::navyh(const QWidget* view) {
+    return statusBarHeight(view) + 44;
 }
 
-QMarginsF Style::safeAreaInsets() {
-    return isIPhoneX() ? QMarginsF(0, 44, 0, 34) : QMarginsF(0, 20, 0, 0);
+QMarginsF Style::safeAreaInsets(const QWidget* view) {
+    return isIPhoneX(view) ? QMarginsF(0, 44, 0, 34) : QMarginsF(0, 20, 0, 0);
 }
 
 } // namespace ui

@@ -8,10 +8,12 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace ui {
 
-// Colours, fonts and layout constants shared by every screen. The layout values are read once, on
-// first use, from the screen size (375 x 812 unless set before that first use).
+// Colours, fonts and layout constants shared by every screen. The screen a view is laid out for is
+// the window that holds it (see screenSize), so the layout values follow a window a person resizes.
 // The look of a text box (field or view), turned into its style sheet.
 struct TextBoxLook {
     std::optional<QColor> textColor;
@@ -63,15 +65,16 @@ public:
 
     // The style sheet of a framed text control of `widgetClass` ("QLineEdit", ...): background,
     // border (none unless it has a width and a colour), corner radius and, when given, text colour.
-    // Layout
-    static void setScreenSize(const QSizeF& size); // before first use; tests may call it again
-    static double screenWidth();
-    static double screenHeight();
-    static bool isIPhoneX();
-    static double navigationBarHeight(); // 88 when 812 high, else 64
-    static double statusBarHeight();     // 44 when 812 high, else 20
-    static double navyh();               // status bar + 44
-    static QMarginsF safeAreaInsets();
+    // Layout. The screen of `view` is the window that holds it; a view in no window yet (or none
+    // given) is on the key window's screen, and with no window at all the screen is 375 x 812.
+    static QSizeF screenSize(const QWidget* view = nullptr);
+    static double screenWidth(const QWidget* view = nullptr);
+    static double screenHeight(const QWidget* view = nullptr);
+    static bool isIPhoneX(const QWidget* view = nullptr);
+    static double navigationBarHeight(const QWidget* view = nullptr); // 88 when 812 high, else 64
+    static double statusBarHeight(const QWidget* view = nullptr);     // 44 when 812 high, else 20
+    static double navyh(const QWidget* view = nullptr);               // status bar + 44
+    static QMarginsF safeAreaInsets(const QWidget* view = nullptr);
 };
 
 } // namespace ui

@@ -13,6 +13,7 @@
 #include "support/Driver.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/Button.h"
+#include "ui/CollectionViewCell.h"
 #include "ui/Label.h"
 
 #include <QTemporaryFile>
@@ -356,6 +357,25 @@ TEST_F(HomeScreenTest, OlderHomeOpensOnlyItsThreeScreensAndKeepsItsPlaceholderRo
         EXPECT_NE(navigation->topViewController(), older) << item;
         navigation->pop(false);
         settle();
+    }
+}
+
+// The older home lays out by the window's width: four tiles a row, each whole inside the window,
+// and the picture, the grid and the lists follow a person who resizes the window.
+TEST_F(HomeScreenTest, OlderHomeKeepsToTheWindowsWidth) {
+    window->resize(320, 568);
+    auto* older = new HomeTableViewController;
+    window->setRootViewController(new ui::NavigationController(older));
+    waitForReplies(1);
+    for (const int width : {320, 375, 320}) {
+        window->resize(width, width == 320 ? 568 : 812);
+        settle();
+        EXPECT_EQ(older->collectionView()->width(), width);
+        EXPECT_EQ(older->tableViewa()->width(), width);
+        older->collectionView()->layoutIfNeeded();
+        for (ui::CollectionViewCell* tile : older->collectionView()->visibleCells())
+            EXPECT_TRUE(test::Driver::shownWhole(tile)) << width;
+        EXPECT_EQ(older->collectionView()->visibleCells().size(), 8) << width;
     }
 }
 

@@ -60,6 +60,29 @@ TEST_F(ImageAmplificationTest, TallPictureGrowsToFullWidthCentredAndShrinksBackO
     EXPECT_EQ(backdrop(), nullptr);
 }
 
+// The viewer covers the window as a person has sized it, and the picture keeps to the window's
+// width when it is resized.
+TEST_F(ImageAmplificationTest, ThePictureTakesTheWindowsWidthAndFollowsAResize) {
+    window->resize(320, 568);
+    ui::ImageView* photo = photoAt(QRect(20, 300, 100, 100), QSize(200, 100));
+    ImageAmplification::shared().showEnlargedImage(photo, 1);
+    settle(0.5);
+    QWidget* back = backdrop();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->geometry(), QRect(0, 0, 320, 568));
+    auto* enlarged = back->findChild<ui::ImageView*>(QStringLiteral("imageAmplificationImage"));
+    ASSERT_NE(enlarged, nullptr);
+    EXPECT_EQ(enlarged->geometry(), QRect(0, (568 - 160) / 2, 320, 160));
+
+    window->resize(375, 812);
+    settle();
+    EXPECT_EQ(back->geometry(), QRect(0, 0, 375, 812));
+    EXPECT_EQ(enlarged->geometry(), QRectF(0, (812 - 187.5) / 2, 375, 187.5).toRect());
+    click(back);
+    settle(0.5);
+    EXPECT_EQ(backdrop(), nullptr);
+}
+
 TEST_F(ImageAmplificationTest, ViewWithoutPictureOpensNothing) {
     ui::ImageView* photo = photoAt(QRect(20, 300, 100, 100), QSize());
     ImageAmplification::shared().showEnlargedImage(photo, 1);

@@ -173,4 +173,25 @@ TEST_F(SettingsTest, MyCodeCardsAndReadableCodes) {
         "005103906002");
 }
 
+// The cards span 5/6 of the window's width, in the smallest window too, and follow a person who
+// resizes it; the codes stay readable.
+TEST_F(SettingsTest, MyCodeCardsFollowTheWindowsWidth) {
+    window->resize(320, 568);
+    auto* screen = show(new MyCodeViewController);
+    auto* qrView = find<QWidget>(screen, "qrView");
+    auto* tView = find<QWidget>(screen, "tView");
+    auto* qrImage = find<ui::ImageView>(screen, "qrImgView");
+    for (const int width : {320, 375, 320}) {
+        window->resize(width, width == 320 ? 568 : 812);
+        settle();
+        EXPECT_NEAR(qrView->width(), width * 5 / 6.0, 1) << width;
+        EXPECT_NEAR(qrView->x(), width / 12.0, 1) << width;
+        EXPECT_NEAR(tView->width(), qrView->width(), 1) << width;
+        EXPECT_LE(tView->geometry().bottom(), window->height()) << width;
+        EXPECT_EQ(readCode(qrImage->image().toImage(), ZXing::BarcodeFormat::QRCode),
+                  MyCodeViewController::qrText)
+            << width;
+    }
+}
+
 } // namespace

@@ -20,6 +20,7 @@
 #include "ui/TextView.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -369,4 +370,43 @@ TEST_F(TicketFormTest, ListedFormShowsReadOnlyWithoutSupervisorLookUps) {
     waitFor(kDirect, 1);
     EXPECT_EQ(unnumbered->title(), QStringLiteral("填写订票核定单"));
     EXPECT_TRUE(unnumbered->checkGroupRow->cell()->checkGroupView->isHidden());
+}
+
+// The reasons wrap at the window's width: in the smallest window each option lies whole inside it and
+// a person taps it there, and the row grows to hold the second line. A person who resizes the window
+// sees the options follow.
+TEST_F(TicketFormTest, ReasonOptionsWrapInsideTheWindowAndFollowItsWidth) {
+    window->resize(320, 568);
+    DingpiaoSendViewController* form = open();
+    settle();
+    formkit::RadioGroupView* reasons = form->reasonRow->cell()->radioGroupView;
+    const auto lineCount = [reasons] {
+        QSet<int> tops;
+        for (const auto& option : reasons->butAry)
+            tops.insert(option->y());
+        return tops.size();
+    };
+    const struct {
+        int option;
+        const char* sent;
+    } cases[] = {{3, "其他"}, {0, "出差"}, {2, "眷属探亲使用"}, {1, "返台探亲"}};
+    for (const auto& c : cases) {
+        ui::Button* option = reasons->butAry.at(c.option);
+        EXPECT_TRUE(test::Driver::shownWhole(option)) << c.sent;
+        ASSERT_TRUE(driver.tap(option)) << c.sent;
+        EXPECT_EQ(form->mappedReason(), QString::fromUtf8(c.sent));
+    }
+    EXPECT_EQ(lineCount(), 2);
+    EXPECT_TRUE(driver.everyControlWhole());
+    EXPECT_TRUE(driver.everyControlReachable());
+
+    window->resize(375, 812);
+    settle();
+    EXPECT_EQ(lineCount(), 1);
+    EXPECT_EQ(form->reasonRow->cell()->height(), 40) << "one line in the row's own height";
+    window->resize(320, 568);
+    settle();
+    EXPECT_EQ(lineCount(), 2);
+    EXPECT_TRUE(test::Driver::shownWhole(reasons->butAry.at(3)));
+    EXPECT_GE(form->reasonRow->cell()->height(), reasons->butAry.at(3)->geometry().bottom() + 1);
 }

@@ -2,11 +2,13 @@
 
 #include "pallet/ZhanbanCell.h"
 #include "pallet/ZhanbanSendViewController.h"
+#include "support/AlertButtonsCheck.h"
 #include "support/ImageBackButtonCheck.h"
 #include "ui/NotificationCenter.h"
 #include "ui/RefreshControl.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 
 #include <limits>
 
@@ -91,6 +93,32 @@ TEST_F(PalletScreensTest, TheNewFormShowsItsRowsAndTheCompany) {
     driver.screenshot(QStringLiteral("pallet-form-new"));
     EXPECT_TRUE(driver.everyControlReachable());
     ui::RunLoop::useWallClock();
+}
+
+// The pallet's fixed size reads whole in the smallest window too, in the rows' own font where it
+// has the room; the photo sheet shows each of its buttons whole at its full height.
+TEST_F(PalletScreensTest, TheSizeAndThePhotoSheetShowWholeInEveryWindow) {
+    for (const QSize size : {QSize(320, 568), QSize(375, 812)}) {
+        window->resize(size);
+        auto* form = openForm();
+        ui::Label* value = form->specificationRow->cell()->subTitleLabel;
+        EXPECT_EQ(value->shownText(), QStringLiteral("1200mmL*1000mmW*150mmH")) << size.width();
+        if (size.width() == 375) {
+            EXPECT_EQ(QFontInfo(value->shownFont()).pixelSize(), 16);
+        }
+        // Scrolled to the photo row as a person scrolls to it.
+        if (const auto row = form->tableView()->indexPathForCell(form->imageRow->cell()))
+            form->tableView()->scrollToRow(*row, ui::TableView::ScrollPosition::Middle);
+        Driver::advance(1);
+        ASSERT_TRUE(tapLater(form->imageRow->cell()->rightButton)) << size.width();
+        ASSERT_NE(driver.alert(), nullptr);
+        EXPECT_EQ(driver.alert()->actionTitles(), QStringList({"取消", "拍照", "从相册选取"}));
+        EXPECT_TRUE(test::alertButtonsWhole(driver.alert())) << size.width();
+        driver.screenshot(QStringLiteral("pallet-photo-sheet-%1").arg(size.width()));
+        ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("取消")));
+        stack->popToRoot(false);
+        test::Driver::advance(1);
+    }
 }
 
 TEST_F(PalletScreensTest, TheFormGoesBackByTheImageBackButton) {
@@ -453,6 +481,29 @@ TEST_F(PalletScreensTest, ATapBesideTheFieldEndsItsEditing) {
     ASSERT_TRUE(driver.tap(greyed));
     EXPECT_FALSE(field->isEditing());
     EXPECT_FALSE(field->hasFocus());
+}
+
+// The key pad takes its share of the window's height at the window's foot, and follows the window
+// a person resizes while the pad is up.
+TEST_F(PalletScreensTest, ThePlateKeyPadTakesItsShareOfTheWindow) {
+    window->resize(320, 568);
+    auto* form = openForm();
+    ASSERT_TRUE(driver.tap(form->plateNumberRow->cell()));
+    Driver::advance(1);
+    auto* picker = qobject_cast<PickNumberViewController*>(top());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(driver.tap(picker->textField1));
+    const auto padFrame = [&] {
+        return QRect(picker->inputView->mapTo(window.get(), QPoint(0, 0)), picker->inputView->size());
+    };
+    EXPECT_EQ(padFrame(), QRect(0, 568 - 170, 320, 170)) << "0.3 of the window's height";
+    window->resize(375, 812);
+    Driver::settle();
+    EXPECT_EQ(padFrame(), QRect(0, 812 - 243, 375, 243));
+    EXPECT_TRUE(picker->textField1->isEditing());
+    window->resize(320, 568);
+    Driver::settle();
+    EXPECT_EQ(padFrame(), QRect(0, 568 - 170, 320, 170));
 }
 
 // By keyboard alone: the plate row opens the picker, each typed character fills a box and moves

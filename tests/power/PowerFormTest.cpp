@@ -731,8 +731,12 @@ TEST_F(PowerFormTest, AnUnfinishedDeviceLeavesTheOrderReadOnly) {
         EXPECT_EQ(QiesongdianreadViewController::hidesSending(order), c.hidden)
             << c.rowcount.value_or("none").toStdString() << " " << c.operate.toStdString();
     }
-    EXPECT_EQ(QiesongdianreadViewController::descriptionHeight(QString()), 40);
-    EXPECT_GT(QiesongdianreadViewController::descriptionHeight(QString(80, QChar(0x65AD))), 60);
+    EXPECT_EQ(QiesongdianreadViewController::descriptionHeight(QString(), 375), 40);
+    const QString note(80, QChar(0x65AD));
+    EXPECT_GT(QiesongdianreadViewController::descriptionHeight(note, 375), 60);
+    EXPECT_GT(QiesongdianreadViewController::descriptionHeight(note, 320),
+              QiesongdianreadViewController::descriptionHeight(note, 375))
+        << "a narrower form wraps the note into more lines";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ScreenRecorder.h"
+#include "support/AlertButtonsCheck.h"
 #include "support/Driver.h"
 
 #include "ui/Alert.h"
@@ -123,6 +124,59 @@ TEST_F(AlertTest, AnAlertMeasuredWhileItWaitedShowsWhole) {
     driver.screenshot("alert-measured-while-waiting");
     EXPECT_TRUE(driver.everyTextFits());
     EXPECT_TRUE(driver.tapAlertAction("确认"));
+}
+
+// An alert or sheet is as tall as what it holds: each button whole at its full height, none over
+// another, in the smallest window as in the phone-sized one, whatever its texts (none, a title
+// alone, long ones), also when the window is resized while it shows.
+TEST_F(AlertTest, EveryButtonShowsWholeAtItsFullHeight) {
+    const QString longMessage =
+        QString("您的账号已在其他设备登录，如非本人操作，请及时修改密码。").repeated(4);
+    const struct {
+        const char* name;
+        QString title;
+        QString message;
+        Alert::Style style;
+        int actions;
+    } cases[] = {
+        {"a sheet with a title alone", "拍照记录", "", Alert::Style::ActionSheet, 3},
+        {"a sheet without texts", "", "", Alert::Style::ActionSheet, 2},
+        {"a sheet with a long message", "请选择", longMessage, Alert::Style::ActionSheet, 4},
+        {"an alert with a title alone", "提示", "", Alert::Style::Alert, 2},
+        {"an alert with a title alone and three actions", "提示", "", Alert::Style::Alert, 3},
+        {"an alert with a long message", "提示", longMessage, Alert::Style::Alert, 2},
+    };
+    test::Driver driver(window.get());
+    for (const QSize size : {QSize(375, 812), QSize(320, 568)}) {
+        window->resize(size);
+        settle();
+        for (const auto& c : cases) {
+            auto* alert = new Alert(c.title, c.message, c.style);
+            for (int i = 1; i < c.actions; ++i)
+                alert->addAction(QString("选项%1").arg(i));
+            alert->addAction("取消", Alert::ActionStyle::Cancel);
+            alert->present(root);
+            settle();
+            EXPECT_TRUE(test::alertButtonsWhole(alert)) << c.name << " at " << size.width();
+            EXPECT_TRUE(driver.everyTextFits()) << c.name << " at " << size.width();
+            EXPECT_TRUE(driver.tapAlertAction("取消"));
+            settle();
+        }
+    }
+
+    auto* sheet = new Alert("拍照记录", "", Alert::Style::ActionSheet);
+    sheet->addAction("取消", Alert::ActionStyle::Cancel);
+    sheet->addAction("拍照");
+    sheet->addAction("从相册选取");
+    sheet->present(root);
+    settle();
+    for (const QSize size : {QSize(375, 812), QSize(320, 568)}) {
+        window->resize(size);
+        settle();
+        EXPECT_TRUE(test::alertButtonsWhole(sheet)) << "resized to " << size.width();
+    }
+    driver.screenshot("alert-sheet-with-a-title-alone");
+    EXPECT_TRUE(driver.tapAlertAction("取消"));
 }
 
 TEST_F(AlertTest, LaterAlertsWaitAndOnesFromAClosedScreenAreDiscarded) {

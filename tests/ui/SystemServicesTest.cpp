@@ -12,6 +12,7 @@
 #include "ui/SecureStore.h"
 #include "ui/Style.h"
 #include "ui/UrlOpener.h"
+#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -513,12 +514,27 @@ TEST(NotificationCenterTest, DeliversSynchronouslyBySenderAndForgetsDestroyedObs
     NotificationCenter::stopRecording();
 }
 
-TEST(StyleTest, NavigationBarHeightFollowsTheScreenHeight) {
-    for (auto [height, bar] : {std::pair{812.0, 88.0}, {667.0, 64.0}, {896.0, 64.0}}) {
-        ui::Style::setScreenSize(QSizeF(375, height));
-        EXPECT_EQ(ui::Style::navigationBarHeight(), bar) << height;
+// The screen a view is laid out for is the window that holds it, as a person sizes it; a view in no
+// window yet is on the key window's screen.
+TEST(StyleTest, LayoutValuesFollowTheWindowOfTheView) {
+    if (!ui::Window::keyWindow()) {
+        EXPECT_EQ(ui::Style::screenSize(), QSizeF(375, 812)) << "the phone's screen without a window";
     }
-    ui::Style::setScreenSize(QSizeF(375, 812));
+    ui::Window key(QSize(320, 568));
+    key.makeKeyAndVisible();
+    QWidget loose;
+    EXPECT_EQ(ui::Style::screenSize(&loose), QSizeF(320, 568));
+    EXPECT_EQ(ui::Style::navigationBarHeight(&loose), 64);
+    for (auto [size, bar] :
+         {std::pair{QSize(375, 812), 88.0}, {QSize(375, 667), 64.0}, {QSize(414, 896), 64.0}}) {
+        ui::Window window(size);
+        auto* view = new QWidget(&window);
+        EXPECT_EQ(ui::Style::screenSize(view), QSizeF(size)) << size.height();
+        EXPECT_EQ(ui::Style::navigationBarHeight(view), bar) << size.height();
+    }
+    key.resize(375, 812);
+    EXPECT_EQ(ui::Style::screenSize(&loose), QSizeF(375, 812)) << "it follows a resize";
+    EXPECT_EQ(ui::Style::statusBarHeight(&loose), 44);
     EXPECT_EQ(ui::Style::hex("#F24D33"), ui::Style::accentColor());
     EXPECT_EQ(ui::Style::named("no such colour", Qt::red), QColor(Qt::red));
 }

@@ -39,7 +39,6 @@ HomeTableViewController::HomeTableViewController(QWidget* parent)
                                            course("我的考勤", "intelligent_schedule_a.png")} {}
 
 void HomeTableViewController::viewDidLoad() {
-    const double w = ui::Style::screenWidth();
     setTitle(User::shared().ou1().value_or(QString()));
     navigationItem()->setBackTitle(QStringLiteral("返回"));
 
@@ -49,21 +48,16 @@ void HomeTableViewController::viewDidLoad() {
     scrollView_->setFrameShape(QFrame::NoFrame);
     scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollView_->setGeometry(QRectF(0, 0, w, 1200).toRect());
     auto* content = new QWidget;
-    content->resize(int(w), 1200);
     scrollView_->setWidget(content);
 
     image1_ = new ui::ImageView(content);
     image1_->setImageNamed(QStringLiteral("topimage1"));
-    image1_->setGeometry(QRectF(0, 0, w, 180).toRect());
 
     collectionView_ = new ui::CollectionView(content);
-    collectionView_->setItemSize(QSizeF(w / 4, w / 4));
     collectionView_->setLineSpacing(0);
     collectionView_->setInteritemSpacing(0);
     collectionView_->setSectionInsets(QMarginsF());
-    collectionView_->setHeaderSize(QSizeF(w, 40));
     collectionView_->setBackgroundColor(Qt::white);
     collectionView_->setProperty("tag", 1);
     collectionView_->registerCell(Identifier, [] { return new CollectionViewCell; });
@@ -71,9 +65,8 @@ void HomeTableViewController::viewDidLoad() {
                                                [] { return new CollectionHeaderView; });
     collectionView_->setDataSource(this);
     collectionView_->setDelegate(this);
-    collectionView_->setGeometry(QRectF(0, 180, w, w / 2 + 40).toRect());
 
-    const auto makeList = [&](double y, int tag) {
+    const auto makeList = [&](int tag) {
         auto* table = new ui::TableView(ui::TableView::Style::Plain, content);
         table->setRowHeight(30);
         table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
@@ -81,14 +74,34 @@ void HomeTableViewController::viewDidLoad() {
         table->registerCell(Identifiertable, [] { return new HLableViewCell(Identifiertable); });
         table->setDataSource(this);
         table->setDelegate(this);
-        table->setGeometry(QRectF(0, y, w, 120).toRect());
-        table->reloadData();
         return table;
     };
-    tableViewb_ = makeList(w / 2 + 230, 1);
-    tableViewa_ = makeList(w / 2 + 360, 2);
+    tableViewb_ = makeList(1);
+    tableViewa_ = makeList(2);
+    layoutMenu();
+    tableViewb_->reloadData();
+    tableViewa_->reloadData();
     scrollView_->show();
     loadAnnouncements();
+}
+
+void HomeTableViewController::resizeEvent(QResizeEvent* event) {
+    ui::ViewController::resizeEvent(event);
+    if (scrollView_ && ui::Style::screenWidth(this) != laidOutWidth_)
+        layoutMenu();
+}
+
+void HomeTableViewController::layoutMenu() {
+    const double w = ui::Style::screenWidth(this);
+    laidOutWidth_ = w;
+    scrollView_->setGeometry(QRectF(0, 0, w, 1200).toRect());
+    scrollView_->widget()->resize(int(w), 1200);
+    image1_->setGeometry(QRectF(0, 0, w, 180).toRect());
+    collectionView_->setItemSize(QSizeF(w / 4, w / 4));
+    collectionView_->setHeaderSize(QSizeF(w, 40));
+    collectionView_->setGeometry(QRectF(0, 180, w, w / 2 + 40).toRect());
+    tableViewb_->setGeometry(QRectF(0, w / 2 + 230, w, 120).toRect());
+    tableViewa_->setGeometry(QRectF(0, w / 2 + 360, w, 120).toRect());
 }
 
 void HomeTableViewController::loadAnnouncements() {

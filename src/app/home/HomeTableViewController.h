@@ -46,8 +46,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The picture, the grid and the lists span the screen's width, and follow it.
+    void layoutMenu();
     void loadAnnouncements();
     void push(ui::ViewController* screen);
 
@@ -58,4 +61,5 @@ private:
     ui::CollectionView* collectionView_ = nullptr;
     ui::TableView* tableViewb_ = nullptr;
     ui::TableView* tableViewa_ = nullptr;
+    double laidOutWidth_ = 0;
 };

@@ -39,30 +39,41 @@ void MyCodeViewController::viewDidLoad() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
+    makeCards();
     layoutCards();
-    drawQrCode();
-    drawBarcode();
+}
+
+void MyCodeViewController::resizeEvent(QResizeEvent* event) {
+    ui::ViewController::resizeEvent(event);
+    if (qrView && ui::Style::screenWidth(this) != laidOutWidth_)
+        layoutCards();
+}
+
+void MyCodeViewController::makeCards() {
+    qrView = card(this, QStringLiteral("qrView"));
+    qrImgView = new ui::ImageView(qrView);
+    qrImgView->setObjectName(QStringLiteral("qrImgView"));
+    tView = card(this, QStringLiteral("tView"));
+    tImgView = new ui::ImageView(tView);
+    tImgView->setObjectName(QStringLiteral("tImgView"));
 }
 
 void MyCodeViewController::layoutCards() {
-    // The view spans the screen's width; its own size may not be settled before it is first shown.
-    const double w = ui::Style::screenWidth();
+    // The view's own size may not be settled before it is first shown; the window's is.
+    const double w = ui::Style::screenWidth(this);
+    laidOutWidth_ = w;
     const double cardWidth = 5 * w / 6;
     const double x = (w - cardWidth) / 2;
 
-    qrView = card(this, QStringLiteral("qrView"));
     qrView->setGeometry(QRectF(x, 100, cardWidth, cardWidth).toRect());
-    qrImgView = new ui::ImageView(qrView);
-    qrImgView->setObjectName(QStringLiteral("qrImgView"));
     const double qrSide = cardWidth - 12;
     qrImgView->setGeometry(
         QRectF((cardWidth - qrSide) / 2, (cardWidth - qrSide) / 2, qrSide, qrSide).toRect());
 
-    tView = card(this, QStringLiteral("tView"));
     tView->setGeometry(QRectF(x, 100 + cardWidth + 20, cardWidth, cardWidth / 2).toRect());
-    tImgView = new ui::ImageView(tView);
-    tImgView->setObjectName(QStringLiteral("tImgView"));
     tImgView->setGeometry(QRectF(6, 6, cardWidth - 12, cardWidth / 2 - 12).toRect());
+    drawQrCode();
+    drawBarcode();
 }
 
 void MyCodeViewController::drawQrCode() {

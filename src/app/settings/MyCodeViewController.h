@@ -18,11 +18,16 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void makeCards();
+    // The cards span the screen's width, and follow it.
     void layoutCards();
     void drawQrCode();
     void drawBarcode();
+
+    double laidOutWidth_ = 0;
 
     QWidget* qrView = nullptr;
     ui::ImageView* qrImgView = nullptr;

@@ -74,7 +74,7 @@ void WebViewController::viewDidLoad() {
 }
 
 double WebViewController::topEdge() const {
-    return ui::Style::statusBarHeight() + 44;
+    return ui::Style::statusBarHeight(this) + 44;
 }
 
 void WebViewController::layoutViews() {
