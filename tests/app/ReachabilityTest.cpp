@@ -32,6 +32,7 @@
 #include "ui/ProgressBar.h"
 #include "ui/QrScannerViewController.h"
 #include "ui/TableView.h"
+#include "ui/Toast.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -444,6 +445,8 @@ TEST_P(ReachabilityTest, EveryScreenKeepsItsControlsWithinReach) {
     // The home lists arrive and the tab bar has come in whole, however slow the machine.
     ASSERT_TRUE(waitUntil(
         [&] { return ui::Http::unsettledCount() == 0 && test::Driver::reachable(tabBar->tabButton(0)); }));
+    // The sign-in's toast (the sign-in is not kept here) is read and gone before the person goes on.
+    settle(ui::Toast::defaultSeconds);
     for (int i = 0; i < tabBar->viewControllers().size(); ++i) {
         ASSERT_TRUE(driver.tap(tabBar->tabButton(i)));
         expectReachable(QStringLiteral("TabbarViewController-") + tabBar->tabButton(i)->text());

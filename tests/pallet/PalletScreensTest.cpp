@@ -2,8 +2,8 @@
 
 #include "pallet/ZhanbanCell.h"
 #include "pallet/ZhanbanSendViewController.h"
-#include "support/AlertButtonsCheck.h"
 #include "support/ImageBackButtonCheck.h"
+#include "support/WalkChecks.h"
 #include "ui/NotificationCenter.h"
 #include "ui/RefreshControl.h"
 
@@ -113,7 +113,7 @@ TEST_F(PalletScreensTest, TheSizeAndThePhotoSheetShowWholeInEveryWindow) {
         ASSERT_TRUE(tapLater(form->imageRow->cell()->rightButton)) << size.width();
         ASSERT_NE(driver.alert(), nullptr);
         EXPECT_EQ(driver.alert()->actionTitles(), QStringList({"取消", "拍照", "从相册选取"}));
-        EXPECT_TRUE(test::alertButtonsWhole(driver.alert())) << size.width();
+        EXPECT_TRUE(test::WalkChecks::everyButtonWhole(driver.alert())) << size.width();
         driver.screenshot(QStringLiteral("pallet-photo-sheet-%1").arg(size.width()));
         ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("取消")));
         stack->popToRoot(false);

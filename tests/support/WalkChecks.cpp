@@ -176,6 +176,16 @@ private:
 constexpr int maxPressesInARound = 300;
 // More presses than a page has links: a control that keeps the focus for them keeps the key.
 constexpr int maxPressesKeptByOne = 30;
+// How long a web page's engine may take to pass the key on.
+constexpr int pageAnswersWithinMs = 300;
+
+// The view a web page draws in, inside its engine's view.
+bool isWebPage(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->inherits("QWebEngineView"))
+            return true;
+    return false;
+}
 
 QString focusName(const QWidget* w) {
     return w ? Driver::nameOf(w) : QStringLiteral("nothing");
@@ -230,6 +240,14 @@ QRect shownPartOf(const QWidget* button) {
         driver.press(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QWidget* now = QApplication::focusWidget();
+        // A web page's engine answers the key in a process of its own: the focus leaves the page a
+        // moment after the press, and the control it reaches is checked then.
+        if (now == from && isWebPage(now) &&
+            Driver::waitFor([from] { return QApplication::focusWidget() != from; }, pageAnswersWithinMs)) {
+            now = QApplication::focusWidget();
+            if (auto seen = Driver::focusSeen(); !seen)
+                return ::testing::AssertionFailure() << where << "after " << key << ": " << seen.message();
+        }
         if (QWidget* opened = newlyOpened(window, openBefore))
             return ::testing::AssertionFailure()
                    << where << key << " from " << fromName.toStdString() << " opens "

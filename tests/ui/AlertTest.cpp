@@ -1,6 +1,6 @@
 #include "ScreenRecorder.h"
-#include "support/AlertButtonsCheck.h"
 #include "support/Driver.h"
+#include "support/WalkChecks.h"
 
 #include "ui/Alert.h"
 #include "ui/Button.h"
@@ -157,7 +157,7 @@ TEST_F(AlertTest, EveryButtonShowsWholeAtItsFullHeight) {
             alert->addAction("取消", Alert::ActionStyle::Cancel);
             alert->present(root);
             settle();
-            EXPECT_TRUE(test::alertButtonsWhole(alert)) << c.name << " at " << size.width();
+            EXPECT_TRUE(test::WalkChecks::everyButtonWhole(alert)) << c.name << " at " << size.width();
             EXPECT_TRUE(driver.everyTextFits()) << c.name << " at " << size.width();
             EXPECT_TRUE(driver.tapAlertAction("取消"));
             settle();
@@ -173,7 +173,7 @@ TEST_F(AlertTest, EveryButtonShowsWholeAtItsFullHeight) {
     for (const QSize size : {QSize(375, 812), QSize(320, 568)}) {
         window->resize(size);
         settle();
-        EXPECT_TRUE(test::alertButtonsWhole(sheet)) << "resized to " << size.width();
+        EXPECT_TRUE(test::WalkChecks::everyButtonWhole(sheet)) << "resized to " << size.width();
     }
     driver.screenshot("alert-sheet-with-a-title-alone");
     EXPECT_TRUE(driver.tapAlertAction("取消"));
