@@ -44,10 +44,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <optional>
@@ -1234,6 +1236,24 @@ void Driver::readScreenOnce(QWidget* top) const {
     if (!top->rect().contains(from))
         return ::testing::AssertionFailure()
                << describe(widget).toStdString() << " has its centre outside the window";
+    finger(top, from, distance);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Driver::tapAt(QWidget* widget, QPoint at) {
+    if (!widget || !isShown(widget))
+        return ::testing::AssertionFailure()
+               << "not shown: " << (widget ? describe(widget).toStdString() : "");
+    QWidget* top = widget->window();
+    const QPoint point = widget->mapTo(top, at);
+    if (!widget->rect().contains(at) || !top->rect().contains(point))
+        return ::testing::AssertionFailure() << "(" << at.x() << ", " << at.y() << ") of "
+                                             << describe(widget).toStdString() << " is not in the window";
+    finger(top, point, {});
+    return ::testing::AssertionSuccess();
+}
+
+void Driver::finger(QWidget* top, QPoint from, QPoint distance) {
     activate(top);
     QWindow* screen = top->windowHandle();
     constexpr int steps = 10;
@@ -1241,6 +1261,26 @@ void Driver::readScreenOnce(QWidget* top) const {
     for (int step = 1; step <= steps && !distance.isNull(); ++step)
         QTest::mouseMove(screen, from + distance * step / steps);
     QTest::mouseRelease(screen, Qt::LeftButton, {}, from + distance);
+    settle();
+}
+
+::testing::AssertionResult Driver::wheel(QWidget* widget, int notches) {
+    if (!widget || !isShown(widget))
+        return ::testing::AssertionFailure()
+               << "not shown: " << (widget ? describe(widget).toStdString() : "");
+    QWidget* top = widget->window();
+    const QPoint at = widget->mapTo(top, widget->rect().center());
+    if (!top->rect().contains(at))
+        return ::testing::AssertionFailure()
+               << describe(widget).toStdString() << " has its centre outside the window";
+    activate(top);
+    QWidget* target = top->childAt(at);
+    if (!target)
+        target = top;
+    QWheelEvent turn(target->mapFrom(top, QPointF(at)), top->mapToGlobal(QPointF(at)), QPoint(),
+                     QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(target, &turn);
     settle();
     return ::testing::AssertionSuccess();
 }

@@ -127,6 +127,15 @@ public:
     // blank row as well as a control), slid by `distance` in steps and lifted; a zero distance is a
     // tap. Fails when that centre is not shown inside the window.
     ::testing::AssertionResult drag(QWidget* widget, QPoint distance);
+    // A finger as the window system reports it, put down and lifted at `at` (in `widget`'s
+    // coordinates): a tap off the widget's centre. Fails when that point is not shown inside the
+    // window.
+    ::testing::AssertionResult tapAt(QWidget* widget, QPoint at);
+    // The mouse wheel turned by `notches` over the centre of `widget` (towards the person when
+    // negative, which moves a list's content up), delivered as the window system delivers it: to
+    // the widget under the pointer, and on to its parents while none takes it. Fails when that
+    // centre is not shown inside the window.
+    ::testing::AssertionResult wheel(QWidget* widget, int notches);
 
     // Focuses the field as a finger would and types the text key by key (its change hooks see every
     // key); "\n" is Return and "\b" is Backspace. A field that lets touches through is focused by a
@@ -212,6 +221,8 @@ private:
     // Every screen a tap lands on is read once, as a person first looks at it: its texts whole and
     // its tap targets large enough; a fault fails the running test.
     void readScreenOnce(QWidget* top) const;
+    // A finger put down at `from` in the window `top`, slid by `distance` in steps and lifted.
+    static void finger(QWidget* top, QPoint from, QPoint distance);
     ::testing::AssertionResult
     startsWork(const QString& what, const std::function<::testing::AssertionResult()>& tapIt, double seconds);
     QWidget* targetWindow() const;
