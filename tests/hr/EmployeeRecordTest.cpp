@@ -489,9 +489,9 @@ TEST_F(EmployeeRecordTest, AClickLowOnTheMaritalFieldKeepsItsWheelUpAtTheSmalles
 
     ASSERT_TRUE(driver.tapAt(field, QPoint(field->width() / 2, field->height() - 3)));
     Driver::advance(0.5);
-    ASSERT_GT(table->contentOffset().y(), left) << "the wheel needs the record scrolled at this size";
     EXPECT_TRUE(field->isEditing());
     EXPECT_TRUE(basic->maritalStatusPicker->isVisible());
+    EXPECT_GT(table->contentOffset().y(), left) << "the wheel scrolls the record up under the finger";
     EXPECT_TRUE(driver.noFocusMarkShown());
 }
 
