@@ -471,7 +471,8 @@ void CollectionView::released(const QPoint& pos) {
         liftFromDrag();
         return;
     }
-    if (pressedItem_ && !tapCancelled_ && indexPathForItemAt(pos) == pressedItem_)
+    // The tap is on the item it was pressed on, though the items may have moved under the finger since.
+    if (pressedItem_ && !tapCancelled_ && withinTouchSlop(pos - pressPos_))
         tapItem(*pressedItem_);
 }
 

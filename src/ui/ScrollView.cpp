@@ -264,9 +264,9 @@ void ScrollView::setAxisOffset(double offset) {
 }
 
 void ScrollView::applyOffset(double offset) {
-    offsetBeforeClamp_.reset();
     if (offset == axisOffset())
         return;
+    offsetBeforeClamp_.reset();
     setAxisOffset(offset);
     layoutForOffset();
     reportScroll();
@@ -275,6 +275,13 @@ void ScrollView::applyOffset(double offset) {
 bool ScrollView::clampToContent() {
     if (dragging_ || offsetAnimation_)
         return false;
+    // A list out of sight (under a pushed screen, on another tab) is resized and reloaded without
+    // a person seeing it, and not always told when it is put back as it was: it keeps its offset
+    // until it shows again.
+    if (!isVisible()) {
+        fitWhenShown_ = true;
+        return false;
+    }
     // Only a clamp for lack of room (the view grew, or its bottom inset shrank) is undone later:
     // content that shrank leaves the offset where the clamp put it.
     const double room = contentsRect().height() - adjustedContentInset().bottom();
@@ -292,6 +299,14 @@ bool ScrollView::clampToContent() {
         offsetBeforeClamp_ = left;
     setAxisOffset(fitted);
     return true;
+}
+
+void ScrollView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    if (std::exchange(fitWhenShown_, false) && clampToContent()) {
+        layoutForOffset();
+        reportScroll();
+    }
 }
 
 void ScrollView::reportScroll() {

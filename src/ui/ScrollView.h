@@ -2,10 +2,12 @@
 
 #include <QAbstractScrollArea>
 #include <QMarginsF>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
 
+#include <cstdlib>
 #include <optional>
 
 namespace ui {
@@ -87,6 +89,10 @@ protected:
         DidEndScrollingAnimation
     };
     static constexpr int kTouchSlop = 8;
+    // A finger that has moved no further than this since the press still taps.
+    static bool withinTouchSlop(const QPoint& moved) {
+        return std::abs(moved.x()) <= kTouchSlop && std::abs(moved.y()) <= kTouchSlop;
+    }
 
     // Places the content for the current offset and insets.
     virtual void layoutForOffset() = 0;
@@ -127,8 +133,8 @@ protected:
     void applyOffset(double offset);
     // An offset past the end of content that shrank (or of a view that grew) comes back to it,
     // unless a finger or an animation moves it; after a clamp for lack of room, it goes back to
-    // where it was left once the room allows again, as long as nothing else has moved it. True when
-    // the offset changed.
+    // where it was left once the room allows again, as long as nothing else has moved it. A view
+    // that is not shown is left as it is until it shows. True when the offset changed.
     bool clampToContent();
     void reportScroll();
     void send(ScrollEvent event, bool willDecelerate = false);
@@ -161,6 +167,7 @@ protected:
     void handFingerToOuter(const QPoint& pressPos, const QPoint& pos);
 
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int, int) override {}
 
     double offsetY_ = 0;
@@ -194,6 +201,8 @@ private:
     std::optional<double> offsetBeforeClamp_;
     // The height left for the content at the last clamp check.
     std::optional<double> lastRoom_;
+    // A clamp was asked for while the view was not shown.
+    bool fitWhenShown_ = false;
 };
 
 } // namespace ui

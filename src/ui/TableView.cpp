@@ -1191,9 +1191,10 @@ void TableView::released(const QPoint& pos) {
             showDeleteConfirmation(*pressedRow_);
         return;
     }
+    // The tap is on the row it was pressed on, though the rows may have moved under the finger since.
     const auto row = highlighted_;
     setHighlightedRow({});
-    if (row && !tapCancelled_ && indexPathForRowAt(pos) == row) {
+    if (row && !tapCancelled_ && withinTouchSlop(pos - pressPos_)) {
         takeFocusForTap(*row);
         userSelect(*row);
     }

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-TapRecognizer::TapRecognizer(QWidget* view, std::function<void(const QPoint&)> onTap, int tapsRequired)
+TapRecognizer::TapRecognizer(QWidget* view, std::function<void(QWidget*)> onTap, int tapsRequired)
     : QObject(view), view_(view), onTap_(std::move(onTap)), tapsRequired_(std::max(1, tapsRequired)) {
     // Mouse events go to the child under the finger, so the filter watches them app-wide and
     // keeps those aimed inside the view.
@@ -17,6 +17,11 @@ TapRecognizer::TapRecognizer(QWidget* view, std::function<void(const QPoint&)> o
 TapRecognizer::~TapRecognizer() {
     if (qApp)
         qApp->removeEventFilter(this);
+}
+
+// A press the widget under the finger leaves goes on to its parents, as the same press.
+bool TapRecognizer::isPassedOn(const QWidget* target, const QPoint& global) const {
+    return pressed_ && pressedOn_ && global == pressGlobal_ && target->isAncestorOf(pressedOn_);
 }
 
 bool TapRecognizer::eventFilter(QObject* watched, QEvent* event) {
@@ -30,16 +35,19 @@ bool TapRecognizer::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)
         return false;
-    const QPoint at = view_->mapFromGlobal(mouse->globalPosition().toPoint());
+    const QPoint global = mouse->globalPosition().toPoint();
     if (type == QEvent::MouseButtonPress) {
-        pressed_ = true;
-        pressAt_ = at;
+        if (!isPassedOn(target, global)) {
+            pressed_ = true;
+            pressGlobal_ = global;
+            pressedOn_ = target;
+        }
         return false;
     }
     if (!pressed_)
         return false;
     pressed_ = false;
-    if ((at - pressAt_).manhattanLength() > slop)
+    if ((global - pressGlobal_).manhattanLength() > slop)
         return false;
     const qint64 now = RunLoop::now().toMSecsSinceEpoch();
     taps_ = (taps_ > 0 && now - lastTapMs_ <= qint64(tapInterval * 1000)) ? taps_ + 1 : 1;
@@ -47,7 +55,7 @@ bool TapRecognizer::eventFilter(QObject* watched, QEvent* event) {
     if (taps_ == tapsRequired_) {
         taps_ = 0;
         if (onTap_)
-            onTap_(at);
+            onTap_(pressedOn_);
     }
     return false;
 }

@@ -8,11 +8,15 @@
 namespace ui {
 
 QWidget* textInputAt(QWidget* view, const QPoint& position) {
-    if (!view)
+    return view ? textInputHolding(view, view->childAt(position)) : nullptr;
+}
+
+QWidget* textInputHolding(QWidget* view, QWidget* widget) {
+    if (!view || !widget || !view->isAncestorOf(widget))
         return nullptr;
-    for (QWidget* hit = view->childAt(position); hit && hit != view; hit = hit->parentWidget())
-        if (qobject_cast<TextField*>(hit) || qobject_cast<TextView*>(hit))
-            return hit;
+    for (QWidget* w = widget; w && w != view; w = w->parentWidget())
+        if (qobject_cast<TextField*>(w) || qobject_cast<TextView*>(w))
+            return w;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "support/Driver.h"
 #include "ui/CollectionViewCell.h"
 #include "ui/Label.h"
+#include "ui/TableViewCell.h"
 
 #include <QApplication>
 #include <QSpontaneKeyEvent>
@@ -267,6 +268,53 @@ TEST_F(WorkbenchTest, TheMenuScrolledToItsEndIsThereAgainAfterAPushedScreenIsPop
               tabs->tabButton(0)->mapTo(window.get(), QPoint(0, 0)).y())
         << "切送电 runs under the tab bar";
     driver.screenshot(QStringLiteral("workbench-end-after-a-pop"));
+}
+
+// The address book keeps the tab bar and a person's screen over it hides the bar, which resizes the
+// menu twice while it is covered; back from both, it is where the person left it, in either window.
+// The taps on the way are a finger as the window system reports it, with no look at the window in
+// between: reading the window lays out what it covers, which the app itself never does.
+TEST_F(WorkbenchTest, TheMenuScrolledToItsEndIsThereAgainAfterTwoPushedScreensArePopped) {
+    reply("/main/allHREmployee",
+          {{"code", 1},
+           {"msg", ""},
+           {"checkitems", QJsonArray{QJsonObject{{"username", "李梅"}, {"jobnumber", "A7"}}}}});
+    for (const QSize size : {QSize(375, 812), QSize(320, 568)}) {
+        SCOPED_TRACE(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height()).toStdString());
+        window->resize(size);
+        auto* workbench = showWorkbench();
+        ASSERT_NE(workbench, nullptr);
+        ui::TableView* table = workbench->tableView();
+        test::Driver driver(window.get());
+        for (int drags = 0; drags < 4 && table->contentOffset().y() < table->maxOffset(); ++drags) {
+            ASSERT_TRUE(driver.drag(table, {0, -300}));
+            settle(1);
+        }
+        ASSERT_EQ(table->contentOffset().y(), table->maxOffset());
+        const double end = table->contentOffset().y();
+
+        const int requests = server.requestCount();
+        ASSERT_TRUE(driver.drag(icon(QStringLiteral("通讯录")), {}));
+        waitForReplies(requests + 1);
+        ASSERT_STREQ(top()->metaObject()->className(), "ContactViewController");
+        ASSERT_FALSE(tabs->isTabBarHidden());
+        QWidget* row = driver.find(QStringLiteral("李梅"));
+        while (row && !qobject_cast<ui::TableViewCell*>(row))
+            row = row->parentWidget();
+        ASSERT_TRUE(driver.drag(row, {}));
+        ASSERT_STREQ(top()->metaObject()->className(), "MyInfoViewController");
+        ASSERT_TRUE(tabs->isTabBarHidden());
+        ASSERT_TRUE(driver.drag(stackOf(tabs, 1)->navigationBar()->backButton(), {}));
+        ASSERT_STREQ(top()->metaObject()->className(), "ContactViewController");
+        ASSERT_TRUE(driver.drag(stackOf(tabs, 1)->navigationBar()->backButton(), {}));
+        ASSERT_EQ(top(), workbench);
+
+        EXPECT_EQ(table->contentOffset().y(), end);
+        QWidget* power = icon(QStringLiteral("切送电"));
+        ASSERT_NE(power, nullptr);
+        EXPECT_TRUE(test::Driver::reachable(power));
+        EXPECT_TRUE(test::Driver::shownWhole(power));
+    }
 }
 
 } // namespace

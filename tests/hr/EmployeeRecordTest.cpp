@@ -497,6 +497,53 @@ TEST_F(EmployeeRecordTest, CancelOnTheMaritalWheelPutsTheRecordBackAtTheSmallest
     driver.screenshot(QStringLiteral("hr-record-after-cancel-on-the-marital-wheel"));
 }
 
+// At the smallest window the wheel that a press on 婚姻状况 opens scrolls the record up under the
+// finger before it lifts; a click low on the field is still a tap on the field, and the wheel stays.
+TEST_F(EmployeeRecordTest, AClickLowOnTheMaritalFieldKeepsItsWheelUpAtTheSmallestWindow) {
+    window->resize(320, 568);
+    toggle();
+    ui::TableView* table = screen->tableView();
+    const double left = table->contentOffset().y();
+    auto* basic = qobject_cast<BasicInfoCell*>(table->cellForRow({0, 0}));
+    ASSERT_NE(basic, nullptr);
+    ui::TextField* field = basic->maritalStatusTextField;
+    ASSERT_TRUE(Driver::shownWhole(field));
+
+    ASSERT_TRUE(driver.tapAt(field, QPoint(field->width() / 2, field->height() - 3)));
+    Driver::advance(0.5);
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_TRUE(basic->maritalStatusPicker->isVisible());
+    EXPECT_GT(table->contentOffset().y(), left) << "the wheel scrolls the record up under the finger";
+    EXPECT_TRUE(driver.noFocusMarkShown());
+}
+
+// The wheel scrolls the record up to clear it; a record the person then moves with the mouse wheel
+// stays where they put it once the wheel closes, and the room the wheel took goes.
+TEST_F(EmployeeRecordTest, TheRecordMovedWhileTheMaritalWheelIsUpStaysWhereThePersonPutIt) {
+    window->resize(320, 568);
+    toggle();
+    ui::TableView* table = screen->tableView();
+    const double inset = table->contentInset().bottom();
+    const double left = table->contentOffset().y();
+    auto* basic = qobject_cast<BasicInfoCell*>(table->cellForRow({0, 0}));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(driver.tap(basic->maritalStatusTextField));
+    ASSERT_TRUE(basic->maritalStatusPicker->isVisible());
+    const double scrolled = table->contentOffset().y();
+    ASSERT_GT(scrolled, left) << "the wheel needs the record scrolled at this size";
+
+    ASSERT_TRUE(driver.turnWheel(table->headerView(0), 2));
+    const double moved = table->contentOffset().y();
+    ASSERT_GT(moved, scrolled);
+    ASSERT_TRUE(basic->maritalStatusPicker->isVisible());
+    ASSERT_TRUE(driver.tap(basic->toolbar->doneButton()));
+    Driver::advance(0.5);
+    ASSERT_FALSE(basic->maritalStatusPicker->isVisible());
+
+    EXPECT_EQ(table->contentInset().bottom(), inset);
+    EXPECT_EQ(table->contentOffset().y(), std::min(moved, table->maxOffset()));
+}
+
 TEST_F(EmployeeRecordTest, ATapBesideTheFieldsClosesTheWheelAndTheKeyboard) {
     toggle();
     auto* basic = qobject_cast<BasicInfoCell*>(cell(0, 0));

@@ -1327,6 +1327,24 @@ void Driver::readScreenOnce(QWidget* top) const {
     if (!top->rect().contains(from))
         return ::testing::AssertionFailure()
                << describe(widget).toStdString() << " has its centre outside the window";
+    finger(top, from, distance);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Driver::tapAt(QWidget* widget, QPoint at) {
+    if (!widget || !isShown(widget))
+        return ::testing::AssertionFailure()
+               << "not shown: " << (widget ? describe(widget).toStdString() : "");
+    QWidget* top = widget->window();
+    const QPoint point = widget->mapTo(top, at);
+    if (!widget->rect().contains(at) || !top->rect().contains(point))
+        return ::testing::AssertionFailure() << "(" << at.x() << ", " << at.y() << ") of "
+                                             << describe(widget).toStdString() << " is not in the window";
+    finger(top, point, {});
+    return ::testing::AssertionSuccess();
+}
+
+void Driver::finger(QWidget* top, QPoint from, QPoint distance) {
     activate(top);
     QWindow* screen = top->windowHandle();
     constexpr int steps = 10;
@@ -1335,7 +1353,6 @@ void Driver::readScreenOnce(QWidget* top) const {
         QTest::mouseMove(screen, from + distance * step / steps);
     QTest::mouseRelease(screen, Qt::LeftButton, {}, from + distance);
     settle();
-    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult Driver::turnWheel(QWidget* widget, int notches) {

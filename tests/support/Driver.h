@@ -134,6 +134,10 @@ public:
     // blank row as well as a control), slid by `distance` in steps and lifted; a zero distance is a
     // tap. Fails when that centre is not shown inside the window.
     ::testing::AssertionResult drag(QWidget* widget, QPoint distance);
+    // A finger as the window system reports it, put down and lifted at `at` (in `widget`'s
+    // coordinates): a tap off the widget's centre. Fails when that point is not shown inside the
+    // window.
+    ::testing::AssertionResult tapAt(QWidget* widget, QPoint at);
     // The mouse wheel turned by `notches` with the pointer at the centre of `widget`, as the window
     // system reports it: towards the end of the content under the pointer when positive, back
     // towards its start when negative. A turn presses nothing, so the keyboard stays in use. Fails
@@ -224,6 +228,8 @@ private:
     // Every screen a tap lands on is read once, as a person first looks at it: its texts whole and
     // its tap targets large enough; a fault fails the running test.
     void readScreenOnce(QWidget* top) const;
+    // A finger put down at `from` in the window `top`, slid by `distance` in steps and lifted.
+    static void finger(QWidget* top, QPoint from, QPoint distance);
     ::testing::AssertionResult
     startsWork(const QString& what, const std::function<::testing::AssertionResult()>& tapIt, double seconds);
     QWidget* targetWindow() const;

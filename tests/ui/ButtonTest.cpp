@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMap>
 #include <QTest>
 #include <QVBoxLayout>
@@ -161,9 +162,9 @@ TEST_F(ButtonGuardTest, TapRecognizerSeesTapsWithoutTakingThemFromChildren) {
     button->addAction(&owner, "tap", [&] { ++buttonTaps; });
     int viewTaps = 0;
     int fiveTaps = 0;
-    new ui::TapRecognizer(&view, [&](const QPoint&) { ++viewTaps; });
+    new ui::TapRecognizer(&view, [&](QWidget*) { ++viewTaps; });
     new ui::TapRecognizer(
-        &view, [&](const QPoint&) { ++fiveTaps; }, 5);
+        &view, [&](QWidget*) { ++fiveTaps; }, 5);
     view.show();
 
     QTest::mouseClick(button, Qt::LeftButton);
@@ -179,6 +180,31 @@ TEST_F(ButtonGuardTest, TapRecognizerSeesTapsWithoutTakingThemFromChildren) {
         RunLoop::advance(0.5); // too slow: each tap starts a new count
     }
     EXPECT_EQ(fiveTaps, 1);
+}
+
+// A tap is judged where it was pressed: the recogniser names what the finger went down on, a label
+// that passes the press on to its view included, and a button that its own press moved away from
+// under the finger.
+TEST_F(ButtonGuardTest, TapRecognizerNamesWhatTheFingerWentDownOn) {
+    QWidget view;
+    view.resize(200, 200);
+    auto* label = new QLabel(QStringLiteral("婚姻状况"), &view);
+    label->setGeometry(10, 10, 80, 40);
+    auto* button = new Button(&view);
+    button->setGeometry(10, 60, 80, 40);
+    QObject::connect(button, &QAbstractButton::pressed, [button] { button->move(10, 120); });
+    QWidget* tappedOn = nullptr;
+    new ui::TapRecognizer(&view, [&](QWidget* pressedOn) { tappedOn = pressedOn; });
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, QPoint(50, 30));
+    EXPECT_EQ(tappedOn, label);
+    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(tappedOn, &view);
+    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, QPoint(50, 80));
+    EXPECT_EQ(button->y(), 120);
+    EXPECT_EQ(tappedOn, button);
 }
 
 // A focused button locked while its work runs keeps the keyboard focus from the controls beside it

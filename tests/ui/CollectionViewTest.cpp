@@ -220,6 +220,17 @@ TEST_F(CollectionViewTest, ADragScrollsTheGridAndReportsItsEvents) {
     ui::RunLoop::useWallClock();
 }
 
+// A tap is judged where it was pressed: keys that move under a still finger leave the tap on the key
+// pressed.
+TEST_F(CollectionViewTest, ATapStaysOnThePressedKeyWhenTheKeysMoveUnderTheFinger) {
+    keys.counts = {32};
+    open({375, 400});
+    tabletest::sendMouse(grid, QEvent::MouseButtonPress, {100, 50});
+    grid.setContentOffset({0, 60});
+    tabletest::sendMouse(grid, QEvent::MouseButtonRelease, {100, 50});
+    EXPECT_EQ(keys.taps, (QList<IndexPath>{IndexPath{0, 1}}));
+}
+
 // A top inset lets the offset go below zero: at rest the first row lies the inset's height down, and
 // a drag moves the grid between that and the end of its raised content.
 TEST_F(CollectionViewTest, ATopInsetLetsTheOffsetGoBelowZero) {

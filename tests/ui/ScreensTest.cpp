@@ -377,6 +377,7 @@ public:
     // With the rows taking the keyboard, only every so many of them do.
     int keyboardRowEvery = 1;
     bool headed = false;
+    std::function<void()> onRowTap;
 
 protected:
     void viewDidLoad() override {
@@ -401,6 +402,10 @@ protected:
     }
     QWidget* viewForHeader(ui::TableView& view, int) override {
         return headed ? view.dequeueReusableHeaderFooterView("Header") : nullptr;
+    }
+    void didSelectRow(ui::TableView&, const ui::IndexPath&) override {
+        if (onRowTap)
+            onRowTap();
     }
 
 private:
@@ -437,6 +442,64 @@ TEST_F(ScreensTest, ListsRunOnUnderTheHomeIndicatorAndTheirEndScrollsClearOfIt) 
     EXPECT_EQ(tabList->table->safeAreaInsets(), QMarginsF()) << "the tab bar is below the list";
     EXPECT_EQ(tabList->table->mapTo(window.get(), QPoint(0, tabList->table->height())).y(),
               tabs->tabBar()->mapTo(window.get(), QPoint(0, 0)).y());
+}
+
+// A list in a tab scrolled to its end, under a screen that keeps the tab bar and one over that which
+// hides it: the lists below are resized while covered, and each comes back where the person left it
+// when the screen over it goes, in either window. The taps are a finger as the window system reports
+// it, with no look at the window in between: reading the window lays out what it covers, which the
+// app itself never does.
+TEST_F(ScreensTest, ListsComeBackWhereTheyWereLeftFromUnderScreensThatHideTheTabBar) {
+    for (const QSize size : {QSize(375, 812), QSize(320, 568)}) {
+        SCOPED_TRACE(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height()).toStdString());
+        window->resize(size);
+        auto* tabs = new ui::TabBarController;
+        auto* menu = new ListScreen(30);
+        auto* nav = new NavigationController(menu);
+        tabs->addTab(nav, "工作台");
+        tabs->addTab(new NavigationController(new ListScreen(3)), "我的");
+        window->setRootViewController(tabs);
+        auto* book = new ListScreen(30);
+        auto* person = new ListScreen(30);
+        person->setHidesBottomBarWhenPushed(true);
+        menu->onRowTap = [&] { nav->push(book); };
+        book->onRowTap = [&] { nav->push(person); };
+        menu->navigationItem()->setBackTitle("返回");
+        book->navigationItem()->setBackTitle("返回");
+        settle();
+        test::Driver driver(window.get());
+        const auto scrollToEnd = [&](ui::TableView* table) {
+            for (int drags = 0; drags < 6 && table->contentOffset().y() < table->maxOffset(); ++drags) {
+                EXPECT_TRUE(driver.drag(table, {0, -300}));
+                settle();
+            }
+            EXPECT_EQ(table->contentOffset().y(), table->maxOffset());
+            return table->contentOffset().y();
+        };
+        const auto tapARow = [&](ui::TableView* table) {
+            ASSERT_FALSE(table->visibleCells().isEmpty());
+            ASSERT_TRUE(driver.drag(table->visibleCells().first(), {}));
+            settle();
+        };
+
+        const double menuEnd = scrollToEnd(menu->table);
+        tapARow(menu->table);
+        ASSERT_EQ(nav->topViewController(), book);
+        ASSERT_FALSE(tabs->isTabBarHidden());
+        const double bookEnd = scrollToEnd(book->table);
+        tapARow(book->table);
+        ASSERT_EQ(nav->topViewController(), person);
+        ASSERT_TRUE(tabs->isTabBarHidden());
+
+        ASSERT_TRUE(driver.drag(nav->navigationBar()->backButton(), {}));
+        settle();
+        ASSERT_EQ(nav->topViewController(), book);
+        EXPECT_EQ(book->table->contentOffset().y(), bookEnd) << "the book";
+        ASSERT_TRUE(driver.drag(nav->navigationBar()->backButton(), {}));
+        settle();
+        ASSERT_EQ(nav->topViewController(), menu);
+        EXPECT_EQ(menu->table->contentOffset().y(), menuEnd) << "the menu";
+    }
 }
 
 TEST_F(ScreensTest, TheSelectedTabShowsItsImageAndTitleInTheTintColour) {

@@ -206,6 +206,18 @@ TEST_F(TableFixture, TapRunsSelectionEventsInOrderAndHonoursTheDeselectRedirect)
     EXPECT_FALSE(table.indexPathForSelectedRow());
 }
 
+// A tap is judged where it was pressed: rows that move under a still finger (a wheel closing as the
+// press ends its editing, say) leave the tap on the row pressed.
+TEST_F(TableFixture, ATapStaysOnThePressedRowWhenTheRowsMoveUnderTheFinger) {
+    rows.sections = {numbered(40)};
+    table.reloadData();
+    const QPoint at = rowCentre(table, {0, 5});
+    sendMouse(table, QEvent::MouseButtonPress, at);
+    table.setContentOffset({0, 30});
+    sendMouse(table, QEvent::MouseButtonRelease, at);
+    EXPECT_EQ(rows.events, QStringList({"willSelect 5", "didSelect 5"}));
+}
+
 TEST_F(TableFixture, BatchUpdatesKeepIndexesRight) {
     rows.sections = {numbered(6), numbered(3, "b")};
     table.reloadData();

@@ -9,7 +9,7 @@
 KeyboardLift::KeyboardLift(ui::ViewController* screen, QWidget* column, int keepAbove)
     : QObject(screen), screen_(screen), column_(column), keepAbove_(keepAbove),
       keyboardLine_(screen ? screen->lifeline() : nullptr) {
-    new ui::TapRecognizer(screen, [this](const QPoint& position) { tapped(position); });
+    new ui::TapRecognizer(screen, [this](QWidget* pressedOn) { tapped(pressedOn); });
     connect(ui::Keyboard::instance(), &ui::Keyboard::willChangeFrame, keyboardLine_.context(),
             [this](const QRectF& endFrame, double) { kbFrameChanged(endFrame); });
 }
@@ -52,8 +52,8 @@ void KeyboardLift::moveColumn(int shift) {
     shift_ = shift;
 }
 
-void KeyboardLift::tapped(const QPoint& position) {
-    QWidget* input = ui::textInputAt(screen_, position);
+void KeyboardLift::tapped(QWidget* pressedOn) {
+    QWidget* input = ui::textInputHolding(screen_, pressedOn);
     if (!input)
         dismissKeyboard();
     else if (!isWatched(input))

@@ -9,7 +9,6 @@
 
 #include <vector>
 
-class QPoint;
 class QWidget;
 namespace ui {
 class TextView;
@@ -49,7 +48,7 @@ private:
     };
 
     void kbFrameChanged(const QRectF& endFrame);
-    void tapped(const QPoint& position);
+    void tapped(QWidget* pressedOn);
     bool isWatched(const QWidget* input) const;
     QWidget* focusedBlock() const;
     void moveColumn(int shift);
