@@ -74,4 +74,13 @@ double OptionGroupLayout::wrapAgain(const Buttons& made, double wrapWidth) {
     return placed.height;
 }
 
+std::optional<double> OptionGroupLayout::followWindowWidth(const QWidget* group, const Buttons& made,
+                                                           double& wrapWidth) {
+    const double width = wrapWidthFor(group);
+    if (made.buttons.isEmpty() || width == wrapWidth)
+        return std::nullopt;
+    wrapWidth = width;
+    return wrapAgain(made, wrapWidth);
+}
+
 } // namespace formkit

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace ui {
@@ -52,6 +54,10 @@ public:
                                const ButtonLook& look, double wrapWidth);
     // Places made buttons again at another wrap width; answers the new height.
     static double wrapAgain(const Buttons& made, double wrapWidth);
+    // Places the buttons of `group` again once its window's width changed the wrap width, which
+    // `wrapWidth` holds; answers the new height, or nothing when the width is the same.
+    static std::optional<double> followWindowWidth(const QWidget* group, const Buttons& made,
+                                                   double& wrapWidth);
     // The wrap width of a group in `view`'s window: the screen's width less the rows' margins.
     static double wrapWidthFor(const QWidget* view);
 };

@@ -76,12 +76,10 @@ void RadioGroupView::layoutButtons(const QStringList& titles, bool tappable) {
 }
 
 void RadioGroupView::followScreenWidth() {
-    const double wrapWidth = OptionGroupLayout::wrapWidthFor(this);
-    if (butAry.isEmpty() || wrapWidth == viewWidth)
-        return;
-    viewWidth = wrapWidth;
-    contentHeight_ = OptionGroupLayout::wrapAgain({butAry, buttonWidths_}, viewWidth);
-    emit contentHeightChanged(contentHeight_);
+    if (const auto height = OptionGroupLayout::followWindowWidth(this, {butAry, buttonWidths_}, viewWidth)) {
+        contentHeight_ = *height;
+        emit contentHeightChanged(contentHeight_);
+    }
 }
 
 void RadioGroupView::resizeEvent(QResizeEvent* event) {

@@ -40,6 +40,15 @@ protected:
             label = label->parentWidget();
         return label;
     }
+    // A finger drags the menu up until its end shows.
+    void dragToTheEnd(ui::TableView* table) {
+        test::Driver driver(window.get());
+        for (int drags = 0; drags < 4 && table->contentOffset().y() < table->maxOffset(); ++drags) {
+            ASSERT_TRUE(driver.drag(table, {0, -300}));
+            settle(1);
+        }
+        ASSERT_EQ(table->contentOffset().y(), table->maxOffset());
+    }
     QPoint inWindow(QWidget* widget) { return widget->mapTo(window.get(), widget->rect().center()); }
     // Wheel turns towards the user over a point of the window, as the window system delivers them:
     // to the widget under the point, and on to its parents while none takes them.
@@ -242,11 +251,7 @@ TEST_F(WorkbenchTest, TheMenuScrolledToItsEndIsThereAgainAfterAPushedScreenIsPop
     ASSERT_NE(workbench, nullptr);
     ui::TableView* table = workbench->tableView();
     test::Driver driver(window.get());
-    for (int drags = 0; drags < 4 && table->contentOffset().y() < table->maxOffset(); ++drags) {
-        ASSERT_TRUE(driver.drag(table, {0, -300}));
-        settle(1);
-    }
-    ASSERT_EQ(table->contentOffset().y(), table->maxOffset());
+    ASSERT_NO_FATAL_FAILURE(dragToTheEnd(table));
     const double end = table->contentOffset().y();
     QWidget* power = icon(QStringLiteral("切送电"));
     ASSERT_TRUE(test::Driver::reachable(power));
@@ -286,11 +291,7 @@ TEST_F(WorkbenchTest, TheMenuScrolledToItsEndIsThereAgainAfterTwoPushedScreensAr
         ASSERT_NE(workbench, nullptr);
         ui::TableView* table = workbench->tableView();
         test::Driver driver(window.get());
-        for (int drags = 0; drags < 4 && table->contentOffset().y() < table->maxOffset(); ++drags) {
-            ASSERT_TRUE(driver.drag(table, {0, -300}));
-            settle(1);
-        }
-        ASSERT_EQ(table->contentOffset().y(), table->maxOffset());
+        ASSERT_NO_FATAL_FAILURE(dragToTheEnd(table));
         const double end = table->contentOffset().y();
 
         const int requests = server.requestCount();

@@ -63,6 +63,20 @@ protected:
         form->damagedCountRow->text = QStringLiteral("0");
         form->rejectedCountRow->text = QStringLiteral("2");
     }
+    // "存档送签" and its confirmation tapped, the server answering that the form is filed: what the
+    // filing sent.
+    void file(ZhanbanShenqingViewController* form, std::optional<test::RecordedRequest>& filing) {
+        reply(QStringLiteral("/notesPallet/notescreatePallet"), {{"code", 1},
+                                                                 {"msg", ""},
+                                                                 {"frmname", QStringLiteral("栈板管理单")},
+                                                                 {"frmno", "ZB20261214001"}});
+        ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
+        ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
+        ASSERT_TRUE(
+            waitUntil([&] { return server.requestCount(api("/notesPallet/notescreatePallet")) == 1; }));
+        filing = server.lastRequest(api(QStringLiteral("/notesPallet/notescreatePallet")));
+        ASSERT_TRUE(filing.has_value());
+    }
     QString submitToast(ZhanbanShenqingViewController* form) {
         Driver::clearToasts();
         EXPECT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
@@ -226,12 +240,8 @@ TEST_F(PalletScreensTest, QuantitiesTakeOnlyWholeNumbersThatCanBeFiled) {
     form->customerCodeRow->subTitle = QStringLiteral("C1001");
     form->customerNameRow->subTitle = QStringLiteral("宏达物流");
     form->plateNumberRow->subTitle = QStringLiteral("沪A12345");
-    reply(QStringLiteral("/notesPallet/notescreatePallet"),
-          {{"code", 1}, {"msg", ""}, {"frmname", QStringLiteral("栈板管理单")}, {"frmno", "ZB20261214001"}});
-    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
-    ASSERT_TRUE(waitUntil([&] { return server.requestCount(api("/notesPallet/notescreatePallet")) == 1; }));
-    const auto filing = server.lastRequest(api(QStringLiteral("/notesPallet/notescreatePallet")));
+    std::optional<test::RecordedRequest> filing;
+    ASSERT_NO_FATAL_FAILURE(file(form, filing));
     const std::pair<const char*, QString> filedValues[] = {
         {"customerusageqty", largest}, {"qualifiedqty", largest}, {"damagedqty", "0"}, {"rejectedqty", "12"}};
     for (const auto& [key, value] : filedValues)
@@ -441,12 +451,8 @@ TEST_F(PalletScreensTest, APalletIsFiledWithThePlateTappedOnThePads) {
                                                                      {form->rejectedCountRow.get(), "2"}};
     for (const auto& [row, value] : counts)
         ASSERT_TRUE(driver.type(row->cell()->textField, QString::fromLatin1(value)));
-    reply(QStringLiteral("/notesPallet/notescreatePallet"),
-          {{"code", 1}, {"msg", ""}, {"frmname", QStringLiteral("栈板管理单")}, {"frmno", "ZB20261214001"}});
-    ASSERT_TRUE(tapLater(form->cundangsongqianRow->view()->button));
-    ASSERT_TRUE(driver.tapAlertAction(QStringLiteral("确定")));
-    ASSERT_TRUE(waitUntil([&] { return server.requestCount(api("/notesPallet/notescreatePallet")) == 1; }));
-    const auto filing = server.lastRequest(api(QStringLiteral("/notesPallet/notescreatePallet")));
+    std::optional<test::RecordedRequest> filing;
+    ASSERT_NO_FATAL_FAILURE(file(form, filing));
     const std::pair<const char*, QString> filed[] = {{"customercode", "C1001"},
                                                      {"vehiclenumber", "沪A12345"},
                                                      {"customerusageqty", "40"},
