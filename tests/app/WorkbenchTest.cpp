@@ -10,9 +10,7 @@
 #include "ui/TableViewCell.h"
 
 #include <QApplication>
-#include <QSpontaneKeyEvent>
 #include <QToolButton>
-#include <QWheelEvent>
 
 namespace {
 
@@ -49,20 +47,6 @@ protected:
         }
         ASSERT_EQ(table->contentOffset().y(), table->maxOffset());
     }
-    QPoint inWindow(QWidget* widget) { return widget->mapTo(window.get(), widget->rect().center()); }
-    // Wheel turns towards the user over a point of the window, as the window system delivers them:
-    // to the widget under the point, and on to its parents while none takes them.
-    void wheelDown(QPoint at, int notches) {
-        QWidget* target = window->childAt(at);
-        ASSERT_NE(target, nullptr);
-        QWheelEvent wheel(target->mapFrom(window.get(), QPointF(at)), window->mapToGlobal(QPointF(at)),
-                          QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        qApp->notify(target, &wheel);
-        settle();
-    }
-
     ui::TabBarController* tabs = nullptr;
 };
 
@@ -233,7 +217,7 @@ TEST_F(WorkbenchTest, AWheelOverAnIconScrollsTheMenuAndATapStillOpensIt) {
     ASSERT_NE(power, nullptr);
     ASSERT_FALSE(test::Driver::reachable(power));
 
-    wheelDown(inWindow(icon(QStringLiteral("出差"))), 8);
+    ASSERT_TRUE(test::Driver(window.get()).turnWheel(icon(QStringLiteral("出差")), 8));
     EXPECT_GT(workbench->tableView()->contentOffset().y(), 0);
     ASSERT_TRUE(test::Driver::reachable(power));
 
